@@ -35,6 +35,7 @@ std::string formatF(float value, int w, int d) {
     std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
     std::snprintf(buffer.data(), buffer.size(), "%.*f", d, static_cast<double>(value));
     std::string s(buffer.data(), static_cast<std::size_t>(size));
+    if (d == 0) s += '.';  // an F field always shows its decimal point
     const auto width = static_cast<std::size_t>(w);
     if (s.size() > width) {
         // The zero before the point goes first when the field lacks room.
