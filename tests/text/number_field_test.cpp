@@ -21,7 +21,9 @@ TEST_P(NumberFieldTest, ReadsColumnsOneToThirteen) {
     const NumberCase& c = GetParam();
     const std::optional<float> got = readNumberField(c.line);
     ASSERT_EQ(got.has_value(), c.expected.has_value()) << '"' << c.line << '"';
-    if (c.expected) EXPECT_EQ(*got, *c.expected) << '"' << c.line << '"';
+    if (c.expected) {
+        EXPECT_EQ(*got, *c.expected) << '"' << c.line << '"';
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
