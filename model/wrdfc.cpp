@@ -1,0 +1,132 @@
+// TE10 cutoff of a ridge guide by transverse resonance: cutoff wavelength
+// lc10 (inches), frequency fc10 (GHz) and step susceptance by01 at lc10.
+#include "model/wrdfc.h"
+
+#include <cmath>
+
+#include "model/constants.h"
+#include "model/wrdcap.h"
+
+namespace ridgecal {
+
+namespace {
+
+// A guide without a ridge: no step, cutoff at twice the width.
+void emptyGuide(float a, float& by01, float& fc10, float& lc10) {
+    by01 = 0.0f;
+    lc10 = 2.0f * a;
+    fc10 = c / lc10;
+}
+
+// Transverse resonance of the even mode at wavelength lc10 (dimensionless):
+// shorted side regions, open half ridge region of relative admittance alpha,
+// plus the step susceptance by01.
+float residual(float alpha, float by01, float lc10, float pl, float ps) {
+    float zero = std::cos(pl / lc10) / std::sin(pl / lc10) - by01;
+    zero = zero - alpha * std::sin(ps / lc10) / std::cos(ps / lc10);
+    return zero;
+}
+
+}  // namespace
+
+namespace detail {
+
+// The cutoff search; returns the number of steps it took, 0 where no search
+// is needed and -1 where it gave up.
+int wrdfcSteps(float a, float b, float& by01, float d, float& fc10, float& lc10, int m, float s) {
+    if (d == b) {
+        emptyGuide(a, by01, fc10, lc10);
+        return 0;
+    }
+    const float l = a - s;
+    const float sa = s / a;
+    if (sa >= 0.999f) {
+        emptyGuide(a, by01, fc10, lc10);
+        return 0;
+    }
+
+    const float rm = static_cast<float>(m);
+    float dlc10 = 0.0f;
+    if (sa <= 0.5f) {
+        // Closed-form estimate of the cutoff wavelength.
+        float temp = 1.0f + 0.2f * std::sqrt(rm * b / l);
+        const float temp1 = std::log(1.0f / std::sin(d * pi * 0.5f / b));
+        temp = temp * 4.0f * rm * b * temp1 / (pi * l);
+        lc10 = (0.2f * sa + 2.45f) * s * b / (d * l);
+        lc10 = 2.0f * l * std::sqrt(1.0f + temp + lc10);
+        dlc10 = 0.02f * lc10;
+    } else {
+        lc10 = 2.0f * a;
+        dlc10 = 0.1f * a;
+    }
+
+    // The search gives up after maxSteps steps (a step across a pole of the
+    // tangent or cotangent never brings the residual down), at a wavelength
+    // that is not positive, or at a residual that is not finite. It then
+    // returns the empty-guide cutoff: by01 = 0, lc10 = 2a, fc10 = c / lc10.
+    constexpr int maxSteps = 200;
+    const auto giveUp = [&] {
+        emptyGuide(a, by01, fc10, lc10);
+        return -1;
+    };
+
+    const float alpha = b / d;
+    wrdcap(b, by01, d, lc10, m);
+    const float pl = pi * l;
+    const float ps = s * pi;
+    float zero = residual(alpha, by01, lc10, pl, ps);
+    if (!std::isfinite(zero)) {
+        return giveUp();
+    }
+    // A positive residual lies beyond the root: search towards shorter wavelengths.
+    if (zero > 0.0f) {
+        dlc10 = -dlc10;
+    }
+
+    // Step until the residual is small; after a change of sign go back to the
+    // last point before it and halve the step.
+    float zero1 = zero;
+    int steps = 0;
+    for (;;) {
+        if (steps == maxSteps) {
+            return giveUp();
+        }
+        ++steps;
+        zero1 = zero;
+        lc10 = lc10 + dlc10;
+        if (!(lc10 > 0.0f)) {
+            return giveUp();
+        }
+        wrdcap(b, by01, d, lc10, m);
+        zero = residual(alpha, by01, lc10, pl, ps);
+        if (!std::isfinite(zero)) {
+            return giveUp();
+        }
+        if (std::fabs(zero) < 0.1f) {
+            break;
+        }
+        const float r = zero / zero1;
+        if (r < 0.0f) {
+            zero = zero1;
+            lc10 = lc10 - dlc10;
+            dlc10 = 0.5f * dlc10;
+        }
+    }
+
+    // Linear interpolation between the last two points.
+    lc10 = lc10 + dlc10 * zero / (zero1 - zero);
+    if (!(lc10 > 0.0f) || !std::isfinite(lc10)) {
+        return giveUp();
+    }
+    wrdcap(b, by01, d, lc10, m);
+    fc10 = c / lc10;
+    return steps;
+}
+
+}  // namespace detail
+
+void wrdfc(float a, float b, float& by01, float d, float& fc10, float& lc10, int m, float s) {
+    detail::wrdfcSteps(a, b, by01, d, fc10, lc10, m, s);
+}
+
+}  // namespace ridgecal

@@ -1,0 +1,115 @@
+// TE20 cutoff of a ridge guide by transverse resonance of the mode that is
+// odd about the centre: cutoff wavelength lc20 (inches), frequency fc20 (GHz).
+#include "model/wrdmode.h"
+
+#include <cmath>
+
+#include "model/constants.h"
+#include "model/wrdcap.h"
+
+namespace ridgecal {
+
+namespace {
+
+// Transverse resonance of the odd mode at wavelength lc20 (dimensionless):
+// shorted side region, shorted half ridge region of relative admittance
+// alpha, plus the step susceptance.
+float residual(float a, float alpha, float b, float d, float lc20, int m, float s) {
+    const float theta = (a - s) * pi / lc20;
+    const float phi = s * pi / lc20;
+    float by02 = 0.0f;
+    wrdcap(b, by02, d, lc20, m);
+    return std::cos(theta) / std::sin(theta) + alpha * std::cos(phi) / std::sin(phi) - by02;
+}
+
+}  // namespace
+
+namespace detail {
+
+// The TE20 search; returns the number of residual evaluations it made.
+int wrdmodeEvaluations(float a, float b, float d, float& fc20, float lc10, float& lc20, int m,
+                       float s) {
+    // After this many evaluations the search has failed and returns the
+    // sentinel fc20 = 1000000, lc20 = 0. A wavelength that comes out neither
+    // positive nor finite gives the same sentinel.
+    constexpr int maxEvaluations = 200;
+    const auto failed = [&] {
+        fc20 = 1000000.0f;
+        lc20 = 0.0f;
+    };
+
+    int i = 0;
+    if (b == d) {
+        lc20 = a;
+        fc20 = c / lc20;
+        return i;
+    }
+    const float alpha = b / d;
+    const float sa = s / a;
+    // A ridge too narrow or too wide to matter: the empty-guide value.
+    if (sa < 0.01f || sa > 0.99f) {
+        lc20 = a;
+        fc20 = c / lc20;
+        return i;
+    }
+
+    float delta2 = 0.0f;
+    if (sa < 0.05f) {
+        lc20 = (a - s) + 0.5f * s / alpha;
+        delta2 = 1.5f * s / alpha;
+    } else if (1.0f / alpha > 0.3f || sa > 0.2f) {
+        lc20 = 1.43f * a;
+        delta2 = 0.01f * lc20;
+    } else {
+        lc20 = lc10 / (1.4f * sa * alpha + 3.2f - 2.1f / alpha);
+        delta2 = std::pow(sa, 2.45f) * (1.5474f * lc20);
+    }
+
+    // Step up while the residual is negative, down while it is positive,
+    // until a negative residual at lc2 brackets the root with a non-negative
+    // one at lc20; then halve the step inside the bracket until the two
+    // residuals differ by less than 0.2 and interpolate. zero2 = 0 stands for
+    // no previous residual.
+    float lc2 = lc20;
+    float zero2 = 0.0f;
+    for (;;) {
+        i = i + 1;
+        if (i > maxEvaluations) {
+            failed();
+            return i - 1;
+        }
+        const float zero3 = residual(a, alpha, b, d, lc20, m, s);
+        if (zero2 == 0.0f || zero3 < 0.0f) {
+            zero2 = zero3;
+            lc2 = lc20;
+            lc20 = lc20 + delta2;
+        } else if (zero2 > 0.0f) {
+            zero2 = zero3;
+            lc2 = lc20;
+            lc20 = lc20 - delta2;
+        } else {
+            const float test2 = std::fabs(zero2 - zero3) / 2.0f - 0.1f;
+            if (test2 < 0.0f) {
+                lc20 = (lc20 - delta2) + std::fabs(zero2) * delta2 / std::fabs(zero3 - zero2);
+                break;
+            }
+            lc20 = lc2;
+            delta2 = delta2 / 2.0f;
+            lc20 = lc20 + delta2;
+        }
+    }
+
+    fc20 = c / lc20;
+    if (!(lc20 > 0.0f) || !std::isfinite(fc20)) {
+        failed();
+    }
+    return i;
+}
+
+}  // namespace detail
+
+void wrdmode(float a, float b, float d, float& fc20, float lc10, float& lc20, int m, float s) {
+    detail::wrdmodeEvaluations(a, b, d, fc20, lc10, lc20, m, s);
+}
+
+}  // namespace ridgecal
