@@ -32,6 +32,7 @@ std::string formatF(float value, int w, int d) {
     if (!std::isfinite(value)) return notFinite(value, w);
     // printf rounds the exact binary value, ties to even, as the runtime does.
     const int size = std::snprintf(nullptr, 0, "%.*f", d, static_cast<double>(value));
+    if (size <= 0) return stars(w);  // the runtime could not write the value
     std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
     std::snprintf(buffer.data(), buffer.size(), "%.*f", d, static_cast<double>(value));
     std::string s(buffer.data(), static_cast<std::size_t>(size));
