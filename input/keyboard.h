@@ -25,7 +25,9 @@ public:
     std::string text(std::string_view prompt, std::size_t width);
 
 private:
-    std::string entry(std::string_view prompt);
+    // One line after the prompt; `expected` names the entry in the message at
+    // the end of the input.
+    std::string entry(std::string_view prompt, std::string_view expected);
 
     std::istream& in_;
     std::ostream& out_;
