@@ -43,6 +43,12 @@ void wrdcap(float b, float& bbyy0, float d, float wl, int m) {
     // Coefficients A, A′ and C of the second-order step.
     float a = stepFactor(std::pow(ratio, 2.0f * alpha), tempb, term);
     a = a - (1.0f + 3.0f * asqrd) / (1.0f - asqrd);
+    // At term = 1 with a small height ratio the two parts of A agree to the
+    // last bit and cancel to 0, while A itself is (16/3)·alpha⁴ to leading
+    // order; that value keeps the step finite.
+    if (a == 0.0f) {
+        a = 16.0f / 3.0f * (asqrd * asqrd);
+    }
     float ap = stepFactor(std::pow(ratio, 2.0f / alpha), tempd, term1);
     ap = (3.0f + asqrd) / (1.0f - asqrd) + ap;
     const float cRoot = 4.0f * alpha / (1.0f - asqrd);
