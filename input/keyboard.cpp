@@ -38,7 +38,7 @@ float Keyboard::number(std::string_view prompt) {
 int Keyboard::selection(std::string_view prompt) { return text::nearestInt(number(prompt)); }
 
 std::string Keyboard::text(std::string_view prompt, std::size_t width) {
-    return text::readTextField(entry(prompt, "a text"), width);
+    return text::readTextField(entry(prompt, "a text entry"), width);
 }
 
 // Writes the prompt, leaves the cursor behind it and reads one line. A last
