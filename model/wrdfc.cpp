@@ -31,8 +31,8 @@ float residual(float alpha, float by01, float lc10, float pl, float ps) {
 
 namespace detail {
 
-// The cutoff search; returns the number of steps it took, 0 where no search
-// is needed and -1 where it gave up.
+// The cutoff search; returns the number of steps it took (0 where no search
+// is needed or the start already fails).
 int wrdfcSteps(float a, float b, float& by01, float d, float& fc10, float& lc10, int m, float s) {
     if (d == b) {
         emptyGuide(a, by01, fc10, lc10);
@@ -65,9 +65,10 @@ int wrdfcSteps(float a, float b, float& by01, float d, float& fc10, float& lc10,
     // that is not positive, or at a residual that is not finite. It then
     // returns the empty-guide cutoff: by01 = 0, lc10 = 2a, fc10 = c / lc10.
     constexpr int maxSteps = 200;
+    int steps = 0;
     const auto giveUp = [&] {
         emptyGuide(a, by01, fc10, lc10);
-        return -1;
+        return steps;
     };
 
     const float alpha = b / d;
@@ -86,7 +87,6 @@ int wrdfcSteps(float a, float b, float& by01, float d, float& fc10, float& lc10,
     // Step until the residual is small; after a change of sign go back to the
     // last point before it and halve the step.
     float zero1 = zero;
-    int steps = 0;
     for (;;) {
         if (steps == maxSteps) {
             return giveUp();
