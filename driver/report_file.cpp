@@ -40,17 +40,20 @@ void ReportFile::write(std::string_view line) {
 }
 
 void ReportFile::flush() {
-    if (file_ != nullptr && (std::fflush(file_) != 0 || std::ferror(file_) != 0)) fail("cannot write", errno);
+    if (file_ == nullptr || (std::fflush(file_) == 0 && std::ferror(file_) == 0)) return;
+    // A failed write is reported once: the file is closed before the report.
+    const int writeError = errno;
+    std::fclose(file_);
+    file_ = nullptr;
+    fail("cannot write", writeError);
 }
 
 void ReportFile::close() {
+    flush();
     if (file_ == nullptr) return;
-    const bool written = std::fflush(file_) == 0 && std::ferror(file_) == 0;
-    const int writeError = errno;
     const bool closed = std::fclose(file_) == 0;
     const int closeError = errno;
     file_ = nullptr;
-    if (!written) fail("cannot write", writeError);
     if (!closed) fail("cannot write", closeError);
 }
 
