@@ -10,13 +10,6 @@
 
 namespace ridgecal::designtest {
 
-struct WrdGuide {
-    float a = 0.691f;  // WRD-750
-    float b = 0.321f;
-    float s = 0.173f;
-    int m = 1;
-};
-
 struct Evaluation {
     float fc10 = 0.0f;
     float z = 0.0f;  // impedance of the kind at f, ohms
