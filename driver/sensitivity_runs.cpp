@@ -58,14 +58,14 @@ void frequencyRows(RunContext& run, const DesignPoint* design) {
     });
 }
 
-// The row of the width table for the working gap and ridge width; zo is the
-// impedance printed.
-void widthRow(RunContext& run, float& zo) {
+// The row of the width table for the working gap and ridge width, showing
+// w.zo; `computed` receives the impedance the sensitivity returns.
+void widthRow(RunContext& run, float& computed) {
     DesignRecord& rec = run.rec;
     WorkingValues& w = run.w;
     int ifa = sensitivityComputed;
     impedanceSensitivity(impedanceKind(rec.blk3.iz), rec.wrdzo1, rec.wrdpow, rec.wrdsa, rec.blk2.a, rec.blk2.b, w.d,
-                         w.f, w.fc10, ifa, rec.blk3.m, w.s, zo);
+                         w.f, w.fc10, ifa, rec.blk3.m, w.s, computed);
     if (ifa == sensitivityInCutoff) {
         run.report.consoleOnly(layout::exceptionE8(w.fc10, w.d, w.s));
     } else if (ifa == sensitivityNearCutoff) {

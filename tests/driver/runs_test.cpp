@@ -15,7 +15,9 @@
 // Z(oo)/sqrt(1 - (fc10/f)²) to the printed digits; each synthesized row
 // meets its target within 1 %; the d = b row shows the classical empty guide:
 // (pi²/8, pi/2, 2)·(b/a)·eta = 215.91, 274.90, 350.02 ohms, E²ab/(4 eta) =
-// 199.7 kW, fc10 = c/2a = 8.540, fc20 = c/a = 17.081.
+// 199.7 kW, fc10 = c/2a = 8.540, fc20 = c/a = 17.081. Just above cutoff
+// the impedance follows the same dispersion law: 116.55 ohms with fc10 5.986
+// gives 460.7 ohms at 6.1872 GHz.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -123,6 +125,40 @@ const std::vector<RunCase>& runCases() {
 ~              6.6996 0.1360 0.0730 -----------Guide in Cutoff-----------
               6.1869 0.1360 0.1730  584.00 -8.337 -4.656  4.766 -1.296
               5.9860 0.1360 0.2730  379.40 -5.462 -2.862  3.425 -0.633)txt"},
+    // Sensitivity versus frequency just above cutoff: in cutoff, near cutoff (a perturbed guide is cut off), then sensitivities too steep for their fields.
+    {"SensitivityVersusFrequencyNearCutoff", false,
+     {"1", "3", "1", "1", "", "", "", "", "6.1868", "6.1876", "0.0004", "", "1", ""},
+     R"txt(
+       Width,A = 0.6910"      Sensitivity Analysis           RES =  1.700
+      Height,B = 0.3210"     ======================    Roughness = 32.000micro"
+         Gap,D = 0.1360"          (OPTION 3.1)           Ridge,S = 0.1730"
+
+                                                  Sensitivity of Z(P,I) to:
+           Frequency       Wavelength           -----------------------------
+       ----------------- ---------------           W/G    W/G   Ridge  Ridge
+       Analysis   Cutoff Free-Sp  Guide   Z(P,I)  Width  Height  Gap   Width
+         (GHz)    (GHz)   (In.)   (In.)   (Ohms)    A      B      D      S
+       ----------------------------------------------------------------------
+~         6.1868   6.1869  1.9077 ----------Guide in Cutoff-----------
+~         6.1872   6.1869  1.9076 ---------Guide near Cutoff----------
+         6.1876   6.1869  1.9075 ******* 9345.28 ****** ****** ****** ******)txt"},
+    // Sensitivity versus ridge widths at a frequency just above the cutoff of the first width.
+    {"SensitivityVersusWidthsNearCutoff", false,
+     {"1", "3", "2", "1", "", "", "", "0.173", "0.273", "0.1", "6.1872", "", "1", ""},
+     R"txt(
+       Width,A = 0.6910"      Sensitivity Analysis         RES =  1.700
+      Height,B = 0.3210"     ======================  Roughness = 32.000micro"
+                                  (OPTION 3.2)
+
+                                                  Sensitivity of
+                                    Z(P,I)  Z(P,I) at   6.187 GHz to :
+                      Ridge  Ridge    at   -----------------------------
+             Cutoff    Gap   Width   6.187   W/G    W/G   Ridge  Ridge
+            Frequency   D      S     GHz    Width  Height  Gap   Width
+              (GHz)   (In.)  (In.)  (Ohms)    A      B      D      S
+           -------------------------------------------------------------
+~              6.1869 0.1360 0.1730 ----------Guide near Cutoff----------
+              5.9860 0.1360 0.2730  460.74 ****** -7.032  7.110 -0.911)txt"},
     // Gap synthesis from a range of Z(P,I) levels.
     {"SynthesisFromLevels", false,
      {"2", "1", "1", "1", "", "", "", "10", "40", "60", "10", "1", "1", ""},
