@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/constants.h"
+#include "model/step_capacitance.h"
 
 namespace ridgecal {
 
@@ -23,48 +24,72 @@ float stepFactor(float p, float root, float x) {
 
 }  // namespace
 
-void wrdcap(float b, float& bbyy0, float d, float wl, int m) {
-    const float rm = static_cast<float>(m);
+namespace detail {
+
+StepHeights stepHeights(float b, float d, int m) {
+    StepHeights h;
+    h.b = b;
+    h.d = d;
+    h.rm = static_cast<float>(m);
     const float alpha = d / b;
     const float ratio = (1.0f + alpha) / (1.0f - alpha);
-    const float asqrd = alpha * alpha;
-    const float term = b * rm / wl;
+    h.asqrd = alpha * alpha;
+    h.quasiStatic = std::log(1.0f / std::sin(pi * alpha / 2.0f));
+    h.ratioPowA = std::pow(ratio, 2.0f * alpha);
+    h.subtractA = (1.0f + 3.0f * h.asqrd) / (1.0f - h.asqrd);
+    h.ratioPowAp = std::pow(ratio, 2.0f / alpha);
+    h.addAp = (3.0f + h.asqrd) / (1.0f - h.asqrd);
+    const float cRoot = 4.0f * alpha / (1.0f - h.asqrd);
+    h.c = cRoot * cRoot;
+    h.secondBase = (5.0f * h.asqrd - 1.0f) / (1.0f - h.asqrd);
+    h.secondNumer = 4.0f * h.asqrd * h.c;
+    h.ratioPowInv = std::pow(1.0f / ratio, 4.0f * alpha);
+    const float temp2 = std::pow(ratio, (1.0f / alpha + alpha) / 2.0f);
+    h.logTerm = std::log(temp2 / std::sqrt(h.c));
+    return h;
+}
+
+float stepSusceptance(const StepHeights& h, float wl) {
+    const float term = h.b * h.rm / wl;
 
     // Beyond one height per wavelength only the quasi-static step remains.
     if (term > 1.0f) {
-        bbyy0 = (2.0f * b * rm / wl) * std::log(1.0f / std::sin(pi * alpha / 2.0f));
-        return;
+        return (2.0f * h.b * h.rm / wl) * h.quasiStatic;
     }
 
-    const float term1 = d * rm / wl;
+    const float term1 = h.d * h.rm / wl;
     const float tempb = std::sqrt(1.0f - term * term);
     const float tempd = std::sqrt(1.0f - term1 * term1);
 
-    // Coefficients A, A′ and C of the second-order step.
-    float a = stepFactor(std::pow(ratio, 2.0f * alpha), tempb, term);
-    a = a - (1.0f + 3.0f * asqrd) / (1.0f - asqrd);
+    // Coefficients A and A′ (C depends on the heights only).
+    float a = stepFactor(h.ratioPowA, tempb, term);
+    a = a - h.subtractA;
     // At term = 1 with a small height ratio the two parts of A agree to the
     // last bit and cancel to 0, while A itself is (16/3)·alpha⁴ to leading
     // order; that value keeps the step finite.
     if (a == 0.0f) {
-        a = 16.0f / 3.0f * (asqrd * asqrd);
+        a = 16.0f / 3.0f * (h.asqrd * h.asqrd);
     }
-    float ap = stepFactor(std::pow(ratio, 2.0f / alpha), tempd, term1);
-    ap = (3.0f + asqrd) / (1.0f - asqrd) + ap;
-    const float cRoot = 4.0f * alpha / (1.0f - asqrd);
-    const float c = cRoot * cRoot;
+    float ap = stepFactor(h.ratioPowAp, tempd, term1);
+    ap = h.addAp + ap;
+    const float c = h.c;
 
     // Second-order term in (height / wavelength)².
-    bbyy0 = (5.0f * asqrd - 1.0f) / (1.0f - asqrd) + 4.0f * asqrd * c / (3.0f * a);
-    bbyy0 = std::pow(1.0f / ratio, 4.0f * alpha) * (bbyy0 * bbyy0);
-    const float h4 = b * rm / (4.0f * wl);
+    float bbyy0 = h.secondBase + h.secondNumer / (3.0f * a);
+    bbyy0 = h.ratioPowInv * (bbyy0 * bbyy0);
+    const float h4 = h.b * h.rm / (4.0f * wl);
     bbyy0 = (h4 * h4) * bbyy0;
 
     // First-order term.
     bbyy0 = 2.0f * (a + ap + 2.0f * c) / (a * ap - c * c) + bbyy0;
 
-    const float temp2 = std::pow(ratio, (1.0f / alpha + alpha) / 2.0f);
-    bbyy0 = (std::log(temp2 / std::sqrt(c)) + bbyy0) * (2.0f * b * rm / wl);
+    return (h.logTerm + bbyy0) * (2.0f * h.b * h.rm / wl);
+}
+
+}  // namespace detail
+
+void wrdcap(float b, float& bbyy0, float d, float wl, int m) {
+    bbyy0 = detail::stepSusceptance(detail::stepHeights(b, d, m), wl);
 }
 
 }  // namespace ridgecal

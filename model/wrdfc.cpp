@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "model/constants.h"
-#include "model/wrdcap.h"
+#include "model/step_capacitance.h"
 
 namespace ridgecal {
 
@@ -71,8 +71,10 @@ int wrdfcSteps(float a, float b, float& by01, float d, float& fc10, float& lc10,
         return steps;
     };
 
+    // The step susceptance B/Y0 (wrdcap) at each wavelength; the heights stay fixed.
+    const detail::StepHeights heights = detail::stepHeights(b, d, m);
     const float alpha = b / d;
-    wrdcap(b, by01, d, lc10, m);
+    by01 = detail::stepSusceptance(heights, lc10);
     const float pl = pi * l;
     const float ps = s * pi;
     float zero = residual(alpha, by01, lc10, pl, ps);
@@ -97,7 +99,7 @@ int wrdfcSteps(float a, float b, float& by01, float d, float& fc10, float& lc10,
         if (!(lc10 > 0.0f)) {
             return giveUp();
         }
-        wrdcap(b, by01, d, lc10, m);
+        by01 = detail::stepSusceptance(heights, lc10);
         zero = residual(alpha, by01, lc10, pl, ps);
         if (!std::isfinite(zero)) {
             return giveUp();
@@ -118,7 +120,7 @@ int wrdfcSteps(float a, float b, float& by01, float d, float& fc10, float& lc10,
     if (!(lc10 > 0.0f) || !std::isfinite(lc10)) {
         return giveUp();
     }
-    wrdcap(b, by01, d, lc10, m);
+    by01 = detail::stepSusceptance(heights, lc10);
     fc10 = c / lc10;
     return steps;
 }

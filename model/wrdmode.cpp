@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "model/constants.h"
-#include "model/wrdcap.h"
+#include "model/step_capacitance.h"
 
 namespace ridgecal {
 
@@ -13,12 +13,11 @@ namespace {
 
 // Transverse resonance of the odd mode at wavelength lc20 (dimensionless):
 // shorted side region, shorted half ridge region of relative admittance
-// alpha, plus the step susceptance.
-float residual(float a, float alpha, float b, float d, float lc20, int m, float s) {
+// alpha, plus the step susceptance B/Y0 (wrdcap) of the fixed heights.
+float residual(float a, float alpha, const detail::StepHeights& heights, float lc20, float s) {
     const float theta = (a - s) * pi / lc20;
     const float phi = s * pi / lc20;
-    float by02 = 0.0f;
-    wrdcap(b, by02, d, lc20, m);
+    const float by02 = detail::stepSusceptance(heights, lc20);
     return std::cos(theta) / std::sin(theta) + alpha * std::cos(phi) / std::sin(phi) - by02;
 }
 
@@ -70,6 +69,7 @@ int wrdmodeEvaluations(float a, float b, float d, float& fc20, float lc10, float
     // one at lc20; then halve the step inside the bracket until the two
     // residuals differ by less than 0.2 and interpolate. zero2 = 0 stands for
     // no previous residual.
+    const detail::StepHeights heights = detail::stepHeights(b, d, m);
     float lc2 = lc20;
     float zero2 = 0.0f;
     for (;;) {
@@ -78,7 +78,7 @@ int wrdmodeEvaluations(float a, float b, float d, float& fc20, float lc10, float
             failed();
             return i - 1;
         }
-        const float zero3 = residual(a, alpha, b, d, lc20, m, s);
+        const float zero3 = residual(a, alpha, heights, lc20, s);
         if (zero2 == 0.0f || zero3 < 0.0f) {
             zero2 = zero3;
             lc2 = lc20;
