@@ -72,9 +72,9 @@ int wrdfcSteps(float a, float b, float& by01, float d, float& fc10, float& lc10,
     };
 
     // The step susceptance B/Y0 (wrdcap) at each wavelength; the heights stay fixed.
-    const detail::StepHeights heights = detail::stepHeights(b, d, m);
+    const StepHeights heights = stepHeights(b, d, m);
     const float alpha = b / d;
-    by01 = detail::stepSusceptance(heights, lc10);
+    by01 = stepSusceptance(heights, lc10);
     const float pl = pi * l;
     const float ps = s * pi;
     float zero = residual(alpha, by01, lc10, pl, ps);
@@ -88,7 +88,7 @@ int wrdfcSteps(float a, float b, float& by01, float d, float& fc10, float& lc10,
 
     // Step until the residual is small; after a change of sign go back to the
     // last point before it and halve the step.
-    float zero1 = zero;
+    float zero1 = 0.0f;
     for (;;) {
         if (steps == maxSteps) {
             return giveUp();
@@ -99,7 +99,7 @@ int wrdfcSteps(float a, float b, float& by01, float d, float& fc10, float& lc10,
         if (!(lc10 > 0.0f)) {
             return giveUp();
         }
-        by01 = detail::stepSusceptance(heights, lc10);
+        by01 = stepSusceptance(heights, lc10);
         zero = residual(alpha, by01, lc10, pl, ps);
         if (!std::isfinite(zero)) {
             return giveUp();
@@ -120,7 +120,7 @@ int wrdfcSteps(float a, float b, float& by01, float d, float& fc10, float& lc10,
     if (!(lc10 > 0.0f) || !std::isfinite(lc10)) {
         return giveUp();
     }
-    by01 = detail::stepSusceptance(heights, lc10);
+    by01 = stepSusceptance(heights, lc10);
     fc10 = c / lc10;
     return steps;
 }

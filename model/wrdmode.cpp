@@ -69,7 +69,7 @@ int wrdmodeEvaluations(float a, float b, float d, float& fc20, float lc10, float
     // one at lc20; then halve the step inside the bracket until the two
     // residuals differ by less than 0.2 and interpolate. zero2 = 0 stands for
     // no previous residual.
-    const detail::StepHeights heights = detail::stepHeights(b, d, m);
+    const StepHeights heights = stepHeights(b, d, m);
     float lc2 = lc20;
     float zero2 = 0.0f;
     for (;;) {
