@@ -45,7 +45,7 @@ std::string storedPass(bool first, const std::string& name) {
 class DataSafety : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("ridgecal-safety-" + std::to_string(getpid()) + "-" +
+        folder_ = fs::temp_directory_path() / (std::string("ridgecal-safety-") + std::to_string(getpid()) + "-" +
                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);

@@ -114,7 +114,7 @@ private:
             text = std::to_string(value);
         } else if (roll < 16) {
             value = 0;
-            text = chance(0.5) ? "" : "0";
+            if (chance(0.5)) text.push_back('0');  // else a blank line
         } else if (roll < 18) {
             value = pick(items + 1, items + 3);
             text = std::to_string(value);
@@ -246,7 +246,7 @@ Verdict judge(const Outcome& o, std::string& why) {
             why = "stopped writing without ending";
             return Verdict::failed;
         case Ending::signalled:
-            why = "killed by signal " + std::to_string(o.signal);
+            why = std::string("killed by signal ") + std::to_string(o.signal);
             return Verdict::failed;
         case Ending::exited:
             break;
@@ -262,7 +262,7 @@ Verdict judge(const Outcome& o, std::string& why) {
         if (o.errors.find("expected a number") != std::string::npos) return Verdict::unreadableEntry;
         return Verdict::otherErrorStop;
     }
-    why = "exit status " + std::to_string(o.status) + " with standard error: " + o.errors.substr(0, 300);
+    why = std::string("exit status ") + std::to_string(o.status) + " with standard error: " + o.errors.substr(0, 300);
     return Verdict::failed;
 }
 
@@ -293,7 +293,7 @@ Verdict runOne(const Options& opt, const fs::path& work, long index, std::string
     std::seed_seq seq{static_cast<unsigned long long>(opt.seed), static_cast<unsigned long long>(index)};
     std::mt19937_64 rng(seq);
     input = SessionWriter(rng).script();
-    const fs::path folder = work / ("s" + std::to_string(index));
+    const fs::path folder = work / (std::string("s") + std::to_string(index));
     fs::create_directories(folder);
     std::ofstream(folder / "Ridgecal.DEF") << defaultsFile;
     std::ofstream(folder / "input.txt", std::ios::binary) << input;
@@ -318,7 +318,7 @@ int main(int argc, char** argv) {
     // Sanitizer reports get exit statuses of their own, told apart from error stops.
     setenv("ASAN_OPTIONS", "exitcode=86:detect_leaks=1", 1);
     setenv("UBSAN_OPTIONS", "exitcode=87:print_stacktrace=1:halt_on_error=1", 1);
-    const fs::path work = fs::temp_directory_path() / ("ridgecal-fuzz-" + std::to_string(getpid()));
+    const fs::path work = fs::temp_directory_path() / (std::string("ridgecal-fuzz-") + std::to_string(getpid()));
     fs::create_directories(work);
     const fs::path keep = opt.keep.empty() ? work / "failures" : opt.keep;
 
@@ -337,7 +337,7 @@ int main(int argc, char** argv) {
                 const Verdict v = runOne(opt, work, index, why, input);
                 if (v == Verdict::failed) {
                     fs::create_directories(keep);
-                    const fs::path kept = keep / ("seed" + std::to_string(opt.seed) + "-session" + std::to_string(index) + ".txt");
+                    const fs::path kept = keep / (std::string("seed") + std::to_string(opt.seed) + "-session" + std::to_string(index) + ".txt");
                     std::ofstream(kept, std::ios::binary) << input;
                     std::fprintf(stderr, "FAILED session %ld (seed %llu): %s\n  input kept in %s\n", index, opt.seed,
                                  why.c_str(), kept.c_str());
