@@ -61,10 +61,12 @@ int wrdfcSteps(float a, float b, float& by01, float d, float& fc10, float& lc10,
     }
 
     // The search gives up after maxSteps steps (a step across a pole of the
-    // tangent or cotangent never brings the residual down), at a wavelength
+    // tangent or cotangent never brings the residual down; a deeply loaded
+    // wide ridge, started at 2a with steps of 0.1a, needs a few thousand
+    // steps to reach its root), at a wavelength
     // that is not positive, or at a residual that is not finite. It then
     // returns the empty-guide cutoff: by01 = 0, lc10 = 2a, fc10 = c / lc10.
-    constexpr int maxSteps = 200;
+    constexpr int maxSteps = 5000;
     int steps = 0;
     const auto giveUp = [&] {
         emptyGuide(a, by01, fc10, lc10);

@@ -120,12 +120,22 @@ TEST(Wrdfc, NarrowerGapLowersTheCutoff) {
     }
 }
 
+TEST(Wrdfc, DeeplyLoadedWideRidgeStepsAllTheWayToItsRoot) {
+    // A ridge wider than half the guide starts at 2a with steps of 0.1a; with a
+    // gap of 0.3 % of the height the root lies near 28a, some 260 steps away.
+    const Cutoff r = cutoff({1.0f, 0.5f, 0.6f, 0.0015f, 1});
+    EXPECT_GT(r.steps, 200);
+    EXPECT_GT(r.lc10, 25.0f);
+    EXPECT_LT(r.lc10, 32.0f);
+    EXPECT_GT(r.by01, 0.0f);
+}
+
 TEST(Wrdfc, SearchThatNeverSettlesStopsAtItsBoundWithTheEmptyGuide) {
     // A wide ridge with a gap of 2e-4 of the height: the steps keep crossing
     // a pole of the residual and the search would never settle.
     const CrossSection g{10.0f, 15.0f, 6.0f, 0.003f, 2};
     const Cutoff r = cutoff(g);
-    EXPECT_EQ(r.steps, 200);
+    EXPECT_EQ(r.steps, 5000);
     expectEmptyGuide(r, g.a);
 }
 
