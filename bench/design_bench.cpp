@@ -1,6 +1,10 @@
 // Cost of the design procedures for the WRD-750 guide at 10 GHz: one gap
 // synthesis, one sensitivity evaluation, one circular-polarization search.
+// Results pass through the read-only DoNotOptimize: the read-write form of
+// this Google Benchmark release can clobber float locals under GCC 12.
 #include <benchmark/benchmark.h>
+
+#include <utility>
 
 #include "design/sensitivity.h"
 #include "design/synthesis.h"
@@ -22,7 +26,7 @@ void synthesis50OhmZpi(benchmark::State& state) {
         float d = 0.0f;
         int isyn = 0;
         wrdpiab(wrdzo1, wrdpow, a750, b750, d, 10.0f, isyn, 1, s750, 50.0f);
-        benchmark::DoNotOptimize(d);
+        benchmark::DoNotOptimize(std::as_const(d));
     }
 }
 BENCHMARK(synthesis50OhmZpi);
@@ -40,7 +44,7 @@ void sensitivityZpi(benchmark::State& state) {
         int ifa = 0;
         float zpi = 0.0f;
         wrdpisen(wrdzo1, wrdpow, wrdsa, a, b, d, 10.0f, fc10, ifa, 1, s, zpi);
-        benchmark::DoNotOptimize(wrdsa);
+        benchmark::DoNotOptimize(std::as_const(wrdsa));
     }
 }
 BENCHMARK(sensitivityZpi);
@@ -54,7 +58,7 @@ void cpSearchSingleRidge(benchmark::State& state) {
     for (auto _ : state) {
         float x = 0.0f;
         wrdcp(a750, b750, d750, 10.0f, 0, lc10, 2, s750, x);
-        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(std::as_const(x));
     }
 }
 BENCHMARK(cpSearchSingleRidge);
