@@ -1,5 +1,6 @@
 #include "text/fortran_line.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -31,11 +32,19 @@ std::string notFinite(float value, int w) {
 std::string formatF(float value, int w, int d) {
     if (!std::isfinite(value)) return notFinite(value, w);
     // printf rounds the exact binary value, ties to even, as the runtime does.
-    const int size = std::snprintf(nullptr, 0, "%.*f", d, static_cast<double>(value));
+    // A float has at most 39 digits before the point: the buffer holds any
+    // field the layouts ask for, and a longer one is measured first.
+    std::array<char, 96> buffer{};
+    const int size = std::snprintf(buffer.data(), buffer.size(), "%.*f", d, static_cast<double>(value));
     if (size <= 0) return stars(w);  // the runtime could not write the value
-    std::vector<char> buffer(static_cast<std::size_t>(size) + 1);
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", d, static_cast<double>(value));
-    std::string s(buffer.data(), static_cast<std::size_t>(size));
+    std::string s;
+    if (static_cast<std::size_t>(size) < buffer.size()) {
+        s.assign(buffer.data(), static_cast<std::size_t>(size));
+    } else {
+        std::vector<char> wide(static_cast<std::size_t>(size) + 1);
+        std::snprintf(wide.data(), wide.size(), "%.*f", d, static_cast<double>(value));
+        s.assign(wide.data(), static_cast<std::size_t>(size));
+    }
     if (d == 0) s += '.';  // an F field always shows its decimal point
     const auto width = static_cast<std::size_t>(w);
     if (s.size() > width) {
