@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/hardening/process.h"
 
@@ -51,7 +52,11 @@ protected:
         fs::create_directories(folder_);
         std::ofstream(folder_ / "Ridgecal.DEF") << defaults;
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::permissions(folder_ / "locked", fs::perms::owner_all, ignored);
+        fs::remove_all(folder_);
+    }
 
     std::map<std::string, std::uintmax_t> listing() const {
         std::map<std::string, std::uintmax_t> files;
@@ -103,7 +108,15 @@ TEST_F(DataSafety, KilledAtThePromptAfterTwoStoredPassesKeepsBothReports) {
 }
 
 TEST_F(DataSafety, AReportFileThatCannotBeCreatedStopsClearlyAndChangesNothing) {
-    for (const std::string name : {"no-such-folder/r.txt", "Ridgecal.DEF/r.txt"}) {
+    // A folder without write permission stops only a user who is not root;
+    // a missing folder and a path through a file stop everybody.
+    std::vector<std::string> names{"no-such-folder/r.txt", "Ridgecal.DEF/r.txt"};
+    if (geteuid() != 0) {
+        fs::create_directories(folder_ / "locked");
+        fs::permissions(folder_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+        names.push_back("locked/r.txt");
+    }
+    for (const std::string& name : names) {
         SCOPED_TRACE(name);
         std::ofstream(folder_ / "input.txt") << storedPass(true, name) << "3\n";
         const auto before = listing();
