@@ -29,8 +29,9 @@ float Keyboard::number(std::string_view prompt) {
     const std::string typed = entry(prompt, "a number");
     const auto value = text::readNumberField(typed);
     if (!value) {
+        // Quote the field that was read, not whatever follows it on the line.
         throw FatalError("expected a number at \"" + std::string(promptWords(prompt)) +
-                         "\" but read \"" + typed + "\"");
+                         "\" but read \"" + typed.substr(0, text::numberFieldWidth) + "\"");
     }
     return *value;
 }

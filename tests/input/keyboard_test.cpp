@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "expected a number at \"Value =\" but read \"x1\""},
         EntryCase{"BeyondSinglePrecision", "1E39\n", std::nullopt,
                   "expected a number at \"Value =\" but read \"1E39\""},
+        EntryCase{"LettersOnALongLine", "1.5 inches wide, measured twice\n", std::nullopt,
+                  "expected a number at \"Value =\" but read \"1.5 inches wi\""},
         EntryCase{"EndOfInput", "", std::nullopt,
                   "input ended at \"Value =\" while a number was expected"}),
     [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
