@@ -3,7 +3,7 @@
 # nothing: give it the optimized program, e.g.
 #
 #   cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release && cmake --build build/release --target ridgecal
-#   bench/sessions.sh build/release/driver/ridgecal
+#   bench/sessions.sh build/release/ridgecal
 #
 # Two sessions, each stored to a report file with the console sent to
 # /dev/null, in a temporary folder holding the sample defaults (WRD-750):
