@@ -13,14 +13,19 @@ constexpr ImpedanceKind impedanceKind(int iz) {
                    : (iz == 3 ? ImpedanceKind::powerVoltage : ImpedanceKind::powerCurrent);
 }
 
-// The member of wrdzo1 that holds the impedance of this kind.
-constexpr float& infiniteFrequencyImpedance(Wrdzo1& wrdzo1, ImpedanceKind kind) {
+// The impedance of this kind among a set of Z(P,I), Z(V,I) and Z(P,V).
+constexpr float& impedanceOfKind(ImpedanceKind kind, float& zpi, float& zvi, float& zpv) {
     switch (kind) {
-        case ImpedanceKind::voltageCurrent: return wrdzo1.zvioo;
-        case ImpedanceKind::powerVoltage: return wrdzo1.zpvoo;
+        case ImpedanceKind::voltageCurrent: return zvi;
+        case ImpedanceKind::powerVoltage: return zpv;
         case ImpedanceKind::powerCurrent: break;
     }
-    return wrdzo1.zpioo;
+    return zpi;
+}
+
+// The member of wrdzo1 that holds the impedance of this kind.
+constexpr float& infiniteFrequencyImpedance(Wrdzo1& wrdzo1, ImpedanceKind kind) {
+    return impedanceOfKind(kind, wrdzo1.zpioo, wrdzo1.zvioo, wrdzo1.zpvoo);
 }
 
 }  // namespace ridgecal

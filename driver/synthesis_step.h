@@ -18,14 +18,4 @@ int synthesizeRowGap(RunContext& run);
 // is found the working gap becomes gapNotFound.
 int synthesizeTableGap(RunContext& run);
 
-// The selected kind's member of a set of impedances at one frequency.
-constexpr float& impedanceOfKind(ImpedanceKind kind, float& zpi, float& zvi, float& zpv) {
-    switch (kind) {
-        case ImpedanceKind::voltageCurrent: return zvi;
-        case ImpedanceKind::powerVoltage: return zpv;
-        case ImpedanceKind::powerCurrent: break;
-    }
-    return zpi;
-}
-
 }  // namespace ridgecal
