@@ -31,6 +31,9 @@ void impedanceRangeStep(DesignRecord& rec, Keyboard& keyboard);
 void analysisFrequencyStep(DesignRecord& rec, Keyboard& keyboard);
 // Operating frequency fdef of a sensitivity analysis.
 void sensitivityFrequencyStep(DesignRecord& rec, Keyboard& keyboard);
+// Heading and prompt of the frequency where an impedance level exists: sets
+// and returns fdef (GHz). Opens the impedance range and impedance level steps.
+float impedanceFrequencyStep(DesignRecord& rec, Keyboard& keyboard);
 // Operating frequency fdef and the impedance level zodef there.
 void impedanceLevelStep(DesignRecord& rec, Keyboard& keyboard);
 // Guide impedance type iz; a selection of 0 or less gives izdef.

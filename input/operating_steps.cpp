@@ -21,13 +21,18 @@ void sensitivityFrequencyStep(DesignRecord& rec, Keyboard& keyboard) {
         rec.blk4.fdefdef);
 }
 
-void impedanceLevelStep(DesignRecord& rec, Keyboard& keyboard) {
-    Blk4& blk4 = rec.blk4;
+float impedanceFrequencyStep(DesignRecord& rec, Keyboard& keyboard) {
     keyboard.line("");
     keyboard.line(Line().x(6).t("Enter Operating FREQUENCY where IMPEDANCE level exists:").str());
     const float f = valueOrFallback(keyboard, Line().x(11).t("-Operating Frequency, GHz     = ").str(),
-                                    blk4.fdefdef);
+                                    rec.blk4.fdefdef);
     rec.blk2.fdef = f;
+    return f;
+}
+
+void impedanceLevelStep(DesignRecord& rec, Keyboard& keyboard) {
+    Blk4& blk4 = rec.blk4;
+    const float f = impedanceFrequencyStep(rec, keyboard);
     blk4.zodef = valueOrFallback(
         keyboard, Line().x(11).t("-Impedance at ").f(f, 6, 2).t(" GHz,Ohms = ").str(), blk4.zodefdef);
 }

@@ -50,11 +50,7 @@ void widthRangeStep(DesignRecord& rec, Keyboard& keyboard) {
 void impedanceRangeStep(DesignRecord& rec, Keyboard& keyboard) {
     Blk4& blk4 = rec.blk4;
     const Blk6& blk6 = rec.blk6;
-    keyboard.line("");
-    keyboard.line(Line().x(6).t("Enter Operating FREQUENCY where IMPEDANCE level exists:").str());
-    const float f = valueOrFallback(keyboard, Line().x(11).t("-Operating Frequency, GHz     = ").str(),
-                                    blk4.fdefdef);
-    rec.blk2.fdef = f;
+    const float f = impedanceFrequencyStep(rec, keyboard);
     blk4.zmin = valueOrFallback(
         keyboard, Line().x(11).t("-Minimum Impedance at ").f(f, 6, 2).t("GHz,Ohms = ").str(), blk6.zmindef);
     float zmax = valueOrFallback(
