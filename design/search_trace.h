@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design/impedance_kind.h"
+#include "design/wrdcp.h"
 #include "model/design_record.h"
 
 namespace ridgecal::detail {
@@ -22,7 +23,7 @@ void impedanceSensitivity(ImpedanceKind kind, Wrdzo1& wrdzo1, Wrdpow& wrdpow, Wr
                           float& a, float& b, float& d, float f, float& fc10, int& ifa, int m,
                           float& s, float& z, SearchTrace* trace);
 
-void wrdcp(float a, float b, float d, float f, int icp, float lc10, int m, float s, float& x,
-           SearchTrace* trace);
+CpOutcome wrdcp(float a, float b, float d, float f, int icp, float lc10, int m, float s, float& x,
+                SearchTrace* trace);
 
 }  // namespace ridgecal::detail

@@ -106,8 +106,8 @@ WallField wallField(const SideRegion& region, float x) {
 
 }  // namespace
 
-void detail::wrdcp(float a, float b, float d, float f, int icp, float lc10, int m, float s,
-                   float& x, SearchTrace* trace) {
+CpOutcome detail::wrdcp(float a, float b, float d, float f, int icp, float lc10, int m, float s,
+                        float& x, SearchTrace* trace) {
     // A single-ridge guide is treated as the double-ridge guide of twice its
     // height and gap.
     const float mfloat = static_cast<float>(m);
@@ -125,17 +125,21 @@ void detail::wrdcp(float a, float b, float d, float f, int icp, float lc10, int 
     x = x - dx;
     if (fieldUndefined(region)) {
         x = 0.0f;
-        return;
+        return CpOutcome::undefined;
     }
     for (int positions = 0;; ++positions) {
         x = x + dx;
-        if (x >= lt || positions == maxPositions) {
+        if (x >= lt) {
             x = 0.0f;
-            return;
+            return CpOutcome::noPoint;
+        }
+        if (positions == maxPositions) {
+            x = 0.0f;
+            return CpOutcome::gaveUp;
         }
         if (trace != nullptr) trace->tried.push_back(x);
         const WallField h = wallField(region, x);
-        if (std::fabs(1.0f - h.hz / h.hx) < agreement) return;
+        if (std::fabs(1.0f - h.hz / h.hx) < agreement) return CpOutcome::found;
         // Longitudinal field still dominant: step forward. Otherwise the point
         // was passed, or the magnitudes have no value here (sinh beyond range
         // near the ridge edge): step back and halve the step.
@@ -148,6 +152,11 @@ void detail::wrdcp(float a, float b, float d, float f, int icp, float lc10, int 
 
 void wrdcp(float a, float b, float d, float f, int icp, float lc10, int m, float s, float& x) {
     detail::wrdcp(a, b, d, f, icp, lc10, m, s, x, nullptr);
+}
+
+CpOutcome wrdcpSearch(float a, float b, float d, float f, int icp, float lc10, int m, float s,
+                      float& x) {
+    return detail::wrdcp(a, b, d, f, icp, lc10, m, s, x, nullptr);
 }
 
 }  // namespace ridgecal

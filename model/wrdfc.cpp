@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/constants.h"
+#include "model/cutoff_search.h"
 #include "model/step_capacitance.h"
 
 namespace ridgecal {
@@ -31,18 +32,18 @@ float residual(float alpha, float by01, float lc10, float pl, float ps) {
 
 namespace detail {
 
-// The cutoff search; returns the number of steps it took (0 where no search
-// is needed or the start already fails).
-int wrdfcSteps(float a, float b, float& by01, float d, float& fc10, float& lc10, int m, float s) {
+// The cutoff search, with the number of steps it took and how it ended.
+SearchResult wrdfcSearch(float a, float b, float& by01, float d, float& fc10, float& lc10, int m,
+                         float s) {
     if (d == b) {
         emptyGuide(a, by01, fc10, lc10);
-        return 0;
+        return {SearchOutcome::closedForm, 0};
     }
     const float l = a - s;
     const float sa = s / a;
     if (sa >= 0.999f) {
         emptyGuide(a, by01, fc10, lc10);
-        return 0;
+        return {SearchOutcome::closedForm, 0};
     }
 
     const float rm = static_cast<float>(m);
@@ -70,7 +71,7 @@ int wrdfcSteps(float a, float b, float& by01, float d, float& fc10, float& lc10,
     int steps = 0;
     const auto giveUp = [&] {
         emptyGuide(a, by01, fc10, lc10);
-        return steps;
+        return SearchResult{SearchOutcome::gaveUp, steps};
     };
 
     // The step susceptance B/Y0 (wrdcap) at each wavelength; the heights stay fixed.
@@ -124,7 +125,11 @@ int wrdfcSteps(float a, float b, float& by01, float d, float& fc10, float& lc10,
     }
     by01 = stepSusceptance(heights, lc10);
     fc10 = c / lc10;
-    return steps;
+    return {SearchOutcome::converged, steps};
+}
+
+int wrdfcSteps(float a, float b, float& by01, float d, float& fc10, float& lc10, int m, float s) {
+    return wrdfcSearch(a, b, by01, d, fc10, lc10, m, s).count;
 }
 
 }  // namespace detail

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/constants.h"
+#include "model/cutoff_search.h"
 #include "model/step_capacitance.h"
 
 namespace ridgecal {
@@ -25,9 +26,9 @@ float residual(float a, float alpha, const detail::StepHeights& heights, float l
 
 namespace detail {
 
-// The TE20 search; returns the number of residual evaluations it made.
-int wrdmodeEvaluations(float a, float b, float d, float& fc20, float lc10, float& lc20, int m,
-                       float s) {
+// The TE20 search, with the number of residual evaluations it made and how it ended.
+SearchResult wrdmodeSearch(float a, float b, float d, float& fc20, float lc10, float& lc20, int m,
+                           float s) {
     // After this many evaluations the search has failed and returns the
     // sentinel fc20 = 1000000, lc20 = 0. A wavelength that comes out neither
     // positive nor finite gives the same sentinel.
@@ -41,7 +42,7 @@ int wrdmodeEvaluations(float a, float b, float d, float& fc20, float lc10, float
     if (b == d) {
         lc20 = a;
         fc20 = c / lc20;
-        return i;
+        return {SearchOutcome::closedForm, i};
     }
     const float alpha = b / d;
     const float sa = s / a;
@@ -49,7 +50,7 @@ int wrdmodeEvaluations(float a, float b, float d, float& fc20, float lc10, float
     if (sa < 0.01f || sa > 0.99f) {
         lc20 = a;
         fc20 = c / lc20;
-        return i;
+        return {SearchOutcome::closedForm, i};
     }
 
     float delta2 = 0.0f;
@@ -76,7 +77,7 @@ int wrdmodeEvaluations(float a, float b, float d, float& fc20, float lc10, float
         i = i + 1;
         if (i > maxEvaluations) {
             failed();
-            return i - 1;
+            return {SearchOutcome::gaveUp, i - 1};
         }
         const float zero3 = residual(a, alpha, heights, lc20, s);
         if (zero2 == 0.0f || zero3 < 0.0f) {
@@ -102,8 +103,14 @@ int wrdmodeEvaluations(float a, float b, float d, float& fc20, float lc10, float
     fc20 = c / lc20;
     if (!(lc20 > 0.0f) || !std::isfinite(fc20)) {
         failed();
+        return {SearchOutcome::gaveUp, i};
     }
-    return i;
+    return {SearchOutcome::converged, i};
+}
+
+int wrdmodeEvaluations(float a, float b, float d, float& fc20, float lc10, float& lc20, int m,
+                       float s) {
+    return wrdmodeSearch(a, b, d, fc20, lc10, lc20, m, s).count;
 }
 
 }  // namespace detail

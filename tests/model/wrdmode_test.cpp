@@ -11,7 +11,7 @@
 #include "model/wrdfc.h"
 #include "tests/model/cross_section.h"
 #include "tests/model/quoted.h"
-#include "tests/model/search_counts.h"
+#include "model/cutoff_search.h"
 
 namespace ridgecal {
 namespace {
