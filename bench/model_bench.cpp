@@ -57,15 +57,14 @@ void BM_crossSection(benchmark::State& state) {
     const float res = 1.7f * 1e-6f / 2.54f;
     const float sr = 32.0f * 1e-6f;
     for (auto _ : state) {
-        float by01 = 0.0f;
-        float fc10 = 0.0f;
-        float lc10 = 0.0f;
-        wrdfc(a, b, by01, d, fc10, lc10, m, s);
+        const Evaluated e = evaluateCrossSection({a, b, d, s, m});
+        const float by01 = e.by01;
+        const float lc10 = e.lc10;
+        record.wrdpow = e.wrdpow;
+        record.wrdzo1 = e.wrdzo1;
         float fc20 = 0.0f;
         float lc20 = 0.0f;
         wrdmode(a, b, d, fc20, lc10, lc20, m, s);
-        wrdpwr(record.wrdpow, a, b, by01, d, lc10, s);
-        wrdzo(record.wrdzo1, record.wrdpow, a, b, by01, d, lc10, s);
         int ifa = 0;
         float pf = 0.0f;
         float wg = 0.0f;

@@ -7,9 +7,7 @@
 
 #include "design/dispersion.h"
 #include "design/search_trace.h"
-#include "model/wrdfc.h"
-#include "model/wrdpwr.h"
-#include "model/wrdzo.h"
+#include "model/cross_section.h"
 
 namespace ridgecal {
 namespace {
@@ -19,15 +17,14 @@ constexpr float perturbation = 1.001f;
 
 // One evaluation of the cross-section: cutoff into fc10 (GHz), peak power,
 // then the impedances that read it; returns the impedance of `kind` at f (ohms).
-float evaluateCrossSection(ImpedanceKind kind, Wrdzo1& wrdzo1, Wrdpow& wrdpow, float a, float b,
+float impedanceOfCrossSection(ImpedanceKind kind, Wrdzo1& wrdzo1, Wrdpow& wrdpow, float a, float b,
                            float d, float f, float& fc10, int m, float s,
                            detail::SearchTrace* trace) {
-    float by01 = 0.0f;
-    float lc10 = 0.0f;
     if (trace != nullptr) ++trace->evaluations;
-    wrdfc(a, b, by01, d, fc10, lc10, m, s);
-    wrdpwr(wrdpow, a, b, by01, d, lc10, s);
-    wrdzo(wrdzo1, wrdpow, a, b, by01, d, lc10, s);
+    const Evaluated e = evaluateCrossSection({a, b, d, s, m});
+    fc10 = e.fc10;
+    wrdpow = e.wrdpow;
+    wrdzo1 = e.wrdzo1;
     return impedanceAtFrequency(infiniteFrequencyImpedance(wrdzo1, kind), fc10, f);
 }
 
@@ -37,16 +34,15 @@ void detail::impedanceSensitivity(ImpedanceKind kind, Wrdzo1& wrdzo1, Wrdpow& wr
                                   float& a, float& b, float& d, float f, float& fc10, int& ifa,
                                   int m, float& s, float& z, SearchTrace* trace) {
     ifa = sensitivityComputed;
-    float by01 = 0.0f;
-    float lc10 = 0.0f;
     if (trace != nullptr) ++trace->evaluations;
-    wrdfc(a, b, by01, d, fc10, lc10, m, s);
+    const Evaluated e = evaluateCrossSection({a, b, d, s, m});
+    fc10 = e.fc10;
     if (fc10 >= f) {
         ifa = sensitivityInCutoff;
         return;
     }
-    wrdpwr(wrdpow, a, b, by01, d, lc10, s);
-    wrdzo(wrdzo1, wrdpow, a, b, by01, d, lc10, s);
+    wrdpow = e.wrdpow;
+    wrdzo1 = e.wrdzo1;
     const float tp0 = infiniteFrequencyImpedance(wrdzo1, kind);
     const float tp = impedanceAtFrequency(tp0, fc10, f);
     const float tp2 = fc10;
@@ -56,7 +52,7 @@ void detail::impedanceSensitivity(ImpedanceKind kind, Wrdzo1& wrdzo1, Wrdpow& wr
     auto sensitivityTo = [&](float& dimension, float moved, float& sensitivity) {
         const float tp1 = dimension;
         dimension = moved;
-        const float zmoved = evaluateCrossSection(kind, wrdzo1, wrdpow, a, b, d, f, fc10, m, s, trace);
+        const float zmoved = impedanceOfCrossSection(kind, wrdzo1, wrdpow, a, b, d, f, fc10, m, s, trace);
         const bool propagates = fc10 < f && std::isfinite(zmoved);
         if (propagates) sensitivity = ((zmoved - tp) * tp1 / tp) / (dimension - tp1);
         dimension = tp1;

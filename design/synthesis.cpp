@@ -8,9 +8,7 @@
 #include "design/dispersion.h"
 #include "design/search_trace.h"
 #include "model/constants.h"
-#include "model/wrdfc.h"
-#include "model/wrdpwr.h"
-#include "model/wrdzo.h"
+#include "model/cross_section.h"
 
 namespace ridgecal {
 namespace {
@@ -46,15 +44,12 @@ float emptyGuideImpedance(ImpedanceKind kind, float a, float b, float wl) {
 // power, then the impedances that read it; cutoffImpedance when cut off at f.
 float candidateImpedance(ImpedanceKind kind, Wrdzo1& wrdzo1, Wrdpow& wrdpow, float a, float b,
                          float d, float f, int m, float s, detail::SearchTrace* trace) {
-    float by01 = 0.0f;
-    float fc10 = 0.0f;
-    float lc10 = 0.0f;
     if (trace != nullptr) ++trace->evaluations;
-    wrdfc(a, b, by01, d, fc10, lc10, m, s);
-    if (!(fc10 < f)) return cutoffImpedance;
-    wrdpwr(wrdpow, a, b, by01, d, lc10, s);
-    wrdzo(wrdzo1, wrdpow, a, b, by01, d, lc10, s);
-    return impedanceAtFrequency(infiniteFrequencyImpedance(wrdzo1, kind), fc10, f);
+    const Evaluated e = evaluateCrossSection({a, b, d, s, m});
+    if (!(e.fc10 < f)) return cutoffImpedance;
+    wrdpow = e.wrdpow;
+    wrdzo1 = e.wrdzo1;
+    return impedanceAtFrequency(infiniteFrequencyImpedance(wrdzo1, kind), e.fc10, f);
 }
 
 }  // namespace

@@ -28,11 +28,12 @@ void frequencyRows(RunContext& run, const float* designFrequency) {
     WorkingValues& w = run.w;
     const Blk2& g = rec.blk2;
     const int m = rec.blk3.m;
-    float by01 = 0.0f;
-    float lc10 = 0.0f;
-    wrdfc(g.a, g.b, by01, w.d, w.fc10, lc10, m, w.s);
-    wrdpwr(rec.wrdpow, g.a, g.b, by01, w.d, lc10, w.s);
-    wrdzo(rec.wrdzo1, rec.wrdpow, g.a, g.b, by01, w.d, lc10, w.s);
+    const Evaluated e = evaluateCrossSection({g.a, g.b, w.d, w.s, m});
+    const float by01 = e.by01;
+    const float lc10 = e.lc10;
+    w.fc10 = e.fc10;
+    rec.wrdpow = e.wrdpow;
+    rec.wrdzo1 = e.wrdzo1;
     forEachRow(rec.blk3.l, [&](std::int64_t i) {
         w.f = rowValue(g.fmin, g.fstep, i);
         int ifa = 0;

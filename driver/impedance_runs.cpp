@@ -17,13 +17,13 @@ void runImpedanceAtInfiniteFrequency(RunContext& run) {
     run.report.lines(layout::headingH1());
     forEachRow(rec.blk3.l, [&](std::int64_t i) {
         w.s = rowValue(rec.blk4.smin, rec.blk4.sstep, i);
-        float by01 = 0.0f;
-        float lc10 = 0.0f;
+        const Evaluated e = evaluateCrossSection({g.a, g.b, w.d, w.s, rec.blk3.m});
+        const float lc10 = e.lc10;
+        w.fc10 = e.fc10;
+        rec.wrdpow = e.wrdpow;
+        rec.wrdzo1 = e.wrdzo1;
         float lc20 = 0.0f;
-        wrdfc(g.a, g.b, by01, w.d, w.fc10, lc10, rec.blk3.m, w.s);
         wrdmode(g.a, g.b, w.d, w.fc20, lc10, lc20, rec.blk3.m, w.s);
-        wrdpwr(rec.wrdpow, g.a, g.b, by01, w.d, lc10, w.s);
-        wrdzo(rec.wrdzo1, rec.wrdpow, g.a, g.b, by01, w.d, lc10, w.s);
         const float sa = w.s / g.a;
         run.report.line(layout::rowR1(sa, w.s, lc10, w.fc10, w.fc20, rec.wrdzo1.zpioo, rec.wrdzo1.zvioo,
                                       rec.wrdzo1.zpvoo, rec.wrdpow.ptot, rec.wrdpow.pcpr));
@@ -38,15 +38,16 @@ void runImpedanceAtOperatingFrequency(RunContext& run) {
     run.report.lines(layout::headingH5(w.f));
     forEachRow(rec.blk3.l, [&](std::int64_t i) {
         w.s = rowValue(rec.blk4.smin, rec.blk4.sstep, i);
-        float by01 = 0.0f;
-        float lc10 = 0.0f;
-        wrdfc(g.a, g.b, by01, w.d, w.fc10, lc10, rec.blk3.m, w.s);
+        const Evaluated e = evaluateCrossSection({g.a, g.b, w.d, w.s, rec.blk3.m});
+        const float by01 = e.by01;
+        const float lc10 = e.lc10;
+        w.fc10 = e.fc10;
         if (w.fc10 >= w.f) {  // cut off at the operating frequency, equality included
             run.report.consoleOnly(layout::exceptionE6(w.d, w.s, w.fc10));
             return;
         }
-        wrdpwr(rec.wrdpow, g.a, g.b, by01, w.d, lc10, w.s);
-        wrdzo(rec.wrdzo1, rec.wrdpow, g.a, g.b, by01, w.d, lc10, w.s);
+        rec.wrdpow = e.wrdpow;
+        rec.wrdzo1 = e.wrdzo1;
         wrdlos(rec.wrdlss, g.a, g.b, by01, w.d, w.f, lc10, rec.blk3.res, w.s, rec.blk4.sr);
         int ifa = 0;
         float pf = 0.0f, wg = 0.0f, wl = 0.0f, zpi = 0.0f, zpv = 0.0f, zvi = 0.0f;

@@ -29,16 +29,15 @@ void runSynthesisVersusImpedances(RunContext& run) {
             run.report.consoleOnly(isyn == synthesisTargetTooLow ? layout::exceptionE1Low(w.s) : layout::exceptionE1(w.s));
             return;
         }
-        float by01 = 0.0f;
-        float lc10 = 0.0f;
+        const Evaluated e = evaluateCrossSection({g.a, g.b, w.d, w.s, rec.blk3.m});
+        w.fc10 = e.fc10;
         float lc20 = 0.0f;
-        wrdfc(g.a, g.b, by01, w.d, w.fc10, lc10, rec.blk3.m, w.s);
-        wrdmode(g.a, g.b, w.d, w.fc20, lc10, lc20, rec.blk3.m, w.s);
+        wrdmode(g.a, g.b, w.d, w.fc20, e.lc10, lc20, rec.blk3.m, w.s);
         if (w.d == g.b) {
             // The synthesis returned the empty guide without evaluating it:
             // the power and impedances shown must be this guide's.
-            wrdpwr(rec.wrdpow, g.a, g.b, by01, w.d, lc10, w.s);
-            wrdzo(rec.wrdzo1, rec.wrdpow, g.a, g.b, by01, w.d, lc10, w.s);
+            rec.wrdpow = e.wrdpow;
+            rec.wrdzo1 = e.wrdzo1;
         }
         run.report.line(layout::rowR2(w.d, w.s, w.zo, w.fc10, w.fc20, rec.wrdzo1.zpioo, rec.wrdzo1.zvioo,
                                       rec.wrdzo1.zpvoo, rec.wrdpow.ptot, rec.wrdpow.pcpr));

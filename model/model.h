@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/constants.h"
+#include "model/cross_section.h"
 #include "model/design_record.h"
 #include "model/wrdcap.h"
 #include "model/wrdfa.h"

@@ -18,12 +18,11 @@ struct Evaluation {
 };
 
 inline Evaluation evaluate(ImpedanceKind kind, float a, float b, float d, float f, int m, float s) {
+    const Evaluated x = evaluateCrossSection({a, b, d, s, m});
     Evaluation e;
-    float by01 = 0.0f;
-    float lc10 = 0.0f;
-    wrdfc(a, b, by01, d, e.fc10, lc10, m, s);
-    wrdpwr(e.wrdpow, a, b, by01, d, lc10, s);
-    wrdzo(e.wrdzo1, e.wrdpow, a, b, by01, d, lc10, s);
+    e.fc10 = x.fc10;
+    e.wrdpow = x.wrdpow;
+    e.wrdzo1 = x.wrdzo1;
     e.z = impedanceAtFrequency(infiniteFrequencyImpedance(e.wrdzo1, kind), e.fc10, f);
     return e;
 }

@@ -14,7 +14,6 @@ namespace {
 
 using testing::CrossSection;
 using testing::evaluate;
-using testing::Evaluated;
 using testing::roundsTo;
 
 TEST(ImpedancePower, QuotedResultsAtInfiniteFrequency) {

@@ -25,10 +25,10 @@ bool finite(std::initializer_list<float> values) {
 // not finite; empty when all are.
 std::string nonFiniteOutputs(float a, float b, float d, float s, int m) {
     std::ostringstream out;
-    float by01 = 0.0f;
-    float fc10 = 0.0f;
-    float lc10 = 0.0f;
-    wrdfc(a, b, by01, d, fc10, lc10, m, s);
+    const Evaluated e = evaluateCrossSection({a, b, d, s, m});
+    const float by01 = e.by01;
+    const float fc10 = e.fc10;
+    const float lc10 = e.lc10;
     if (!finite({by01, fc10, lc10}) || !(lc10 > 0.0f)) {
         out << " wrdfc by01=" << by01 << " lc10=" << lc10;
     }
@@ -38,10 +38,8 @@ std::string nonFiniteOutputs(float a, float b, float d, float s, int m) {
     if (!finite({fc20, lc20})) {
         out << " wrdmode fc20=" << fc20 << " lc20=" << lc20;
     }
-    Wrdpow wrdpow;
-    Wrdzo1 wrdzo1;
-    wrdpwr(wrdpow, a, b, by01, d, lc10, s);
-    wrdzo(wrdzo1, wrdpow, a, b, by01, d, lc10, s);
+    const Wrdpow& wrdpow = e.wrdpow;
+    const Wrdzo1& wrdzo1 = e.wrdzo1;
     if (!finite({wrdpow.ptot, wrdpow.pcpr})) {
         out << " wrdpwr ptot=" << wrdpow.ptot << " pcpr=" << wrdpow.pcpr;
     }

@@ -14,7 +14,6 @@ namespace ridgecal {
 namespace {
 
 using testing::evaluate;
-using testing::Evaluated;
 using testing::roundsTo;
 
 struct AtFrequency {

@@ -16,7 +16,6 @@ namespace {
 using testing::copperRes;
 using testing::CrossSection;
 using testing::evaluate;
-using testing::Evaluated;
 using testing::roughness32;
 using testing::roundsTo;
 
