@@ -22,7 +22,6 @@ std::size_t menuRow(int selection, std::size_t rows, std::size_t asteriskedRow) 
 
 void resistivityMenu(Blk3& blk3, Keyboard& keyboard) {
     using text::Line;
-    constexpr std::size_t aluminum = 3;
     keyboard.line(Line().x(11).t("-Conductor Resistivity(RES), Micro-Ohm-cm:").str());
     keyboard.line(Line().x(15).t("1 = Silver-plated (RES=1.6)").str());
     keyboard.line(Line().x(15).t("2 = Copper        (RES=1.7)").str());
@@ -31,14 +30,12 @@ void resistivityMenu(Blk3& blk3, Keyboard& keyboard) {
     keyboard.line(Line().x(15).t("5 = Brass         (RES=7.0)").str());
     keyboard.line(Line().x(15).t("6 = Steel         (RES=11.8)").str());
     const int k = keyboard.selection(Line().x(12).t("Conductor Resistivity selected = ").str());
-    blk3.res1 = ro[menuRow(k, ro.size(), aluminum)];
-    // micro-ohm-cm to ohm-inches
-    blk3.res = blk3.res1 * 1e-6f / 2.54f;
+    blk3.res1 = ro[menuRow(k, ro.size(), defaultResistivityRow)];
+    blk3.res = resistivityOhmInch(blk3.res1);
 }
 
 void roughnessMenu(Blk4& blk4, Keyboard& keyboard) {
     using text::Line;
-    constexpr std::size_t oneMicroInch = 4;
     keyboard.line(Line().x(11).t("-RMS Surface Roughness (SR),Micro-Inches: ").str());
     keyboard.line(Line().x(15).t("1 = 250 micro-inch (Milling)").str());
     keyboard.line(Line().x(15).t("2 = 125 micro-inch (Extrusion)").str());
@@ -46,9 +43,8 @@ void roughnessMenu(Blk4& blk4, Keyboard& keyboard) {
     keyboard.line(Line().x(15).t("4 =  32 micro-inch (Polished)").str());
     keyboard.line(Line().x(14).t("*5 =   1 micro-inch").str());
     const int k = keyboard.selection(Line().x(12).t("Surface Roughness selected = ").str());
-    blk4.sr1 = rough[menuRow(k, rough.size(), oneMicroInch)];
-    // micro-inches to inches
-    blk4.sr = blk4.sr1 * 1e-6f;
+    blk4.sr1 = rough[menuRow(k, rough.size(), defaultRoughnessRow)];
+    blk4.sr = roughnessInch(blk4.sr1);
 }
 
 void materialStep(DesignRecord& rec, Keyboard& keyboard) {
