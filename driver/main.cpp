@@ -1,12 +1,19 @@
 // Ridgecal: impedance analysis and dimensional synthesis of double- and
-// single-ridge waveguides, as an interactive console program.
+// single-ridge waveguides. Without arguments, the interactive console
+// program; with arguments, the command line's subcommands.
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 
+#include "cli/cli.h"
 #include "driver/program.h"
 #include "input/environment.h"
 
-int main() {
+int main(int argc, char* argv[]) {
+    if (argc > 1) {
+        return ridgecal::cli::run(argc, argv, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+    }
     const ridgecal::Environment env{std::filesystem::current_path(), ridgecal::localNow};
     return ridgecal::runProgram(std::cin, std::cout, std::cerr, env);
 }

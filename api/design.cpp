@@ -1,0 +1,96 @@
+// Ridge-gap synthesis and impedance sensitivity in SI units, over the design
+// procedures of the model.
+#include "ridgecal/design.h"
+
+#include <cmath>
+
+#include "api/boundary.h"
+#include "design/sensitivity.h"
+#include "design/synthesis.h"
+#include "model/cutoff_search.h"
+#include "model/design_record.h"
+
+namespace ridgecal {
+
+GapSynthesis synthesizeRidgeGap(const Guide& guide, ImpedanceDefinition definition,
+                                double impedance, double frequency, double breakdownField) {
+    const Dimensions g = boundary::toModel(guide, true);
+    const ImpedanceKind kind = boundary::toModel(definition);
+    boundary::requirePositive("impedance", impedance, "ohm");
+    const float zd = static_cast<float>(impedance);
+    if (!std::isfinite(zd)) {
+        throw InvalidInput("impedance", impedance, "ohm",
+                           "outside the range the model can compute with");
+    }
+    const float f = boundary::toGigahertz(frequency);
+    (void)boundary::powerScale(breakdownField);
+
+    GapSynthesis result;
+    result.guide = guide;
+    Wrdzo1 wrdzo1;
+    Wrdpow wrdpow;
+    float d = g.b;
+    int isyn = synthesisFound;
+    synthesizeGap(kind, wrdzo1, wrdpow, g.a, g.b, d, f, isyn, g.m, g.s, zd);
+    if (isyn == synthesisNeedsGapAboveHeight) {
+        result.status = SynthesisStatus::aboveReach;
+        return result;
+    }
+    if (isyn != synthesisFound) {
+        result.status = SynthesisStatus::belowReach;
+        return result;
+    }
+    // The gap found, exactly as the model's float; a gap that rounds to the
+    // height is given as the height itself, the rectangular guide.
+    result.status = SynthesisStatus::found;
+    result.guide.ridgeGap = d == g.b ? guide.height : boundary::metres(d);
+    result.section = analyze(result.guide, breakdownField);
+    const FrequencyPoint at = atFrequency(*result.section, Wall{}, frequency);
+    if (at.impedance) result.impedance = at.impedance->of(definition);
+    return result;
+}
+
+Sensitivity sensitivity(const Guide& guide, ImpedanceDefinition definition, double frequency) {
+    Dimensions g = boundary::toModel(guide);
+    const ImpedanceKind kind = boundary::toModel(definition);
+    const float f = boundary::toGigahertz(frequency);
+
+    Sensitivity result;
+    float by01 = 0.0f;
+    float fc10 = 0.0f;
+    float lc10 = 0.0f;
+    if (detail::wrdfcSearch(g.a, g.b, by01, g.d, fc10, lc10, g.m, g.s).outcome ==
+        detail::SearchOutcome::gaveUp) {
+        result.status = SensitivityStatus::unknown;
+        return result;
+    }
+
+    Wrdzo1 wrdzo1;
+    Wrdpow wrdpow;
+    Wrdsa wrdsa;
+    float z = 0.0f;
+    int ifa = sensitivityComputed;
+    impedanceSensitivity(kind, wrdzo1, wrdpow, wrdsa, g.a, g.b, g.d, f, fc10, ifa, g.m, g.s, z);
+    result.te10Cutoff = boundary::hertz(fc10);
+    if (ifa == sensitivityInCutoff) {
+        result.status = SensitivityStatus::belowCutoff;
+        return result;
+    }
+    if (std::isfinite(z)) result.impedance = z;
+    if (ifa == sensitivityNearCutoff) {
+        result.status = SensitivityStatus::nearCutoff;
+        return result;
+    }
+    result.status = SensitivityStatus::computed;
+    const auto value = [](float v) -> std::optional<double> {
+        if (!std::isfinite(v)) return std::nullopt;
+        return v;
+    };
+    result.width = value(wrdsa.szoa);
+    result.height = value(wrdsa.szob);
+    result.ridgeGap = value(wrdsa.szod);
+    result.ridgeWidth = value(wrdsa.szos);
+    return result;
+}
+
+}  // namespace ridgecal

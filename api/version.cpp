@@ -1,0 +1,7 @@
+#include "ridgecal/ridgecal.h"
+
+namespace ridgecal {
+
+std::string_view version() { return RIDGECAL_VERSION; }
+
+}  // namespace ridgecal

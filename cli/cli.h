@@ -1,0 +1,15 @@
+// The command line: subcommands that print tables, CSV or JSON over the
+// public API. The program runs it whenever it is started with arguments.
+#pragma once
+
+#include <iosfwd>
+
+namespace ridgecal::cli {
+
+// Runs the subcommand named by argv[1] with its options. Results go to `out`,
+// messages and progress to `err`; progress only when `errIsTerminal`.
+// Returns the exit status: 0 done, 2 bad input (nothing on `out`), 1 failure.
+int run(int argc, const char* const argv[], std::ostream& out, std::ostream& err,
+        bool errIsTerminal);
+
+}  // namespace ridgecal::cli

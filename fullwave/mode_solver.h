@@ -1,0 +1,100 @@
+// Full-wave TE modes of a ridge waveguide cross-section: finite elements for
+// the longitudinal magnetic field Hz, the symmetry planes splitting the modes
+// into classes, a mesh graded toward the ridge corners, a sparse shift-invert
+// eigen-solve, and an error estimate for every figure from successive
+// refinement. Double precision, SI units (metres, hertz, ohms).
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ridgecal::fullwave {
+
+// Cross-section, metres. ridges = 1: double ridge (a ridge centred on each
+// broad wall); ridges = 2: single ridge (one ridge, centred on the lower broad
+// wall). A ridge gap equal to the height is the empty rectangular guide.
+struct Geometry {
+    double width = 0.0;       // a
+    double height = 0.0;      // b
+    double ridgeWidth = 0.0;  // s
+    double ridgeGap = 0.0;    // d
+    int ridges = 1;
+};
+
+// Type label of a mode, from its symmetry class and the share of its field's
+// variation along the height: TE10 (the dominant mode), TE20-type, TE01-type,
+// TE11-type, TE30-type, or higher (a field that mixes families).
+enum class ModeType { te10, te20, te01, te11, te30, higher };
+
+// A figure with its estimated absolute error (same unit).
+struct Estimate {
+    double value = 0.0;
+    double error = 0.0;
+};
+
+struct Mode {
+    Estimate cutoff;          // cutoff frequency, Hz
+    ModeType type = ModeType::higher;
+    bool te10Family = false;  // E across the gap even about the vertical centre plane (Hz odd)
+    int horizontalParity = 0; // double ridge: +1 Hz even, -1 Hz odd about y = b/2; single ridge: 0
+    double heightShare = 0.0; // share of the integral of |grad Hz|^2 that comes from dHz/dy, 0..1
+};
+
+// Impedances of the TE10 mode at infinite frequency, ohms. V: line integral of
+// E across the gap on the centre line; P: power through the section; I: the
+// longitudinal current on a broad wall, side wall to side wall, ridge faces
+// included. Z(P,V) = V^2/2P, Z(V,I) = V/I, Z(P,I) = 2P/I^2.
+struct Te10Impedances {
+    Estimate powerVoltage;
+    Estimate voltageCurrentRidgeWall;   // I on the broad wall that carries the (lower) ridge
+    Estimate powerCurrentRidgeWall;
+    std::optional<Estimate> voltageCurrentFlatWall;  // single ridge: I on the flat broad wall
+    std::optional<Estimate> powerCurrentFlatWall;
+};
+
+struct Settings {
+    int modes = 6;                     // lowest modes reported, all classes together
+    double tolerance = 1e-4;           // relative error aimed at on every cutoff (0.01 %)
+    std::size_t maxUnknowns = 400000;  // largest eigenproblem one class may reach (memory cap)
+    double timeLimit = 60.0;           // wall-clock seconds before giving up with an Error
+    // Called now and then with the share of the work done (0..1) and a short stage name.
+    std::function<void(double done, std::string_view stage)> progress;
+};
+
+struct Solution {
+    std::vector<Mode> modes;       // ascending cutoff; modes[0] is TE10
+    Te10Impedances te10;
+    std::size_t unknowns = 0;      // unknowns of the finest meshes, all classes together
+    int refinements = 0;           // meshes solved per class
+};
+
+// A guide the solver cannot resolve within its caps (features too small for
+// the mesh, time or memory cap reached), or a geometry that is not a ridge guide.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The lowest modes and the TE10 impedances of the cross-section.
+Solution solve(const Geometry& geometry, const Settings& settings = {});
+
+// The field of mode `index` (as ordered by solve) on an nx × ny grid of points
+// spanning the whole cross-section, row by row from y = 0: Hz scaled to a
+// largest magnitude of 1 and |E_t| scaled likewise; NaN at points inside metal.
+struct FieldMap {
+    int nx = 0;
+    int ny = 0;
+    std::vector<double> x;   // nx positions, metres
+    std::vector<double> y;   // ny positions, metres
+    std::vector<double> hz;  // nx*ny values, index iy*nx + ix
+    std::vector<double> e;   // nx*ny values
+    Mode mode;
+};
+FieldMap modeField(const Geometry& geometry, int index, int nx, int ny, const Settings& settings = {});
+
+}  // namespace ridgecal::fullwave
