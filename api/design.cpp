@@ -42,11 +42,20 @@ GapSynthesis synthesizeRidgeGap(const Guide& guide, ImpedanceDefinition definiti
     }
     // The gap found, exactly as the model's float; a gap that rounds to the
     // height is given as the height itself, the rectangular guide.
+    Guide found = guide;
+    found.ridgeGap = d == g.b ? guide.height : boundary::metres(d);
+    const CrossSection section = analyze(found, breakdownField);
+    const FrequencyPoint at = atFrequency(section, Wall{}, frequency);
+    // A gap so small that the model has no value for it (a gap of 1e-24
+    // inches for a target of 1e-30 ohm) is no more use than none.
+    if (!at.impedance) {
+        result.status = SynthesisStatus::belowReach;
+        return result;
+    }
     result.status = SynthesisStatus::found;
-    result.guide.ridgeGap = d == g.b ? guide.height : boundary::metres(d);
-    result.section = analyze(result.guide, breakdownField);
-    const FrequencyPoint at = atFrequency(*result.section, Wall{}, frequency);
-    if (at.impedance) result.impedance = at.impedance->of(definition);
+    result.guide = found;
+    result.section = section;
+    result.impedance = at.impedance->of(definition);
     return result;
 }
 

@@ -14,12 +14,13 @@ enum class SynthesisStatus {
     aboveReach,  // the target exceeds the rectangular guide's impedance at f:
                  // it would need a gap larger than the height
     belowReach,  // no positive gap brings the impedance down to the target
+                 // (or only one too small for the model to evaluate)
 };
 
 // The ridge gap for a desired impedance.
 struct GapSynthesis {
     SynthesisStatus status = SynthesisStatus::belowReach;
-    Guide guide;                      // the guide with the gap found (status found)
+    Guide guide;                      // the guide with the gap found (as given otherwise)
     std::optional<CrossSection> section;   // that guide at infinite frequency
     std::optional<double> impedance;  // its impedance of the definition at f, ohms
 };

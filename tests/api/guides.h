@@ -1,0 +1,23 @@
+// Guides for the API tests, given in inches as the model's floats so that the
+// API's conversion back to inches gives exactly those floats.
+#pragma once
+
+#include "ridgecal/ridgecal.h"
+
+namespace ridgecal::apitest {
+
+inline double metres(float inches) { return static_cast<double>(inches) * 0.0254; }
+
+inline Guide inches(float a, float b, float d, float s, RidgeType ridges = RidgeType::doubleRidge) {
+    return Guide{metres(a), metres(b), metres(d), metres(s), ridges};
+}
+
+// WRD-750, double and single ridge.
+inline Guide wrd750(RidgeType ridges = RidgeType::doubleRidge) {
+    return inches(0.691f, 0.321f, 0.136f, 0.173f, ridges);
+}
+
+// A value in the model's units from an SI value: float(si / factor).
+inline float modelValue(double si, double factor) { return static_cast<float>(si / factor); }
+
+}  // namespace ridgecal::apitest
