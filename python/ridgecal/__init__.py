@@ -1,0 +1,74 @@
+"""Ridgecal: analysis and synthesis of double- and single-ridge waveguides.
+
+SI units throughout: metres, hertz, ohms, watts, dB/m, ohm·m. Functions take
+numpy arrays (or scalars) for the quantities that vary and give arrays of the
+same shape; the loops run in compiled code. Where a value has no meaning
+(below cutoff, a target out of reach) the float arrays hold NaN and a status
+array beside them says why. An input the model cannot take raises
+:class:`InvalidInput`, a ``ValueError`` naming the field (``ridge_gap``,
+``frequency``, ...) and its value.
+
+Example
+-------
+>>> import numpy as np, ridgecal
+>>> guide = ridgecal.Guide.standard("WRD-750")         # inside dimensions, m
+>>> x = ridgecal.analyze(guide)
+>>> round(x.te10_cutoff / 1e9, 3), round(x.bandwidth_ratio, 2)   # GHz, fc20/fc10
+... # doctest: +SKIP
+>>> f = np.linspace(7.5e9, 18e9, 211)                   # Hz
+>>> sweep = ridgecal.frequency_response(guide, f, wall=ridgecal.Wall.of("copper", "polished"))
+>>> sweep.z_pv, sweep.loss_db_per_m, sweep.band         # ohm, dB/m, status  # doctest: +SKIP
+>>> gamma, z0 = sweep.gamma, sweep.z0                   # 1/m, ohm: the guide as a line
+>>> gap = ridgecal.synthesize_gap(guide, 50.0, 10e9).ridge_gap          # m, for 50 ohm Z(P,V)
+>>> fig = ridgecal.plot.frequency_sweep(guide, f, path="sweep.png")     # doctest: +SKIP
+
+Contents
+--------
+Guide, Wall                      cross-section (m) and walls (ohm·m, m)
+sizes, standard_size             standard double-ridge sizes
+materials, material, finishes, finish, default_wall
+analyze                          cutoffs, impedances, peak power at infinite frequency
+frequency_response               the same at operating frequencies, with loss, gamma and z0
+line_parameters                  (gamma, z0) per frequency
+synthesize_gap                   ridge gap for a desired impedance
+design_grid                      cutoffs and impedances over ridge gap × ridge width
+sensitivity                      impedance sensitivity to each dimension
+check, mode_field                full-wave check and a mode's field
+ridgecal.plot                    matplotlib figures of the above
+python3 -m ridgecal --help       the same figures from the command line
+"""
+
+from . import _ridgecal
+from ._errors import InvalidInput
+from .analysis import (DB_PER_NEPER, DEFAULT_BREAKDOWN_FIELD, CrossSection, FrequencyResponse, analyze,
+                       frequency_response, line_parameters)
+from .design import DesignGrid, GapSynthesis, Sensitivity, design_grid, sensitivity, synthesize_gap
+from .fullwave import Check, Comparison, Mode, ModeBand, ModeField, check, mode_field
+from .guide import Guide, Wall
+from .tables import (Finish, Material, StandardSize, default_wall, finish, finishes, material, materials,
+                     sizes, standard_size)
+
+__version__ = _ridgecal.VERSION
+
+BAND_NAMES = _ridgecal.BAND_NAMES
+"""Names of the band codes: BAND_NAMES[code]."""
+CP_STATUS_NAMES = _ridgecal.CP_STATUS_NAMES
+"""Names of the circular-polarization status codes."""
+
+__all__ = [
+    "InvalidInput", "Guide", "Wall", "StandardSize", "Material", "Finish",
+    "sizes", "standard_size", "materials", "material", "finishes", "finish", "default_wall",
+    "CrossSection", "FrequencyResponse", "analyze", "frequency_response", "line_parameters",
+    "GapSynthesis", "DesignGrid", "Sensitivity", "synthesize_gap", "design_grid", "sensitivity",
+    "Check", "Comparison", "Mode", "ModeBand", "ModeField", "check", "mode_field",
+    "DEFAULT_BREAKDOWN_FIELD", "DB_PER_NEPER", "BAND_NAMES", "CP_STATUS_NAMES", "plot",
+]
+
+
+def __getattr__(name):
+    # ridgecal.plot imports matplotlib: only when asked for.
+    if name == "plot":
+        import importlib
+
+        return importlib.import_module(".plot", __name__)
+    raise AttributeError(f"module 'ridgecal' has no attribute {name!r}")

@@ -1,0 +1,93 @@
+"""Array plumbing between the documented functions and the compiled core:
+broadcast the varying inputs, flatten them for C++, and give results back in
+the inputs' shape (a numpy scalar for scalar inputs, as numpy's own functions
+do)."""
+
+import numpy as np
+
+from . import _ridgecal
+from ._errors import InvalidInput
+
+# Impedance definitions by short name, as ridgecal's ImpedanceDefinition numbers them.
+DEFINITIONS = {"pi": 1, "vi": 2, "pv": 3}
+DEFINITION_LABELS = {"pi": "Z(P,I)", "vi": "Z(V,I)", "pv": "Z(P,V)"}
+
+
+def definition_code(definition):
+    """The binding's number of an impedance definition 'pi' | 'vi' | 'pv'."""
+    key = str(definition).lower()
+    if key not in DEFINITIONS:
+        raise InvalidInput("definition", definition, "", "must be 'pi', 'vi' or 'pv'")
+    return DEFINITIONS[key]
+
+
+def as_array(field, value, unit):
+    """A float64 array of the value; InvalidInput naming the field if it is not numbers."""
+    try:
+        return np.asarray(value, dtype=np.float64)
+    except (TypeError, ValueError):
+        raise InvalidInput(field, value, unit, "must be a number or an array of numbers") from None
+
+
+def broadcast(**arrays):
+    """The common shape of the named arrays and each as a flat contiguous array of it."""
+    try:
+        shape = np.broadcast_shapes(*(a.shape for a in arrays.values()))
+    except ValueError:
+        shapes = ", ".join(f"{k} {a.shape}" for k, a in arrays.items())
+        raise ValueError(f"shapes do not broadcast together: {shapes}") from None
+    flat = {k: np.ascontiguousarray(np.broadcast_to(a, shape)).ravel() for k, a in arrays.items()}
+    return shape, flat
+
+
+def call(shape, function, *args):
+    """Calls the compiled function; an element's error gets its index in `shape`."""
+    try:
+        return function(*args)
+    except InvalidInput as e:
+        if isinstance(e.index, int):
+            e.index = None if shape == () else (
+                e.index if len(shape) == 1 else tuple(int(i) for i in np.unravel_index(e.index, shape)))
+        raise
+
+
+def shaped(flat, shape):
+    """The flat result in the inputs' shape; a numpy scalar when the shape is ()."""
+    out = np.asarray(flat).reshape(shape)
+    return out[()] if shape == () else out
+
+
+def names(codes, table, shape):
+    """Status codes as their names (a string array) in the inputs' shape.
+
+    Copies each name's UCS-4 characters as a row of integers: several times
+    faster than numpy's fancy indexing of a string array."""
+    table = np.asarray(table)
+    rows = table.view(np.uint32).reshape(len(table), -1)
+    out = rows[np.asarray(codes, dtype=np.intp).ravel()].view(table.dtype).reshape(shape)
+    return out[()] if shape == () else out
+
+
+BAND_NAMES = _ridgecal.BAND_NAMES
+CUTOFF_STATUS_NAMES = _ridgecal.CUTOFF_STATUS_NAMES
+CP_STATUS_NAMES = _ridgecal.CP_STATUS_NAMES
+SYNTHESIS_STATUS_NAMES = _ridgecal.SYNTHESIS_STATUS_NAMES
+SENSITIVITY_STATUS_NAMES = _ridgecal.SENSITIVITY_STATUS_NAMES
+
+
+def guide_args(guide):
+    """The guide as the compiled core takes it; TypeError for anything but a Guide."""
+    from .guide import Guide
+
+    if not isinstance(guide, Guide):
+        raise TypeError(f"guide must be a ridgecal.Guide, not {type(guide).__name__}")
+    return guide._args()
+
+
+def wall_args(wall):
+    """The walls as the compiled core takes them; TypeError for anything but a Wall."""
+    from .guide import Wall
+
+    if not isinstance(wall, Wall):
+        raise TypeError(f"wall must be a ridgecal.Wall, not {type(wall).__name__}")
+    return wall._args()

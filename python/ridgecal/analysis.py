@@ -1,0 +1,345 @@
+"""Analysis of a cross-section: cutoffs, impedances and peak power at infinite
+frequency, and the same at operating frequencies with wavelength, loss and the
+line parameters gamma and z0."""
+
+import math
+from dataclasses import dataclass
+from functools import cached_property
+
+import numpy as np
+
+from . import _ridgecal
+from ._arrays import (BAND_NAMES, CP_STATUS_NAMES, CUTOFF_STATUS_NAMES, as_array, broadcast, call,
+                      definition_code, guide_args, names, shaped, wall_args)
+from ._errors import InvalidInput
+from .guide import Guide, Wall
+from .tables import default_wall
+
+DEFAULT_BREAKDOWN_FIELD = _ridgecal.DEFAULT_BREAKDOWN_FIELD
+"""Breakdown field of dry air at sea level that peak powers assume: 36,830 V/inch, in V/m."""
+
+DB_PER_NEPER = 20.0 / math.log(10.0)
+"""dB in one neper, 20/ln(10) ≈ 8.686."""
+
+_CP_WALLS = {None: 0, "none": 0, "ridged": 1, "flat": 2}
+
+
+@dataclass(frozen=True)
+class CrossSection:
+    """One cross-section at infinite frequency.
+
+    Attributes
+    ----------
+    guide : Guide
+    breakdown_field : float
+        Field strength the peak power assumes, V/m.
+    te10_cutoff, te20_cutoff : float
+        Cutoff frequencies, Hz; NaN when the search gave up.
+    te10_wavelength, te20_wavelength : float
+        Free-space wavelengths at cutoff, m; NaN likewise.
+    te10_status, te20_status : str
+        How each cutoff was found: 'found' (the transverse-resonance search
+        converged), 'closed-form' (no effective ridge: the rectangular guide's
+        formula) or 'search-failed' (not known; the values are NaN).
+    step_susceptance : float
+        B/Y0 of the ridge step at the TE10 cutoff (no unit).
+    z_pi, z_vi, z_pv : float
+        Guide impedances Z(P,I), Z(V,I), Z(P,V) at infinite frequency, ohm.
+    peak_power_w : float
+        Peak power at infinite frequency with the gap field at breakdown, W.
+    ridge_power_share : float
+        Share of that power carried under the ridge, 0..1.
+    bandwidth_ratio : float
+        te20_cutoff / te10_cutoff, the single-mode bandwidth ratio (property).
+    """
+
+    guide: Guide
+    breakdown_field: float
+    te10_cutoff: float
+    te10_wavelength: float
+    te10_status: str
+    te20_cutoff: float
+    te20_wavelength: float
+    te20_status: str
+    step_susceptance: float
+    z_pi: float
+    z_vi: float
+    z_pv: float
+    peak_power_w: float
+    ridge_power_share: float
+
+    @property
+    def bandwidth_ratio(self):
+        return self.te20_cutoff / self.te10_cutoff
+
+    def impedance(self, definition="pv"):
+        """The impedance of one definition at infinite frequency.
+
+        Parameters
+        ----------
+        definition : {'pi', 'vi', 'pv'}
+
+        Returns
+        -------
+        float
+            ohm.
+        """
+        definition_code(definition)
+        return getattr(self, "z_" + str(definition).lower())
+
+
+def _section(guide, d):
+    d = dict(d)
+    d["te10_status"] = CUTOFF_STATUS_NAMES[d["te10_status"]]
+    d["te20_status"] = CUTOFF_STATUS_NAMES[d["te20_status"]]
+    return CrossSection(guide=guide, **d)
+
+
+def analyze(guide, breakdown_field=DEFAULT_BREAKDOWN_FIELD):
+    """Cutoffs, impedances and peak power of a cross-section at infinite frequency.
+
+    Parameters
+    ----------
+    guide : Guide
+        Cross-section, m.
+    breakdown_field : float, optional
+        Field strength across the gap that the peak power assumes, V/m
+        (default 36,830 V/inch, dry air at sea level). Peak power scales with
+        its square.
+
+    Returns
+    -------
+    CrossSection
+        Cutoffs in Hz, impedances in ohm, peak power in W; NaN where a search
+        gave up, with the status beside.
+
+    Raises
+    ------
+    InvalidInput
+        (a ValueError) naming the field the model cannot take.
+    """
+    return _section(guide, _ridgecal.cross_section(guide_args(guide), float(breakdown_field)))
+
+
+@dataclass(frozen=True, eq=False)
+class FrequencyResponse:
+    """A cross-section at many operating frequencies.
+
+    Every array has the shape of the frequencies given (a numpy scalar for a
+    scalar). Float arrays hold NaN where a value has no meaning: below the
+    TE10 cutoff, or when the TE10 cutoff is not known; ``band`` says which.
+
+    Attributes
+    ----------
+    section : CrossSection
+        The cross-section at infinite frequency (cutoffs, Hz).
+    wall : Wall
+        The walls the loss assumes.
+    definition : str
+        The impedance definition of ``z0``: 'pi', 'vi' or 'pv'.
+    frequency : ndarray
+        Operating frequencies, Hz.
+    free_space_wavelength : ndarray
+        m.
+    guide_wavelength : ndarray
+        TE10 guide wavelength, m.
+    z_pi, z_vi, z_pv : ndarray
+        Guide impedances Z(P,I) = 2P/I², Z(V,I) = V/I and Z(P,V) = V²/2P,
+        ohm (V across the gap at the centre, I the broad-wall current).
+    peak_power_w : ndarray
+        Peak power with the gap field at breakdown, W.
+    loss_db_per_m : ndarray
+        Conductor attenuation, dB/m.
+    band : ndarray of str
+        'below-cutoff' (at or below TE10: nothing propagates), 'single-mode'
+        (between the TE10 and TE20 cutoffs), 'multimode' (at or above TE20),
+        'propagating' (above TE10, TE20 cutoff not known) or 'unknown' (TE10
+        cutoff not known). Made on first access from ``band_code``.
+    band_code : ndarray of int8
+        The same as codes: ``ridgecal.BAND_NAMES[code]`` is the name
+        (0 below-cutoff, 1 single-mode, 2 multimode, 3 propagating, 4 unknown);
+        cheaper than strings for masks over long sweeps.
+    cp_position : ndarray
+        Circular-polarization point, m from the side wall; NaN unless
+        ``cp_status`` is 'found'.
+    cp_status : ndarray of str
+        'not-requested', 'found', 'below-cutoff', 'no-point' (the fields do
+        not become equal between side wall and ridge edge), 'undefined' or
+        'search-failed'. Made on first access from ``cp_status_code``.
+    cp_status_code : ndarray of int8
+        The same as codes into ``ridgecal.CP_STATUS_NAMES``.
+    te10_cutoff, te20_cutoff : float
+        The section's cutoffs, Hz (properties).
+    z0 : ndarray
+        Characteristic impedance of the line, ohm: the impedance of
+        ``definition`` (property).
+    gamma : ndarray of complex
+        Propagation constant alpha + j*beta, 1/m (property): alpha = loss /
+        (20/ln 10) Np/m from the conductor loss, beta = 2*pi/guide_wavelength
+        rad/m. NaN+NaN*j below cutoff.
+    alpha, beta : ndarray
+        Its real part (Np/m) and imaginary part (rad/m) (properties).
+    """
+
+    section: CrossSection
+    wall: Wall
+    definition: str
+    frequency: np.ndarray
+    free_space_wavelength: np.ndarray
+    guide_wavelength: np.ndarray
+    z_pi: np.ndarray
+    z_vi: np.ndarray
+    z_pv: np.ndarray
+    peak_power_w: np.ndarray
+    loss_db_per_m: np.ndarray
+    band_code: np.ndarray
+    cp_position: np.ndarray
+    cp_status_code: np.ndarray
+
+    @cached_property
+    def band(self):
+        return names(self.band_code, BAND_NAMES, np.shape(self.band_code))
+
+    @cached_property
+    def cp_status(self):
+        return names(self.cp_status_code, CP_STATUS_NAMES, np.shape(self.cp_status_code))
+
+    @property
+    def te10_cutoff(self):
+        return self.section.te10_cutoff
+
+    @property
+    def te20_cutoff(self):
+        return self.section.te20_cutoff
+
+    def impedance(self, definition="pv"):
+        """The impedance of one definition at every frequency.
+
+        Parameters
+        ----------
+        definition : {'pi', 'vi', 'pv'}
+
+        Returns
+        -------
+        ndarray
+            ohm.
+        """
+        definition_code(definition)
+        return getattr(self, "z_" + str(definition).lower())
+
+    @property
+    def z0(self):
+        return self.impedance(self.definition)
+
+    @property
+    def alpha(self):
+        return self.loss_db_per_m / DB_PER_NEPER
+
+    @property
+    def beta(self):
+        return 2.0 * np.pi / self.guide_wavelength
+
+    @property
+    def gamma(self):
+        return self.alpha + 1j * self.beta
+
+
+def frequency_response(guide, frequency, wall=None, definition="pv", cp_wall=None,
+                       breakdown_field=DEFAULT_BREAKDOWN_FIELD):
+    """A cross-section at operating frequencies: wavelength, impedances, peak
+    power, conductor loss and the line parameters gamma and z0.
+
+    Parameters
+    ----------
+    guide : Guide
+        Cross-section, m.
+    frequency : float or array_like
+        Operating frequencies, Hz (positive, finite); any shape.
+    wall : Wall, optional
+        Walls for the loss (resistivity ohm·m, roughness m); default
+        :func:`ridgecal.default_wall` (6061 aluminum, smooth).
+    definition : {'pv', 'pi', 'vi'}, optional
+        Impedance definition of ``z0``. Default 'pv', Z(P,V) = V²/2P with V
+        the voltage across the ridge gap: a coaxial or planar launch couples
+        to the guide across that gap, so the gap voltage is the one a circuit
+        sees; it is the usual definition for matching a ridge guide to a
+        circuit. Choose 'pi' for Z(P,I) (power and broad-wall current) or 'vi'
+        for Z(V,I).
+    cp_wall : {None, 'ridged', 'flat'}, optional
+        Broad wall to search for a circular-polarization point: 'ridged' (the
+        wall with the ridge, either wall of a double ridge), 'flat' (single
+        ridge only) or None for no search.
+    breakdown_field : float, optional
+        V/m, the gap field the peak power assumes.
+
+    Returns
+    -------
+    FrequencyResponse
+        Arrays of the frequencies' shape; see its attributes for units and
+        the ``band`` and ``cp_status`` values.
+
+    Raises
+    ------
+    InvalidInput
+        (a ValueError) naming the field; for a frequency array its ``index``
+        is the first element refused.
+
+    Examples
+    --------
+    >>> g = ridgecal.Guide.standard("WRD-750")
+    >>> r = ridgecal.frequency_response(g, np.linspace(7.5e9, 18e9, 22))
+    >>> r.z_pv[r.band == "single-mode"]                        # doctest: +SKIP
+    """
+    wall = default_wall() if wall is None else wall
+    definition_code(definition)
+    if cp_wall not in _CP_WALLS:
+        raise InvalidInput("cp_wall", cp_wall, "", "must be None, 'ridged' or 'flat'")
+    f = as_array("frequency", frequency, "Hz")
+    shape, flat = broadcast(frequency=f)
+    d = call(shape, _ridgecal.frequency_response, guide_args(guide), float(breakdown_field), wall_args(wall),
+             flat["frequency"], _CP_WALLS[cp_wall])
+    return FrequencyResponse(
+        section=_section(guide, d["section"]),
+        wall=wall,
+        definition=str(definition).lower(),
+        frequency=shaped(flat["frequency"], shape),
+        free_space_wavelength=shaped(d["free_space_wavelength"], shape),
+        guide_wavelength=shaped(d["guide_wavelength"], shape),
+        z_pi=shaped(d["z_pi"], shape),
+        z_vi=shaped(d["z_vi"], shape),
+        z_pv=shaped(d["z_pv"], shape),
+        peak_power_w=shaped(d["peak_power_w"], shape),
+        loss_db_per_m=shaped(d["loss_db_per_m"], shape),
+        band_code=shaped(d["band"], shape),
+        cp_position=shaped(d["cp_position"], shape),
+        cp_status_code=shaped(d["cp_status"], shape),
+    )
+
+
+def line_parameters(guide, frequency, wall=None, definition="pv"):
+    """The guide as a transmission line: propagation constant and
+    characteristic impedance per frequency, the (gamma, z0) pair that circuit
+    and network tools take for a line.
+
+    Parameters
+    ----------
+    guide : Guide
+        Cross-section, m.
+    frequency : float or array_like
+        Hz.
+    wall : Wall, optional
+        Walls for the loss; default :func:`ridgecal.default_wall`.
+    definition : {'pv', 'pi', 'vi'}, optional
+        Impedance definition of z0; default Z(P,V), see
+        :func:`frequency_response` for why.
+
+    Returns
+    -------
+    gamma : ndarray of complex
+        alpha + j*beta, 1/m: alpha (Np/m) = loss (dB/m) / 8.686, beta (rad/m)
+        = 2*pi / guide wavelength. NaN below cutoff.
+    z0 : ndarray
+        ohm; NaN below cutoff.
+    """
+    r = frequency_response(guide, frequency, wall=wall, definition=definition)
+    return r.gamma, r.z0

@@ -1,0 +1,241 @@
+"""The full-wave check of a cross-section (finite-element modes of the real
+fields, set beside the closed form) and a mode's field for plots."""
+
+from dataclasses import dataclass
+from typing import List, Optional
+
+import numpy as np
+
+from . import _ridgecal
+from ._arrays import guide_args
+from .analysis import CrossSection, _section
+
+
+@dataclass(frozen=True)
+class Mode:
+    """A full-wave mode of the cross-section.
+
+    Attributes
+    ----------
+    cutoff : float
+        Hz.
+    cutoff_error : float
+        Estimated error of the cutoff, Hz.
+    type : str
+        'TE10', 'TE20-type', 'TE01-type', 'TE11-type', 'TE30-type' or 'higher'.
+    te10_family : bool
+        E across the gap even about the vertical centre plane.
+    horizontal_parity : int
+        Double ridge: +1 / -1, Hz even / odd about mid-height; single ridge: 0.
+    height_share : float
+        Share of the field's variation along the height, 0..1.
+    """
+
+    cutoff: float
+    cutoff_error: float
+    type: str
+    te10_family: bool
+    horizontal_parity: int
+    height_share: float
+
+
+@dataclass(frozen=True)
+class Comparison:
+    """One figure of the closed form against the full-wave value.
+
+    Attributes
+    ----------
+    closed_form, fullwave, fullwave_error : float
+        The closed form's value, the full-wave value and its estimated error,
+        in the figure's unit (Hz for cutoffs, ohm for impedances).
+    difference_percent : float
+        (closed form - full wave) / full wave, %.
+    threshold_percent : float
+        %; above it the check warns.
+    exceeds : bool
+        |difference| > threshold.
+    against : str
+        What the full-wave figure is, e.g. 'TE10', 'current on the ridge wall'.
+    """
+
+    closed_form: float
+    fullwave: float
+    fullwave_error: float
+    difference_percent: float
+    threshold_percent: float
+    exceeds: bool
+    against: str
+
+
+@dataclass(frozen=True)
+class ModeBand:
+    """A single-mode band from the TE10 cutoff to the next mode's.
+
+    Attributes
+    ----------
+    low, high : float
+        Hz.
+    second : str
+        Type of the mode that ends the band, as :attr:`Mode.type`.
+    ratio : float
+        high / low (property).
+    """
+
+    low: float
+    high: float
+    second: str
+
+    @property
+    def ratio(self):
+        return self.high / self.low
+
+
+@dataclass(frozen=True)
+class Check:
+    """The full-wave check of a cross-section.
+
+    Attributes
+    ----------
+    closed_form : CrossSection
+        The closed form's analysis of the guide.
+    modes : list of Mode
+        Full-wave modes, ascending cutoff; ``modes[0]`` is TE10.
+    te10_cutoff : Comparison
+        Hz.
+    te20_cutoff : Comparison or None
+        Against the lowest TE20-type mode, when one was found; Hz.
+    z_pv, z_vi, z_pi : Comparison
+        TE10 impedances at infinite frequency, ohm. For a single ridge Z(V,I)
+        and Z(P,I) use the ridge wall's current.
+    z_vi_flat_wall, z_pi_flat_wall : Comparison or None
+        Single ridge: the same against the flat wall's current.
+    model_band : ModeBand
+        TE10 to TE20 by the closed form.
+    real_band : ModeBand
+        TE10 to the second full-wave mode, whatever its type.
+    warnings : list of str
+        Plain sentences, most important first.
+    """
+
+    closed_form: CrossSection
+    modes: List[Mode]
+    te10_cutoff: Comparison
+    te20_cutoff: Optional[Comparison]
+    z_pv: Comparison
+    z_vi: Comparison
+    z_pi: Comparison
+    z_vi_flat_wall: Optional[Comparison]
+    z_pi_flat_wall: Optional[Comparison]
+    model_band: ModeBand
+    real_band: ModeBand
+    warnings: List[str]
+
+
+def _comparison(d):
+    return None if d is None else Comparison(**d)
+
+
+def check(guide, modes=6, tolerance=1e-4, cutoff_threshold=0.5, te20_threshold=1.0,
+          impedance_threshold=3.0, progress=None):
+    """Solves the cross-section with the full-wave mode solver and compares
+    the closed form with it.
+
+    Parameters
+    ----------
+    guide : Guide
+        Cross-section, m.
+    modes : int, optional
+        Full-wave modes to find, 2 to 20.
+    tolerance : float, optional
+        Relative error aimed at on the full-wave cutoffs, 1e-7 to 0.1.
+    cutoff_threshold, te20_threshold, impedance_threshold : float, optional
+        Differences (%) above which the TE10 cutoff, the TE20 cutoff and
+        each impedance are warned about.
+    progress : callable, optional
+        Called now and then as ``progress(done, stage)`` with the share of
+        the work done (0..1) and a stage name.
+
+    Returns
+    -------
+    Check
+        Modes (Hz), comparisons, bands and warnings as plain objects.
+
+    Raises
+    ------
+    InvalidInput
+        (a ValueError) naming the field.
+    RuntimeError
+        When the solver cannot resolve the guide within its caps.
+    """
+    d = _ridgecal.check(guide_args(guide), int(modes), float(tolerance), float(cutoff_threshold),
+                        float(te20_threshold), float(impedance_threshold), progress)
+    return Check(
+        closed_form=_section(guide, d["closed_form"]),
+        modes=[Mode(**m) for m in d["modes"]],
+        te10_cutoff=Comparison(**d["te10_cutoff"]),
+        te20_cutoff=_comparison(d["te20_cutoff"]),
+        z_pv=Comparison(**d["z_pv"]),
+        z_vi=Comparison(**d["z_vi"]),
+        z_pi=Comparison(**d["z_pi"]),
+        z_vi_flat_wall=_comparison(d["z_vi_flat_wall"]),
+        z_pi_flat_wall=_comparison(d["z_pi_flat_wall"]),
+        model_band=ModeBand(**d["model_band"]),
+        real_band=ModeBand(**d["real_band"]),
+        warnings=list(d["warnings"]),
+    )
+
+
+@dataclass(frozen=True, eq=False)
+class ModeField:
+    """A mode's field over the cross-section, for plots.
+
+    Attributes
+    ----------
+    guide : Guide
+    mode : Mode
+    x : ndarray, shape (nx,)
+        Positions across the width, m, from the left side wall.
+    y : ndarray, shape (ny,)
+        Positions up the height, m, from the lower broad wall.
+    hz : ndarray, shape (ny, nx)
+        Longitudinal magnetic field Hz, scaled to a largest magnitude of 1
+        (no unit); NaN inside metal.
+    e : ndarray, shape (ny, nx)
+        Transverse electric field magnitude |E_t|, scaled likewise.
+    """
+
+    guide: object
+    mode: Mode
+    x: np.ndarray
+    y: np.ndarray
+    hz: np.ndarray
+    e: np.ndarray
+
+
+def mode_field(guide, mode=0, nx=161, ny=81):
+    """A mode's Hz and |E| over the whole cross-section.
+
+    Parameters
+    ----------
+    guide : Guide
+        Cross-section, m.
+    mode : int, optional
+        Mode index in ascending cutoff, 0 (TE10) to 19.
+    nx, ny : int, optional
+        Grid points across the width and up the height, 2 to 2000.
+
+    Returns
+    -------
+    ModeField
+        x, y in m; hz and e of shape (ny, nx), each scaled to a largest
+        magnitude of 1, NaN inside metal.
+
+    Raises
+    ------
+    InvalidInput
+        (a ValueError) naming the field.
+    RuntimeError
+        When the solver cannot resolve the guide within its caps.
+    """
+    d = _ridgecal.mode_field(guide_args(guide), int(mode), int(nx), int(ny))
+    return ModeField(guide=guide, mode=Mode(**d["mode"]), x=d["x"], y=d["y"], hz=d["hz"], e=d["e"])

@@ -1,0 +1,123 @@
+// The full-wave check and a mode's field, as dicts of plain values and arrays.
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "python/src/arrays.h"
+#include "python/src/bindings.h"
+#include "python/src/section.h"
+
+namespace ridgecal::python {
+namespace {
+
+py::dict modeDict(const FullwaveMode& m) {
+    py::dict d;
+    d["cutoff"] = m.cutoff;
+    d["cutoff_error"] = m.cutoffError;
+    d["type"] = std::string(label(m.type));
+    d["te10_family"] = m.te10Family;
+    d["horizontal_parity"] = m.horizontalParity;
+    d["height_share"] = m.heightShare;
+    return d;
+}
+
+py::dict comparisonDict(const Comparison& c) {
+    py::dict d;
+    d["closed_form"] = c.closedForm;
+    d["fullwave"] = c.fullwave;
+    d["fullwave_error"] = c.fullwaveError;
+    d["difference_percent"] = c.difference;
+    d["threshold_percent"] = c.threshold;
+    d["exceeds"] = c.exceeds;
+    d["against"] = std::string(c.against);
+    return d;
+}
+
+py::object comparisonOrNone(const std::optional<Comparison>& c) {
+    return c ? py::object(comparisonDict(*c)) : py::object(py::none());
+}
+
+py::dict bandDict(const ModeBand& b) {
+    py::dict d;
+    d["low"] = b.low;
+    d["high"] = b.high;
+    d["second"] = std::string(label(b.second));
+    return d;
+}
+
+py::dict checkDict(const Check& c) {
+    py::list modes;
+    for (const FullwaveMode& m : c.modes) modes.append(modeDict(m));
+    py::list warnings;
+    for (const std::string& w : c.warnings) warnings.append(w);
+    py::dict d;
+    d["modes"] = modes;
+    d["te10_cutoff"] = comparisonDict(c.te10Cutoff);
+    d["te20_cutoff"] = comparisonOrNone(c.te20Cutoff);
+    d["z_pv"] = comparisonDict(c.powerVoltage);
+    d["z_vi"] = comparisonDict(c.voltageCurrent);
+    d["z_pi"] = comparisonDict(c.powerCurrent);
+    d["z_vi_flat_wall"] = comparisonOrNone(c.voltageCurrentFlatWall);
+    d["z_pi_flat_wall"] = comparisonOrNone(c.powerCurrentFlatWall);
+    d["model_band"] = bandDict(c.modelBand);
+    d["real_band"] = bandDict(c.realBand);
+    d["warnings"] = warnings;
+    return d;
+}
+
+// progress: None, or a callable(done 0..1, stage str), called with the GIL held.
+py::dict runCheck(const GuideTuple& guide, int modes, double tolerance, double cutoffThreshold,
+                  double te20Threshold, double impedanceThreshold, const py::object& progress) {
+    CheckOptions options;
+    options.modes = modes;
+    options.tolerance = tolerance;
+    options.cutoffThreshold = cutoffThreshold;
+    options.te20Threshold = te20Threshold;
+    options.impedanceThreshold = impedanceThreshold;
+    if (!progress.is_none()) {
+        options.progress = [&progress](double done, std::string_view stage) {
+            py::gil_scoped_acquire held;
+            progress(done, std::string(stage));
+        };
+    }
+    Check result;
+    {
+        py::gil_scoped_release released;
+        result = check(toGuide(guide), options);
+    }
+    py::dict d = checkDict(result);
+    d["closed_form"] = sectionDict(result.closedForm);
+    return d;
+}
+
+py::dict field(const GuideTuple& guide, int mode, int nx, int ny) {
+    ModeField f;
+    {
+        py::gil_scoped_release released;
+        f = modeField(toGuide(guide), mode, nx, ny);
+    }
+    const auto grid = [&](const std::vector<double>& values) {
+        if (values.size() != f.x.size() * f.y.size()) {
+            throw std::runtime_error("mode field: the solver's grid does not have nx × ny values");
+        }
+        Doubles a({static_cast<py::ssize_t>(f.y.size()), static_cast<py::ssize_t>(f.x.size())});
+        std::copy(values.begin(), values.end(), a.mutable_data());
+        return a;
+    };
+    py::dict d;
+    d["mode"] = modeDict(f.mode);
+    d["x"] = Doubles(static_cast<py::ssize_t>(f.x.size()), f.x.data());
+    d["y"] = Doubles(static_cast<py::ssize_t>(f.y.size()), f.y.data());
+    d["hz"] = grid(f.hz);
+    d["e"] = grid(f.e);
+    return d;
+}
+
+}  // namespace
+
+void bindFullwave(py::module_& m) {
+    m.def("check", &runCheck);
+    m.def("mode_field", &field);
+}
+
+}  // namespace ridgecal::python
