@@ -1,0 +1,29 @@
+// One symmetry class on one mesh: number the Q2 space, assemble, solve for
+// the lowest modes, and measure what the later steps need from each field.
+#pragma once
+
+#include <Eigen/Core>
+#include <vector>
+
+#include "fullwave/assembly.h"
+#include "fullwave/domain.h"
+#include "fullwave/mesh.h"
+#include "fullwave/q2_space.h"
+
+namespace ridgecal::fullwave {
+
+struct ClassSolution {
+    SymmetryClass symmetry;
+    Q2Space space;
+    std::vector<double> cutoffWavenumber2;  // kc^2 of each mode, ascending, 1/m^2 (kc = 0 dropped)
+    std::vector<double> heightShare;        // integral |dHz/dy|^2 / integral |grad Hz|^2, 0..1
+    Eigen::MatrixXd fields;                 // Hz at the unknowns, one column per mode, integral Hz^2 dA = 1
+    Eigen::VectorXd basisIntegral;          // integral of each basis function, m^2
+};
+
+// The `count` lowest modes of the class (kc > 0). `scale` is a typical kc^2
+// of the guide, 1/m^2, which sets the shift of the eigen-solve.
+ClassSolution solveClass(const Domain& domain, const SymmetryClass& symmetry, const TensorMesh& mesh, int count,
+                         double scale);
+
+}  // namespace ridgecal::fullwave

@@ -1,0 +1,30 @@
+// The lowest eigenpairs of the generalized problem K u = lambda M u (K
+// symmetric positive semi-definite, M symmetric positive definite) by Lanczos
+// iteration in shift-invert mode: Spectra iterates with (K - sigma M)^-1 M,
+// whose largest eigenvalues 1/(lambda - sigma) belong to the lambda nearest
+// sigma.
+//
+// The shift is negative: then the nearest eigenvalues are exactly the lowest
+// ones (all lambda >= 0 > sigma), K - sigma M is positive definite and its
+// sparse LDL^T factorization needs no pivoting. A class whose only condition
+// is the natural one returns its constant mode (lambda = 0) first; the caller
+// discards it.
+#pragma once
+
+#include <Eigen/Core>
+
+#include "fullwave/assembly.h"
+
+namespace ridgecal::fullwave {
+
+struct EigenPairs {
+    Eigen::VectorXd values;   // ascending
+    Eigen::MatrixXd vectors;  // one column per value, u^T M u = 1
+};
+
+// The `count` lowest eigenpairs; shift < 0 sets the scale of the
+// transformation (about the lowest eigenvalues sought). Throws Error when the
+// factorization or the iteration fails.
+EigenPairs lowestEigenpairs(const SparseMatrix& stiffness, const SparseMatrix& mass, int count, double shift);
+
+}  // namespace ridgecal::fullwave

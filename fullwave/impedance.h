@@ -1,0 +1,48 @@
+// Impedances of the TE10 mode at infinite frequency. Far above cutoff the
+// transverse fields of a TE mode are those of a TEM-like wave with wave
+// impedance eta0; with Hz the eigenfunction (any scale):
+//   Et = z x grad Hz = (-dHz/dy, dHz/dx),   Ht = z x Et / eta0 = -grad Hz / eta0.
+// Then, over the whole cross-section:
+//   P = 1/(2 eta0) integral |Et|^2 dA = 1/(2 eta0) integral |grad Hz|^2 dA
+//   V = integral Ey dy across the gap on x = a/2 = integral dHz/dx dy there
+//   I = integral Jz dl along a broad wall = (1/eta0) integral E_n dl
+//     = (1/eta0) (Hz(start) - Hz(end))
+// since E_n = -dHz/dl along the wall: Hz is the stream function of Et, so the
+// current on a wall (its charge, in the electrostatic picture) is the
+// difference of Hz between the wall's ends, whatever the ridge faces between.
+// The TE10 field is odd about x = a/2, so I = 2 Hz at the side-wall corner.
+//
+// V in the variational (flux) form: integrating -lap Hz = kc^2 Hz over the
+// solved region, whose only boundary with dHz/dn != 0 is the gap on the odd
+// plane x = a/2, gives integral dHz/dx dy (gap) = -kc^2 integral Hz dA. The
+// same identity holds exactly for the finite-element solution, and both
+// factors converge like the eigenvalue.
+#pragma once
+
+#include "fullwave/class_solve.h"
+
+namespace ridgecal::fullwave {
+
+// What the impedances need from the TE10 field on one mesh (solved region).
+struct Te10Measures {
+    double cutoffWavenumber2 = 0.0;  // kc^2, 1/m^2
+    double hzIntegral = 0.0;         // integral Hz dA, m^2, with integral Hz^2 dA = 1 (m^2)
+    double hzRidgeWallCorner = 0.0;  // Hz where the ridge's broad wall meets the side wall
+    double hzFlatWallCorner = 0.0;   // Hz where the other broad wall meets the side wall
+};
+
+// The measures of the lowest mode of the TE10 class.
+Te10Measures te10Measures(const ClassSolution& te10Class);
+
+// Z(P,V), Z(V,I), Z(P,I), ohms; the flat-wall pair only for the single ridge (else 0).
+struct Te10ImpedanceValues {
+    double powerVoltage = 0.0;
+    double voltageCurrentRidgeWall = 0.0;
+    double powerCurrentRidgeWall = 0.0;
+    double voltageCurrentFlatWall = 0.0;
+    double powerCurrentFlatWall = 0.0;
+};
+
+Te10ImpedanceValues te10Impedances(const Te10Measures& measures, const Domain& domain);
+
+}  // namespace ridgecal::fullwave
