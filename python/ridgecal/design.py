@@ -192,7 +192,22 @@ class DesignGrid:
 
     @property
     def z(self):
-        return getattr(self, "z_" + self.definition)
+        return self.impedance(self.definition)
+
+    def impedance(self, definition="pv"):
+        """The impedance of one definition over the grid.
+
+        Parameters
+        ----------
+        definition : {'pi', 'vi', 'pv'}
+
+        Returns
+        -------
+        ndarray
+            ohm.
+        """
+        definition_code(definition)
+        return getattr(self, "z_" + str(definition).lower())
 
 
 def design_grid(guide, ridge_gap, ridge_width, frequency=None, wall=None, definition="pv",

@@ -1,0 +1,16 @@
+"""Figures of ridge waveguides (matplotlib). Each function returns the
+Figure and, given ``path``, saves it as PNG or SVG by the extension. Without
+a display (and without MPLBACKEND set) they draw with the Agg backend.
+
+frequency_sweep    impedances and loss against frequency, cutoffs marked
+synthesis_curve    ridge gap against desired impedance, per definition
+design_chart       impedance and fc20/fc10 contours over ridge gap × ridge width
+mode_field         a mode's Hz or |E| over the cross-section
+"""
+
+from .chart import design_chart
+from .field import mode_field
+from .sweep import frequency_sweep
+from .synthesis import synthesis_curve
+
+__all__ = ["frequency_sweep", "synthesis_curve", "design_chart", "mode_field"]

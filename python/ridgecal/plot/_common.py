@@ -1,0 +1,75 @@
+"""What the figures share: the backend choice, saving, length units, the
+metal outline of a cross-section."""
+
+import os
+import sys
+
+import matplotlib
+
+from .._errors import InvalidInput
+
+
+def _has_display():
+    if not sys.platform.startswith("linux"):
+        return True
+    return bool(os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY"))
+
+
+# Without a display (a server, CI, a batch job) draw with Agg, unless the user chose a backend.
+if not os.environ.get("MPLBACKEND") and not _has_display():
+    matplotlib.use("Agg")
+
+import matplotlib.pyplot as plt  # noqa: E402  (after the backend choice)
+
+GHZ = 1e9
+LENGTH_UNITS = {"mm": 1e-3, "in": 0.0254}
+IMPEDANCE_COLOURS = {"pi": "tab:blue", "vi": "tab:orange", "pv": "tab:green"}
+IMPEDANCE_LABELS = {"pi": "Z(P,I)", "vi": "Z(V,I)", "pv": "Z(P,V)"}
+
+
+def new_figure(**kwargs):
+    """A pyplot figure (so plt.show() shows it) with the figures' common size."""
+    kwargs.setdefault("figsize", (8.0, 5.5))
+    kwargs.setdefault("layout", "constrained")
+    return plt.figure(**kwargs)
+
+
+def length_scale(unit):
+    """Metres per unit of 'mm' or 'in'."""
+    if unit not in LENGTH_UNITS:
+        raise InvalidInput("unit", unit, "", "must be 'mm' or 'in'")
+    return LENGTH_UNITS[unit]
+
+
+def save(fig, path):
+    """Saves the figure as PNG or SVG by the path's extension; returns the figure."""
+    if path is None:
+        return fig
+    ext = os.path.splitext(str(path))[1].lower()
+    if ext not in (".png", ".svg"):
+        raise InvalidInput("path", str(path), "", "must end in .png or .svg")
+    fig.savefig(path, dpi=110 if ext == ".png" else None)
+    return fig
+
+
+def metal_outline(guide):
+    """The inside boundary of the metal, a closed polygon, metres.
+
+    Returns
+    -------
+    x, y : list of float
+        Corners counter-clockwise from the lower-left corner. A double ridge
+        is centred on both broad walls; a single ridge sits on the lower one.
+    """
+    a, b, d, s = guide.width, guide.height, guide.ridge_gap, guide.ridge_width
+    left, right = (a - s) / 2.0, (a + s) / 2.0
+    if guide.ridges == "double":
+        low, high = (b - d) / 2.0, (b + d) / 2.0
+    else:
+        low, high = b - d, b
+    pts = [(0, 0), (left, 0), (left, low), (right, low), (right, 0), (a, 0), (a, b)]
+    if high < b:
+        pts += [(right, b), (right, high), (left, high), (left, b)]
+    pts += [(0, b), (0, 0)]
+    xs, ys = zip(*pts)
+    return list(xs), list(ys)
