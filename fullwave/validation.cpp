@@ -1,18 +1,16 @@
 #include "fullwave/validation.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
+
+#include "fullwave/formatted.h"
 
 namespace ridgecal::fullwave {
 
 namespace {
 
 std::string number(double value) {
-    if (std::isnan(value)) return "NaN";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
+    return std::isnan(value) ? "NaN" : formatted("%.6g", value);
 }
 
 void requirePositiveSize(const char* name, double value) {

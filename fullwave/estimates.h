@@ -1,0 +1,43 @@
+// Estimating the error: every figure is known on each mesh of the sequence;
+// from the last three, Richardson extrapolation gives its value and error
+// (richardson.h). The modes of all classes are ranked by their extrapolated
+// cutoffs.
+#pragma once
+
+#include <vector>
+
+#include "fullwave/impedance.h"
+#include "fullwave/mode_solver.h"
+
+namespace ridgecal::fullwave {
+
+// Every figure on one mesh.
+struct MeshFigures {
+    std::vector<std::vector<double>> cutoffs;  // [class][mode], Hz, each class ascending
+    Te10ImpedanceValues impedances;
+    double unknowns = 0.0;                     // all classes together
+};
+
+// Where a mode lives: its class and its place in that class.
+struct ModeSource {
+    int symmetryClass = 0;
+    int column = 0;
+};
+
+struct RankedMode {
+    Estimate cutoff;  // Hz
+    ModeSource source;
+};
+
+// All modes of all classes with their estimates, by ascending cutoff. Needs
+// at least three meshes in the history.
+std::vector<RankedMode> rankModes(const std::vector<MeshFigures>& history);
+
+// The TE10 impedances with their estimates; the flat-wall pair if asked for.
+Te10Impedances impedanceEstimates(const std::vector<MeshFigures>& history, bool flatWall);
+
+// Whether the lowest `modes` cutoffs and every impedance have an estimated
+// relative error within the tolerance.
+bool converged(const std::vector<MeshFigures>& history, int modes, bool flatWall, double tolerance);
+
+}  // namespace ridgecal::fullwave

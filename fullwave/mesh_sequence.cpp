@@ -1,0 +1,74 @@
+#include "fullwave/mesh_sequence.h"
+
+#include <algorithm>
+
+#include "fullwave/formatted.h"
+#include "fullwave/q2_space.h"
+
+namespace ridgecal::fullwave {
+
+namespace {
+
+// Levels beyond this for the coarsest mesh would mean a degenerate plan.
+constexpr int maxCoarsestLevel = 64;
+
+// A feature shorter than this share of the longest stretch of the solved
+// region is named as the cause when the meshes do not fit under the cap.
+constexpr double smallFeatureShare = 0.05;
+
+double smallestClassUnknowns(const MeshPlan& plan, const Domain& domain, const std::vector<SymmetryClass>& classes,
+                             int level) {
+    double smallest = countUnknowns(plan, domain, classes.front(), level);
+    for (const SymmetryClass& symmetry : classes)
+        smallest = std::min(smallest, countUnknowns(plan, domain, symmetry, level));
+    return smallest;
+}
+
+}  // namespace
+
+int minCoarseUnknowns(int modes) {
+    return 150 + 25 * modes;
+}
+
+int coarsestLevel(const MeshPlan& plan, const Domain& domain, const std::vector<SymmetryClass>& classes, int modes) {
+    int level = 1;
+    while (level < maxCoarsestLevel && smallestClassUnknowns(plan, domain, classes, level) < minCoarseUnknowns(modes))
+        ++level;
+    return level;
+}
+
+double largestClassUnknowns(const MeshPlan& plan, const Domain& domain, const std::vector<SymmetryClass>& classes,
+                            int level) {
+    double largest = 0.0;
+    for (const SymmetryClass& symmetry : classes)
+        largest = std::max(largest, countUnknowns(plan, domain, symmetry, level));
+    return largest;
+}
+
+std::string refusal(const Geometry& g, const Domain& d, std::size_t cap, double needed) {
+    const std::string atCap = " is too small for the mesh at the cap of " + std::to_string(cap) + " unknowns";
+    if (!d.hasRidge()) {
+        const double aspect = std::min(g.height / g.width, g.width / g.height);
+        if (aspect < smallFeatureShare) return "height-to-width ratio " + formatted("%g", aspect) + atCap;
+    } else {
+        const double sideGap = d.xCorner;
+        const double ridgeHalf = d.xSym - d.xCorner;
+        const double ridgeHeight = d.yCorner;
+        const double gapHalf = d.yTop - d.yCorner;
+        const double shortest = std::min({sideGap, ridgeHalf, ridgeHeight, gapHalf});
+        const double longest = std::max({sideGap, ridgeHalf, ridgeHeight, gapHalf});
+        if (shortest < smallFeatureShare * longest) {
+            if (shortest == gapHalf) return "ridge gap " + formatted("%g", g.ridgeGap / g.height) + " of the height" + atCap;
+            if (shortest == ridgeHeight)
+                return "ridge height " + formatted("%g", (g.height - g.ridgeGap) / g.height) + " of the height (b - d)" +
+                       atCap;
+            if (shortest == ridgeHalf)
+                return "ridge width " + formatted("%g", g.ridgeWidth / g.width) + " of the width" + atCap;
+            return "side gap " + formatted("%g", (g.width - g.ridgeWidth) / g.width) + " of the width (a - s)" + atCap;
+        }
+    }
+    return "the cap of " + std::to_string(cap) + " unknowns is below the " + formatted("%.0f", needed) +
+           " that the third mesh of an error estimate needs";
+}
+
+}  // namespace ridgecal::fullwave
