@@ -34,6 +34,12 @@ def new_figure(**kwargs):
     return plt.figure(**kwargs)
 
 
+def legend_below(ax, columns=2):
+    """The axes' legend under the axes, clear of the curves; returns it."""
+    return ax.legend(loc="upper center", bbox_to_anchor=(0.5, -0.11), ncol=columns, fontsize=9,
+                     frameon=False)
+
+
 def length_scale(unit):
     """Metres per unit of 'mm' or 'in'."""
     if unit not in LENGTH_UNITS:

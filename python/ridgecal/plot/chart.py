@@ -5,7 +5,7 @@ import numpy as np
 
 from ..design import design_grid
 from ..guide import Guide
-from ._common import GHZ, IMPEDANCE_LABELS, length_scale, new_figure, save
+from ._common import GHZ, IMPEDANCE_LABELS, legend_below, length_scale, new_figure, save
 
 # Impedance levels by decade: near-even steps on a log scale, as charts of
 # impedance against gap read best (the gap sets Z roughly in proportion).
@@ -138,7 +138,7 @@ def design_chart(guide, ridge_gap=None, ridge_width=None, frequency=None, defini
     ax.set_xlabel(f"Ridge width s ({unit})")
     ax.set_ylabel(f"Ridge gap d ({unit})")
     ax.grid(True, alpha=0.25)
-    ax.legend(loc="upper right", fontsize=9, framealpha=0.92)
+    legend_below(ax)
     where = "infinite frequency" if frequency is None else f"{frequency / GHZ:g} GHz"
     ax.set_title(title if title is not None else
                  f"Design chart at {where}: {guide.ridges}-ridge, a = {guide.width / k:.3f}, "
