@@ -1,0 +1,199 @@
+// ridgecal check: the closed form against the full-wave mode solver: cutoffs
+// and impedances side by side with their differences, the real single-mode
+// band against the model's, the modes found, and the warnings.
+#include <CLI/CLI.hpp>
+#include <memory>
+
+#include "cli/columns.h"
+#include "cli/command.h"
+#include "cli/document.h"
+#include "cli/guide_options.h"
+#include "cli/numbers.h"
+#include "cli/output_options.h"
+#include "cli/progress.h"
+#include "ridgecal/ridgecal.h"
+
+namespace ridgecal::cli {
+namespace {
+
+constexpr int checkDecimals = 4;
+constexpr int errorDecimals = 6;
+// Table widths of the word columns: "single-mode bandwidth ratio", "GHz",
+// "closed form not known".
+constexpr int quantityWidth = 27;
+constexpr int unitWidth = 4;
+constexpr int statusWidth = 21;
+
+struct CheckArgs {
+    GuideArgs guide;
+    std::string modes;
+    std::string tolerance;
+    OutputArgs output;
+};
+
+// One row of the check: a figure of the closed form beside the full wave's.
+struct CheckRow {
+    std::string quantity;
+    std::string unit;
+    std::optional<double> closedForm;
+    std::optional<double> fullwave;
+    std::optional<double> fullwaveError;
+    std::optional<double> difference;  // percent
+    std::optional<double> threshold;   // percent
+    std::string note;
+    std::string status;
+};
+
+Columns checkColumns() {
+    const auto number = [](std::string key, std::string heading, std::string unit = {}) {
+        return Column{std::move(key), std::move(heading), std::move(unit), checkDecimals, 10, {}, false};
+    };
+    return {
+        columns::text("quantity", "quantity", quantityWidth),
+        columns::text("unit", "unit", unitWidth),
+        number("closed_form", "closed form"),
+        number("fullwave", "full wave"),
+        Column{"fullwave_error", "full-wave error", {}, errorDecimals, 10, {}, false},
+        number("difference", "difference", std::string(percentName)),
+        number("threshold", "threshold", std::string(percentName)),
+        columns::text("status", "status", statusWidth),
+        columns::text("note", "note"),
+    };
+}
+
+std::optional<double> percentBetween(double closedForm, double fullwave) {
+    if (!(fullwave != 0.0)) return std::nullopt;
+    return (closedForm - fullwave) / fullwave * percentPerShare;
+}
+
+// Frequencies in GHz, impedances in ohms.
+CheckRow comparisonRow(std::string quantity, const Comparison& c, bool frequency, bool closedFormKnown) {
+    const double scale = frequency ? hertzPerGigahertz : 1.0;
+    CheckRow row{std::move(quantity), std::string(frequency ? gigahertzName : ohmName), {}, c.fullwave / scale,
+                 c.fullwaveError / scale, {}, c.threshold, "against " + std::string(c.against), {}};
+    if (closedFormKnown) {
+        row.closedForm = c.closedForm / scale;
+        row.difference = c.difference;
+        row.status = c.exceeds ? "exceeds threshold" : "within threshold";
+    } else {
+        row.status = "closed form not known";
+    }
+    return row;
+}
+
+std::vector<CheckRow> checkRows(const Check& check, bool single) {
+    std::vector<CheckRow> rows;
+    const CrossSection& x = check.closedForm;
+    rows.push_back(comparisonRow("TE10 cutoff", check.te10Cutoff, true, x.te10.frequency.has_value()));
+    if (check.te20Cutoff) rows.push_back(comparisonRow("TE20 cutoff", *check.te20Cutoff, true, true));
+    if (x.impedance) {
+        rows.push_back(comparisonRow("Z(P,V)", check.powerVoltage, false, true));
+        rows.push_back(comparisonRow(single ? "Z(V,I) ridge wall" : "Z(V,I)", check.voltageCurrent, false, true));
+        rows.push_back(comparisonRow(single ? "Z(P,I) ridge wall" : "Z(P,I)", check.powerCurrent, false, true));
+        if (check.voltageCurrentFlatWall) {
+            rows.push_back(comparisonRow("Z(V,I) flat wall", *check.voltageCurrentFlatWall, false, true));
+        }
+        if (check.powerCurrentFlatWall) {
+            rows.push_back(comparisonRow("Z(P,I) flat wall", *check.powerCurrentFlatWall, false, true));
+        }
+    }
+    // The single-mode band: the model's TE10 to TE20 against TE10 to the
+    // second full-wave mode, whatever its type.
+    const ModeBand& model = check.modelBand;
+    const ModeBand& real = check.realBand;
+    const bool modelKnown = model.low > 0.0;
+    const std::string ends = "full wave: ends at " + std::string(label(real.second));
+    const auto bandRow = [&](std::string quantity, std::string unit, double modelValue, double realValue) {
+        CheckRow row{std::move(quantity), std::move(unit), {}, realValue, {}, {}, {}, ends, {}};
+        if (modelKnown) {
+            row.closedForm = modelValue;
+            row.difference = percentBetween(modelValue, realValue);
+        }
+        return row;
+    };
+    const std::string ghz(gigahertzName);
+    rows.push_back(bandRow("single-mode band low", ghz, model.low / hertzPerGigahertz, real.low / hertzPerGigahertz));
+    rows.push_back(bandRow("single-mode band high", ghz, model.high / hertzPerGigahertz, real.high / hertzPerGigahertz));
+    rows.push_back(bandRow("single-mode bandwidth ratio", "", modelKnown ? model.ratio() : 0.0, real.ratio()));
+    for (std::size_t i = 0; i < check.modes.size(); ++i) {
+        const FullwaveMode& m = check.modes[i];
+        CheckRow row{"mode " + std::to_string(i + 1), ghz, {}, m.cutoff / hertzPerGigahertz,
+                     m.cutoffError / hertzPerGigahertz, {}, {}, std::string(label(m.type)), {}};
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+int runCheck(const CheckArgs& args, const Io& io) {
+    const Format format = formatOf(args.output);
+    const Units units = unitsOf(args.output);
+    const GuideInput guide = guideOf(args.guide, units);
+    CheckOptions options;
+    if (!args.modes.empty()) options.modes = static_cast<int>(parseCount("--modes", args.modes, 2, 20));
+    if (!args.tolerance.empty()) options.tolerance = parseFloat("--tolerance", args.tolerance);
+    Sources sources = guide.sources;
+    sources.push_back({"tolerance", "--tolerance", args.tolerance, 1.0, ""});
+    translated(sources, [&] { return analyze(guide.guide); });
+
+    Progress progress(io.err, io.errIsTerminal, "check");
+    if (io.errIsTerminal) {
+        options.progress = [&progress](double done, std::string_view stage) { progress.share(done, stage); };
+    }
+    const Check check = translated(sources, [&] { return ridgecal::check(guide.guide, options); });
+    progress.finish();
+
+    const bool single = guide.guide.ridges == RidgeType::singleRidge;
+    std::vector<CheckRow> rows = checkRows(check, single);
+    if (format != Format::json) {
+        for (const std::string& warning : check.warnings) {
+            rows.push_back({"warning", "", {}, {}, {}, {}, {}, warning, "warning"});
+        }
+    }
+    const Columns columns = checkColumns();
+    EchoGroup solver{"options", "", {}};
+    solver.add("modes", static_cast<std::int64_t>(options.modes));
+    solver.add("tolerance", static_cast<float>(options.tolerance));
+    const Echo echo = {guideEcho(guide, units), solver};
+    const RowFiller fill = [&](std::uint64_t i, std::span<Cell> c) {
+        const CheckRow& row = rows[static_cast<std::size_t>(i)];
+        const auto plain = [](double v) { return static_cast<float>(v); };
+        c[0] = textCell(row.quantity);
+        c[1] = textCell(row.unit);
+        c[2] = numberCell(row.closedForm, plain);
+        c[3] = numberCell(row.fullwave, plain);
+        c[4] = numberCell(row.fullwaveError, plain);
+        c[5] = numberCell(row.difference, plain);
+        c[6] = numberCell(row.threshold, plain);
+        c[7] = textCell(row.status);
+        c[8] = textCell(row.note);
+    };
+    writeDocument(io, format, {"check", echo, columns}, {rows.size(), 1, fill}, &check.warnings);
+    for (const std::string& warning : check.warnings) io.err << "warning: " << warning << '\n';
+    return 0;
+}
+
+}  // namespace
+
+Command addCheck(CLI::App& root) {
+    auto args = std::make_shared<CheckArgs>();
+    CLI::App* app = root.add_subcommand(
+        "check", "Full-wave check: the closed form beside a finite-element mode solver, the real single-mode "
+                 "band, the modes and warnings");
+    addGuideOptions(*app, args->guide);
+    app->add_option("--modes", args->modes, "Full-wave modes to find, 2 to 20 (default 6)")->type_name("N");
+    app->add_option("--tolerance", args->tolerance,
+                    "Relative error aimed at on the full-wave cutoffs, 1e-7 to 0.1 (default 1e-4)")
+        ->type_name("X");
+    addUnitOption(*app, args->output);
+    addFormatOption(*app, args->output);
+    app->footer(
+        "Differences are (closed form - full wave) / full wave in percent. For a single ridge, Z(V,I) and\n"
+        "Z(P,I) are compared against the current on the ridge wall and again on the flat wall. Warnings\n"
+        "go to standard error as well as into the output.\n\n"
+        "Example:\n"
+        "  ridgecal check --size WRD-750\n"
+        "  ridgecal check --size WRD-750 --ridges single --gap 0.1 --format json");
+    return {app, [args](const Io& io) { return runCheck(*args, io); }};
+}
+
+}  // namespace ridgecal::cli

@@ -1,0 +1,58 @@
+// The columns the subcommands share, each defined once with its key, its
+// heading, its unit and its table layout.
+#pragma once
+
+#include <string>
+
+#include "cli/rows.h"
+#include "cli/units.h"
+
+namespace ridgecal::cli::columns {
+
+// Table digits after the point.
+inline constexpr int frequencyDecimals = 4;
+inline constexpr int impedanceDecimals = 2;
+inline constexpr int powerDecimals = 2;
+inline constexpr int lossDecimals = 4;
+inline constexpr int ratioDecimals = 4;
+inline constexpr int shareDecimals = 1;
+inline constexpr int sensitivityDecimals = 3;
+inline int lengthDecimals(const Units& u) { return u.length == LengthUnit::inch ? 4 : 3; }
+
+inline Column frequency(std::string key, std::string heading) {
+    return {std::move(key), std::move(heading), std::string(gigahertzName), frequencyDecimals, 9, {}, false};
+}
+inline Column length(const Units& u, std::string key, std::string heading, std::string shortHeading = {}) {
+    return {std::move(key), std::move(heading), std::string(u.lengthName), lengthDecimals(u), 8,
+            std::move(shortHeading), false};
+}
+inline Column impedance(std::string key, std::string heading, std::string shortHeading = {}) {
+    return {std::move(key), std::move(heading), std::string(ohmName), impedanceDecimals, 8,
+            std::move(shortHeading), false};
+}
+inline Column loss(const Units& u) {
+    return {"loss", "loss", std::string(u.lossName), lossDecimals, 8, {}, false};
+}
+inline Column peakPower(std::string key = "peak_power", std::string heading = "peak power",
+                        std::string shortHeading = {}) {
+    return {std::move(key), std::move(heading), std::string(kilowattName), powerDecimals, 10,
+            std::move(shortHeading), false};
+}
+inline Column ratio(std::string key, std::string heading) {
+    return {std::move(key), std::move(heading), {}, ratioDecimals, 7, {}, false};
+}
+inline Column share(std::string key, std::string heading, std::string shortHeading = {}) {
+    return {std::move(key), std::move(heading), std::string(percentName), shareDecimals, 6,
+            std::move(shortHeading), false};
+}
+inline Column sensitivity(std::string key, std::string heading, std::string shortHeading = {}) {
+    return {std::move(key), std::move(heading), std::string(sensitivityName), sensitivityDecimals, 8,
+            std::move(shortHeading), false};
+}
+// Words; `width` fits the longest, so that the columns after it stay aligned.
+inline Column text(std::string key, std::string heading, int width = 1) {
+    return {std::move(key), std::move(heading), {}, 0, width, {}, true};
+}
+inline Column status() { return text("status", "status"); }
+
+}  // namespace ridgecal::cli::columns

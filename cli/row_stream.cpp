@@ -1,0 +1,149 @@
+#include "cli/row_stream.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <ostream>
+#include <thread>
+#include <vector>
+
+#include "cli/usage_error.h"
+
+namespace ridgecal::cli {
+namespace {
+
+// Rows per block: large enough that a block is worth a hand-over, small
+// enough that the blocks in flight stay a few megabytes.
+constexpr std::uint64_t rowsPerBlock = 4096;
+// One thread writes when its buffer holds this much.
+constexpr std::size_t flushBytes = 1u << 16;
+// Blocks formatted ahead of the writer, per thread.
+constexpr std::size_t blocksAheadPerJob = 2;
+
+std::uint64_t blockCount(std::uint64_t rows) { return (rows + rowsPerBlock - 1) / rowsPerBlock; }
+
+void writeOnOneThread(std::string text, std::uint64_t count, const BlockWriter& block, Sink& sink,
+                      Progress& progress) {
+    for (std::uint64_t first = 0; first < count; first += rowsPerBlock) {
+        const std::uint64_t last = std::min(count, first + rowsPerBlock);
+        block(first, last, text);
+        if (text.size() >= flushBytes) {
+            sink.write(text);
+            text.clear();
+        }
+        progress.rows(last, count);
+    }
+    sink.write(text);
+}
+
+// Blocks b, b + window, ... share slot b % window; a worker may take block b
+// only once block b − window has been written.
+class Pipeline {
+public:
+    Pipeline(std::uint64_t count, int jobs, const BlockWriter& block)
+        : count_(count), blocks_(blockCount(count)),
+          slots_(static_cast<std::size_t>(jobs) * blocksAheadPerJob), block_(block) {
+        workers_.reserve(static_cast<std::size_t>(jobs));
+        for (int i = 0; i < jobs; ++i) workers_.emplace_back([this] { work(); });
+    }
+    ~Pipeline() {
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        for (std::thread& worker : workers_) worker.join();
+    }
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+
+    void writeAll(Sink& sink, Progress& progress) {
+        for (std::uint64_t b = 0; b < blocks_; ++b) {
+            Slot& slot = slots_[b % slots_.size()];
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] { return slot.ready; });
+                if (slot.error) std::rethrow_exception(slot.error);
+            }
+            sink.write(slot.text);
+            slot.text.clear();
+            {
+                const std::lock_guard lock(mutex_);
+                slot.ready = false;
+                ++written_;
+            }
+            changed_.notify_all();
+            progress.rows(std::min(count_, (b + 1) * rowsPerBlock), count_);
+        }
+    }
+
+private:
+    struct Slot {
+        std::string text;
+        bool ready = false;
+        std::exception_ptr error;
+    };
+
+    void work() {
+        for (;;) {
+            std::uint64_t b = 0;
+            {
+                std::unique_lock lock(mutex_);
+                changed_.wait(lock, [&] {
+                    return stop_ || claimed_ >= blocks_ || claimed_ < written_ + slots_.size();
+                });
+                if (stop_ || claimed_ >= blocks_) return;
+                b = claimed_++;
+            }
+            Slot& slot = slots_[b % slots_.size()];
+            std::exception_ptr error;
+            try {
+                const std::uint64_t first = b * rowsPerBlock;
+                block_(first, std::min(count_, first + rowsPerBlock), slot.text);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            {
+                const std::lock_guard lock(mutex_);
+                slot.error = error;
+                slot.ready = true;
+                if (error) stop_ = true;
+            }
+            changed_.notify_all();
+        }
+    }
+
+    const std::uint64_t count_;
+    const std::uint64_t blocks_;
+    std::vector<Slot> slots_;
+    const BlockWriter& block_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::uint64_t claimed_ = 0;
+    std::uint64_t written_ = 0;
+    bool stop_ = false;
+    std::vector<std::thread> workers_;  // last: started once everything above exists
+};
+
+}  // namespace
+
+void Sink::write(std::string_view text) {
+    if (text.empty()) return;
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out_) throw Failure("cannot write the output");
+}
+
+void streamRows(std::string head, std::uint64_t count, int jobs, const BlockWriter& block,
+                Sink& sink, Progress& progress) {
+    if (jobs <= 1 || blockCount(count) <= 1) {
+        writeOnOneThread(std::move(head), count, block, sink, progress);
+    } else {
+        sink.write(head);
+        Pipeline pipeline(count, jobs, block);
+        pipeline.writeAll(sink, progress);
+    }
+    progress.finish();
+}
+
+}  // namespace ridgecal::cli
