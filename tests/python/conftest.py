@@ -1,0 +1,67 @@
+"""Shared fixtures: the guides the tests use and the built programs."""
+
+import functools
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+
+import matplotlib
+
+matplotlib.use("Agg")
+
+import matplotlib.pyplot as plt  # noqa: E402
+import pytest  # noqa: E402
+
+import ridgecal  # noqa: E402
+
+REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
+
+
+@pytest.fixture
+def wrd750():
+    """The standard WRD-750 double-ridge guide, m."""
+    return ridgecal.Guide.standard("WRD-750")
+
+
+@pytest.fixture
+def single_ridge():
+    """A single-ridge guide (0.9 × 0.4 in, gap 0.15, ridge 0.3 in)."""
+    return ridgecal.Guide.from_inches(0.9, 0.4, 0.15, 0.3, ridges="single")
+
+
+@pytest.fixture(autouse=True)
+def close_figures():
+    yield
+    plt.close("all")
+
+
+@pytest.fixture(scope="session")
+def ridgecal_exe():
+    """The C++ command-line program: $RIDGECAL_EXE (CTest sets it), else skip."""
+    exe = os.environ.get("RIDGECAL_EXE") or shutil.which("ridgecal")
+    if not exe or not os.path.exists(exe):
+        pytest.skip("the ridgecal program is not built (CTest passes its path in RIDGECAL_EXE)")
+    return exe
+
+
+def run_python(*args, cwd=None):
+    """Runs `python -m ridgecal` or a script with this interpreter and the package on the path."""
+    env = dict(os.environ, MPLBACKEND="Agg")
+    env["PYTHONPATH"] = os.pathsep.join(p for p in [str(pathlib.Path(ridgecal.__file__).parents[1]),
+                                                    env.get("PYTHONPATH", "")] if p)
+    return subprocess.run([sys.executable, *args], capture_output=True, text=True, env=env, cwd=cwd,
+                          timeout=120)
+
+
+@functools.lru_cache(maxsize=None)
+def fullwave_available():
+    """Whether the full-wave solver is in this build (it raises 'not built' until it is)."""
+    try:
+        ridgecal.mode_field(ridgecal.Guide.standard("WRD-750"), nx=2, ny=2)
+    except RuntimeError as e:
+        if "not built" in str(e):
+            return False
+        raise
+    return True

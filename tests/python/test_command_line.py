@@ -1,0 +1,66 @@
+"""python3 -m ridgecal: a figure per subcommand, refusals with exit status 2.
+Run in-process through ridgecal.cli.main, the function the entry point
+calls; one run goes through the real `python3 -m ridgecal`."""
+
+import pytest
+
+from ridgecal import cli
+from conftest import run_python
+
+
+def run(argv, capsys):
+    """(exit status, stderr) of one command line."""
+    try:
+        status = cli.main(argv)
+    except SystemExit as e:  # argparse's refusals
+        status = e.code
+    return status, capsys.readouterr().err
+
+
+@pytest.mark.parametrize("args", [
+    ["sweep", "--size", "WRD-750", "--from", "6", "--to", "20", "--step", "0.5", "--material", "copper"],
+    ["synth", "--width", "22.86", "--height", "10.16", "--gap", "2.54", "--ridge-width", "5.08", "--unit", "mm",
+     "--frequency", "10", "--zmin", "20", "--zmax", "100", "--zstep", "20", "--kind", "pv"],
+    ["chart", "--size", "WRD-750", "--ridges", "single", "--frequency", "10", "--points", "9"],
+], ids=["sweep", "synth", "chart"])
+def test_each_subcommand_writes_its_figure(args, tmp_path, capsys):
+    out = tmp_path / "figure.png"
+    status, err = run([*args, "--plot", str(out)], capsys)
+    assert status == 0, err
+    assert out.read_bytes()[:4] == b"\x89PNG"
+
+
+def test_options_describe_the_guide(tmp_path, capsys):
+    # --size's dimensions, --gap in mm overriding its gap: the title says so.
+    out = tmp_path / "sweep.svg"
+    status, err = run(["sweep", "--size", "WRD-750", "--gap", "2.5", "--unit", "mm", "--ridges", "single",
+                       "--plot", str(out)], capsys)
+    assert status == 0, err
+    assert "Single-ridge guide a = 17.551, b = 8.153, d = 2.500, s = 4.394 mm" in out.read_text()
+
+
+@pytest.mark.parametrize("args, message", [
+    (["sweep", "--size", "WRD-750", "--gap", "0.5"], "ridge_gap = 0.0127 m: must not exceed the height"),
+    (["sweep", "--width", "0.9"], "missing --height, --gap, --ridge-width"),
+    (["synth", "--size", "WRD-999", "--frequency", "10"], "size = 'WRD-999': unknown"),
+    (["sweep", "--size", "WRD-750", "--finish", "mirror"], "finish = 'mirror': unknown"),
+    (["chart", "--size", "WRD-750", "--kind", "zz"], "invalid choice: 'zz'"),
+])
+def test_refusals_exit_2_with_one_message(args, message, tmp_path, capsys):
+    out = tmp_path / "x.png"
+    status, err = run([*args, "--plot", str(out)], capsys)
+    assert status == 2
+    assert message in err
+    assert not out.exists()
+
+
+def test_without_a_display_a_file_is_needed(capsys):
+    status, err = run(["sweep", "--size", "WRD-750"], capsys)
+    assert status == 2 and "give --plot FILE" in err
+
+
+def test_python_m_ridgecal_passes_on_the_exit_status(tmp_path):
+    out = tmp_path / "synth.svg"
+    refused = run_python("-m", "ridgecal", "synth", "--size", "WRD-750", "--frequency", "-1", "--plot", str(out))
+    assert refused.returncode == 2 and refused.stderr.startswith("ridgecal: frequency = -1e+09 Hz")
+    assert not out.exists()

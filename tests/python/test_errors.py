@@ -1,0 +1,84 @@
+"""Refused inputs: a ValueError (ridgecal.InvalidInput) naming the field in
+Python's spelling, with the value and, for arrays, the element."""
+
+import numpy as np
+import pytest
+
+import ridgecal
+
+G = ridgecal.Guide.standard("WRD-750")
+NAN = float("nan")
+
+REFUSED = [
+    # (what, call, field, value in the message)
+    ("gap above the height", lambda: ridgecal.analyze(G.replace(ridge_gap=0.0127)), "ridge_gap", "0.0127 m"),
+    ("ridge as wide as the guide", lambda: ridgecal.analyze(G.replace(ridge_width=G.width)), "ridge_width", "m"),
+    ("zero width", lambda: ridgecal.analyze(G.replace(width=0.0)), "width", "0 m"),
+    ("negative height", lambda: ridgecal.frequency_response(G.replace(height=-1.0), 1e10), "height", "-1 m"),
+    ("zero breakdown field", lambda: ridgecal.analyze(G, breakdown_field=0.0), "breakdown_field", "0 V/m"),
+    ("negative frequency", lambda: ridgecal.frequency_response(G, -1e9), "frequency", "-1e+09 Hz"),
+    ("infinite frequency", lambda: ridgecal.frequency_response(G, np.inf), "frequency", "inf Hz"),
+    ("negative resistivity", lambda: ridgecal.frequency_response(G, 1e10, wall=ridgecal.Wall(-1e-8, 0.0)),
+     "resistivity", "-1e-08 ohm·m"),
+    ("NaN roughness", lambda: ridgecal.frequency_response(G, 1e10, wall=ridgecal.Wall(1e-8, NAN)),
+     "roughness", "nan m"),
+    ("flat CP wall of a double ridge", lambda: ridgecal.frequency_response(G, 1e10, cp_wall="flat"),
+     "cp_wall", "a double-ridge guide has no flat broad wall"),
+    ("unknown CP wall", lambda: ridgecal.frequency_response(G, 1e10, cp_wall="side"), "cp_wall", "'side'"),
+    ("unknown definition", lambda: ridgecal.frequency_response(G, 1e10, definition="zz"), "definition", "'zz'"),
+    ("zero target", lambda: ridgecal.synthesize_gap(G, 0.0, 1e10), "impedance", "0 ohm"),
+    ("synthesis ridge too wide", lambda: ridgecal.synthesize_gap(G, 50.0, 1e10, ridge_width=0.02),
+     "ridge_width", "0.02 m"),
+    ("grid gap above the height", lambda: ridgecal.design_grid(G, [1e-3, 9e-3], 4e-3), "ridge_gap", "0.009 m"),
+    ("sensitivity frequency", lambda: ridgecal.sensitivity(G, 0.0), "frequency", "0 Hz"),
+    ("text for a frequency", lambda: ridgecal.frequency_response(G, "ten GHz"), "frequency", "'ten GHz'"),
+    ("mode index", lambda: ridgecal.mode_field(G, mode=25), "mode", "25"),
+    ("grid points", lambda: ridgecal.mode_field(G, nx=1), "nx", "1"),
+    ("check modes", lambda: ridgecal.check(G, modes=1), "modes", "1"),
+    ("plot file type", lambda: ridgecal.plot.frequency_sweep(G, path="sweep.jpg"), "path", "'sweep.jpg'"),
+]
+
+
+@pytest.mark.parametrize("what, call, field, shown", REFUSED, ids=[r[0] for r in REFUSED])
+def test_refused_inputs_name_the_field(what, call, field, shown):
+    with pytest.raises(ValueError) as err:
+        call()
+    assert isinstance(err.value, ridgecal.InvalidInput)
+    assert err.value.field == field
+    assert str(err.value).startswith(f"{field} = ")
+    assert shown in str(err.value)
+
+
+def test_the_error_carries_its_parts():
+    with pytest.raises(ridgecal.InvalidInput) as err:
+        ridgecal.analyze(G.replace(ridge_gap=0.0127))
+    e = err.value
+    assert (e.field, e.value, e.unit, e.index) == ("ridge_gap", 0.0127, "m", None)
+    assert e.reason == "must not exceed the height (0.0081534 m)"
+    assert str(e) == "ridge_gap = 0.0127 m: must not exceed the height (0.0081534 m)"
+
+
+@pytest.mark.parametrize("shape, bad, index", [
+    ((10,), [7], 7),
+    ((3, 4), [(2, 1), (1, 2)], (1, 2)),  # the first in C order
+    ((100_000,), [70_000, 40_001], 40_001),  # several threads: still the lowest index
+])
+def test_array_errors_give_the_first_element_refused(wrd750, shape, bad, index):
+    f = np.full(shape, 10e9)
+    for i in bad:
+        f[i] = -5.0
+    with pytest.raises(ridgecal.InvalidInput) as err:
+        ridgecal.frequency_response(wrd750, f)
+    assert err.value.field == "frequency" and err.value.value == -5.0
+    assert err.value.index == index
+    assert str(err.value).endswith(f"(at index {index})")
+
+
+def test_shapes_that_do_not_broadcast_are_refused(wrd750):
+    with pytest.raises(ValueError, match=r"impedance \(3,\).*frequency \(2,\)|target \(3,\).*frequency \(2,\)"):
+        ridgecal.synthesize_gap(wrd750, [40.0, 50.0, 60.0], [8e9, 9e9])
+
+
+def test_anything_but_a_guide_is_a_type_error():
+    with pytest.raises(TypeError, match="guide must be a ridgecal.Guide"):
+        ridgecal.analyze((0.02, 0.01, 0.004, 0.005, 1))

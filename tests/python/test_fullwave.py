@@ -1,0 +1,54 @@
+"""The full-wave check and mode fields, when the solver is in the build."""
+
+import numpy as np
+import pytest
+
+import ridgecal
+from conftest import fullwave_available
+
+pytestmark = pytest.mark.skipif(not fullwave_available(), reason="full-wave solver not built")
+
+
+def test_check_of_a_standard_size(wrd750):
+    stages = []
+    c = ridgecal.check(wrd750, progress=lambda done, stage: stages.append((done, stage)))
+    assert c.closed_form == ridgecal.analyze(wrd750)
+    assert c.modes[0].type == "TE10" and len(c.modes) == 6
+    assert [m.cutoff for m in c.modes] == sorted(m.cutoff for m in c.modes)
+    # The closed form is good for WRD-750: within the default thresholds.
+    assert c.te10_cutoff.fullwave == c.modes[0].cutoff
+    assert c.te10_cutoff.closed_form == c.closed_form.te10_cutoff
+    assert abs(c.te10_cutoff.difference_percent) < 0.5 and not c.te10_cutoff.exceeds
+    assert c.te20_cutoff is not None and c.z_vi_flat_wall is None
+    assert c.real_band.second == "TE20-type" and c.real_band.ratio == pytest.approx(c.model_band.ratio, rel=0.01)
+    assert c.warnings == []
+    assert stages and all(0.0 <= d <= 1.0 for d, _ in stages)
+
+
+def test_check_warns_when_another_mode_ends_the_band(wrd750):
+    # Narrow ridges, small gap: the closed form's TE20 is far above the
+    # height's TE01-type mode, which really ends the band.
+    g = wrd750.replace(ridge_width=1.8e-3, ridge_gap=0.33e-3)
+    c = ridgecal.check(g)
+    assert c.real_band.second != "TE20-type"
+    assert c.real_band.high < c.model_band.high
+    assert any("not TE20" in w for w in c.warnings)
+
+
+def test_single_ridge_compares_both_walls(single_ridge):
+    c = ridgecal.check(single_ridge, modes=3)
+    assert len(c.modes) == 3
+    assert c.z_vi_flat_wall is not None and c.z_pi_flat_wall is not None
+    assert all(m.horizontal_parity == 0 for m in c.modes)
+
+
+def test_mode_field_grid_and_metal(wrd750):
+    f = ridgecal.mode_field(wrd750, mode=0, nx=41, ny=21)
+    assert f.x.shape == (41,) and f.y.shape == (21,) and f.hz.shape == f.e.shape == (21, 41)
+    assert f.x[0] == pytest.approx(0.0, abs=1e-12) and f.x[-1] == pytest.approx(wrd750.width)
+    assert f.mode.type == "TE10"
+    assert np.nanmax(np.abs(f.hz)) == pytest.approx(1.0) and np.nanmax(f.e) == pytest.approx(1.0)
+    # NaN exactly inside the ridges: at mid-width, above and below the gap.
+    centre = np.argmin(abs(f.x - wrd750.width / 2))
+    inside_ridge = np.abs(f.y - wrd750.height / 2) > wrd750.ridge_gap / 2 + 1e-9
+    assert np.isnan(f.e[inside_ridge, centre]).all() and np.isfinite(f.e[~inside_ridge, centre]).all()
