@@ -11,16 +11,21 @@ array beside them says why. An input the model cannot take raises
 Example
 -------
 >>> import numpy as np, ridgecal
->>> guide = ridgecal.Guide.standard("WRD-750")         # inside dimensions, m
->>> x = ridgecal.analyze(guide)
->>> round(x.te10_cutoff / 1e9, 3), round(x.bandwidth_ratio, 2)   # GHz, fc20/fc10
-... # doctest: +SKIP
->>> f = np.linspace(7.5e9, 18e9, 211)                   # Hz
+>>> guide = ridgecal.Guide.standard("WRD-750")          # inside dimensions, m
+>>> x = ridgecal.analyze(guide)                          # at infinite frequency
+>>> print(f"{x.te10_cutoff / 1e9:.3f} GHz, fc20/fc10 {x.bandwidth_ratio:.2f}, Z(P,V) {x.z_pv:.1f} ohm")
+6.187 GHz, fc20/fc10 2.98, Z(P,V) 179.1 ohm
+>>> f = np.array([5e9, 10e9, 20e9])                      # Hz
 >>> sweep = ridgecal.frequency_response(guide, f, wall=ridgecal.Wall.of("copper", "polished"))
->>> sweep.z_pv, sweep.loss_db_per_m, sweep.band         # ohm, dB/m, status  # doctest: +SKIP
->>> gamma, z0 = sweep.gamma, sweep.z0                   # 1/m, ohm: the guide as a line
->>> gap = ridgecal.synthesize_gap(guide, 50.0, 10e9).ridge_gap          # m, for 50 ohm Z(P,V)
->>> fig = ridgecal.plot.frequency_sweep(guide, f, path="sweep.png")     # doctest: +SKIP
+>>> sweep.band
+array(['below-cutoff', 'single-mode', 'multimode'], dtype='<U12')
+>>> sweep.z_pv.round(2)                                  # ohm, NaN below cutoff
+array([   nan, 227.92, 188.29])
+>>> gamma, z0 = sweep.gamma, sweep.z0                    # 1/m and ohm: the guide as a line
+>>> gap = ridgecal.synthesize_gap(guide, 50.0, 10e9)     # 50 ohm Z(P,V) at 10 GHz
+>>> print(f"{gap.ridge_gap * 1e3:.4f} mm, {gap.status}")
+0.7103 mm, found
+>>> fig = ridgecal.plot.frequency_sweep(guide, path="wrd750.png")  # doctest: +SKIP
 
 Contents
 --------

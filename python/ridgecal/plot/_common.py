@@ -35,7 +35,18 @@ def new_figure(**kwargs):
 
 
 def legend_below(ax, columns=2):
-    """The axes' legend under the axes, clear of the curves; returns it."""
+    """Puts an axes' legend under the axes, clear of the curves.
+
+    Parameters
+    ----------
+    ax : matplotlib.axes.Axes
+    columns : int, optional
+        Legend columns.
+
+    Returns
+    -------
+    matplotlib.legend.Legend
+    """
     return ax.legend(loc="upper center", bbox_to_anchor=(0.5, -0.11), ncol=columns, fontsize=9,
                      frameon=False)
 
