@@ -7,7 +7,10 @@ import shutil
 import subprocess
 import sys
 
-import matplotlib
+# No __pycache__ in the source tree (tests, the example), however pytest is started.
+sys.dont_write_bytecode = True
+
+import matplotlib  # noqa: E402
 
 matplotlib.use("Agg")
 
