@@ -153,7 +153,8 @@ def check(guide, modes=6, tolerance=1e-4, cutoff_threshold=0.5, te20_threshold=1
         each impedance are warned about.
     progress : callable, optional
         Called now and then as ``progress(done, stage)`` with the share of
-        the work done (0..1) and a stage name.
+        the work done (0..1) and a stage name. An exception it raises stops
+        the check and reaches the caller: a way to cancel.
 
     Returns
     -------

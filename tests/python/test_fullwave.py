@@ -25,6 +25,18 @@ def test_check_of_a_standard_size(wrd750):
     assert stages and all(0.0 <= d <= 1.0 for d, _ in stages)
 
 
+def test_an_exception_from_progress_cancels_the_check(wrd750):
+    class Cancelled(Exception):
+        pass
+
+    def cancel(done, stage):
+        if done > 0.2:
+            raise Cancelled(stage)
+
+    with pytest.raises(Cancelled):
+        ridgecal.check(wrd750, progress=cancel)
+
+
 def test_check_warns_when_another_mode_ends_the_band(wrd750):
     # Narrow ridges, small gap: the closed form's TE20 is far above the
     # height's TE01-type mode, which really ends the band.

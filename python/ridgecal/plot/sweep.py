@@ -11,6 +11,8 @@ def default_frequencies(guide):
     from ..analysis import analyze
 
     x = analyze(guide)
+    if not np.isfinite(x.te10_cutoff):
+        raise ValueError("the TE10 cutoff of this guide is not known: give the frequencies")
     high = x.te20_cutoff if np.isfinite(x.te20_cutoff) else 3.0 * x.te10_cutoff
     return np.linspace(0.9 * x.te10_cutoff, 1.1 * high, 400)
 
