@@ -1,8 +1,10 @@
 """``python3 -m ridgecal``: the figures of ridgecal.plot from the command line.
 
     python3 -m ridgecal sweep --size WRD-750 --from 6 --to 20 --step 0.05 --plot sweep.png
-    python3 -m ridgecal synth --size WRD-750 --frequency 10 --zmin 20 --zmax 300 --plot synth.png
+    python3 -m ridgecal synth --size WRD-750 --frequency 10 --impedance-from 20 --impedance-to 300 --plot synth.png
     python3 -m ridgecal chart --size WRD-750 --frequency 10 --kind pv --plot chart.png
+    python3 -m ridgecal chart --width 0.691 --height 0.321 --gap-from 0.02 --gap-to 0.3 \
+                              --ridge-width-from 0.05 --ridge-width-to 0.5 --frequency 10 --plot chart.svg
     python3 -m ridgecal field --size WRD-750 --mode 0 --quantity e --plot field.svg
 
 Exit status: 0 done, 2 an input refused, 1 another failure.
@@ -13,63 +15,47 @@ import sys
 
 import numpy as np
 
-from ._cli_options import (GHZ, LENGTH_UNITS, add_guide_options, add_output_options, add_wall_options,
-                           guide_from, wall_from)
+from ._cli_options import (GHZ, LENGTH_UNITS, add_guide_options, add_output_options, add_range_options,
+                           add_wall_options, guide_from, range_values, wall_from)
 from ._errors import InvalidInput
 
 _KINDS = ["pi", "vi", "pv"]
 
 # The option that gave each field the binding may refuse.
 _OPTIONS = {"width": "--width", "height": "--height", "ridge_gap": "--gap", "ridge_width": "--ridge-width",
-            "frequency": "--frequency, --from, --to", "impedance": "--zmin, --zmax, --zstep",
+            "frequency": "--frequency, --from, --to", "impedance": "--impedance-from, --impedance-to",
             "size": "--size", "material": "--material", "finish": "--finish", "path": "--plot",
             "mode": "--mode", "nx": "--nx", "ny": "--ny"}
 
 
 def _sweep(args, parser, plot):
     guide = guide_from(args, parser)
-    f = None
-    if args.start is not None or args.stop is not None:
-        if args.start is None or args.stop is None:
-            parser.error("--from and --to go together")
-        if args.step is not None:
-            # Includes --to when the steps land on it (within rounding).
-            count = int(np.floor((args.stop - args.start) / args.step + 1e-9)) + 1
-            f = (args.start + args.step * np.arange(max(count, 1))) * GHZ
-        else:
-            f = np.linspace(args.start, args.stop, args.points) * GHZ
-    return plot.frequency_sweep(guide, f, wall=wall_from(args), title=args.title, path=args.plot)
+    f = range_values(args, parser, "")
+    return plot.frequency_sweep(guide, None if f is None else f * GHZ, wall=wall_from(args), title=args.title,
+                                path=args.plot)
 
 
 def _synth(args, parser, plot):
     guide = guide_from(args, parser)
-    if args.zstep is not None:
-        count = int(np.floor((args.zmax - args.zmin) / args.zstep + 1e-9)) + 1
-        z = args.zmin + args.zstep * np.arange(max(count, 1))
-    else:
-        z = np.linspace(args.zmin, args.zmax, args.points)
-    kinds = args.kind or _KINDS
-    return plot.synthesis_curve(guide, z, args.frequency * GHZ, definitions=kinds, unit=_axis_unit(args),
-                                title=args.title, path=args.plot)
+    z = range_values(args, parser, "impedance-")
+    z = np.linspace(10.0, 300.0, args.impedance_default_points) if z is None else z
+    return plot.synthesis_curve(guide, z, args.frequency * GHZ, definitions=args.kind or _KINDS,
+                                unit=_axis_unit(args), title=args.title, path=args.plot)
 
 
 def _chart(args, parser, plot):
-    guide = guide_from(args, parser)
-    k = LENGTH_UNITS[args.unit]
-    gaps = widths = None
-    if args.gap_range:
-        gaps = np.linspace(args.gap_range[0], args.gap_range[1], args.points) * k
-    if args.ridge_width_range:
-        widths = np.linspace(args.ridge_width_range[0], args.ridge_width_range[1], args.points) * k
-    if gaps is None or widths is None:
-        from .plot.chart import chart_grid
+    from .plot.chart import chart_grid
 
-        default_gaps, default_widths = chart_grid(guide, points=args.points)
-        gaps = default_gaps if gaps is None else gaps
-        widths = default_widths if widths is None else widths
+    guide, has_design = guide_from(args, parser, outer_only=True)
+    k = LENGTH_UNITS[args.unit]
+    gaps, widths = range_values(args, parser, "gap-"), range_values(args, parser, "ridge-width-")
+    default_gaps, default_widths = chart_grid(guide, points=41)
+    gaps = default_gaps if gaps is None else gaps * k
+    widths = default_widths if widths is None else widths * k
     f = None if args.frequency is None else args.frequency * GHZ
     return plot.design_chart(guide, gaps, widths, frequency=f, definition=args.kind, z_levels=args.levels,
-                             unit=_axis_unit(args), title=args.title, path=args.plot)
+                             design=None if has_design else False, unit=_axis_unit(args), title=args.title,
+                             path=args.plot)
 
 
 def _field(args, parser, plot):
@@ -92,11 +78,7 @@ def parser():
     s = sub.add_parser("sweep", help="impedances and loss against frequency, cutoffs marked")
     add_guide_options(s)
     add_wall_options(s)
-    r = s.add_argument_group("frequencies (GHz; default 0.9 × TE10 cutoff to 1.1 × TE20 cutoff)")
-    r.add_argument("--from", dest="start", type=float, metavar="GHZ", help="first frequency")
-    r.add_argument("--to", dest="stop", type=float, metavar="GHZ", help="last frequency")
-    r.add_argument("--step", type=float, metavar="GHZ", help="frequency step")
-    r.add_argument("--points", type=int, default=400, help="number of frequencies without --step (default 400)")
+    add_range_options(s, "", "frequency", "GHz; default 0.9 × TE10 cutoff to 1.1 × TE20 cutoff", 400)
     add_output_options(s)
     s.set_defaults(run=_sweep, parser=s)
 
@@ -105,20 +87,17 @@ def parser():
     s.add_argument("--frequency", type=float, required=True, metavar="GHZ", help="frequency of the impedance")
     s.add_argument("--kind", action="append", choices=_KINDS,
                    help="impedance definition, repeatable (default all three)")
-    s.add_argument("--zmin", type=float, default=10.0, metavar="OHM", help="lowest desired impedance (default 10)")
-    s.add_argument("--zmax", type=float, default=300.0, metavar="OHM", help="highest (default 300)")
-    s.add_argument("--zstep", type=float, metavar="OHM", help="impedance step (default: --points values)")
-    s.add_argument("--points", type=int, default=59, help="number of impedances without --zstep (default 59)")
+    add_range_options(s, "impedance-", "target impedance", "ohm; default 59 from 10 to 300", 59)
     add_output_options(s)
     s.set_defaults(run=_synth, parser=s)
 
-    s = sub.add_parser("chart", help="impedance and fc20/fc10 contours over ridge gap × ridge width")
+    s = sub.add_parser("chart", help="impedance and fc20/fc10 contours over ridge gap × ridge width "
+                                     "(the guide's own gap and ridge width marked, when given)")
     add_guide_options(s)
     s.add_argument("--frequency", type=float, metavar="GHZ", help="frequency of the impedance (default infinite)")
     s.add_argument("--kind", choices=_KINDS, default="pv", help="impedance definition (default pv)")
-    s.add_argument("--gap-range", type=float, nargs=2, metavar=("MIN", "MAX"), help="ridge gaps, --unit")
-    s.add_argument("--ridge-width-range", type=float, nargs=2, metavar=("MIN", "MAX"), help="ridge widths, --unit")
-    s.add_argument("--points", type=int, default=41, help="points along each axis (default 41)")
+    add_range_options(s, "gap-", "ridge gap", "--unit; default 4 % to 96 % of the height", 41)
+    add_range_options(s, "ridge-width-", "ridge width", "--unit; default 8 % to 80 % of the width", 41)
     s.add_argument("--levels", type=float, nargs="+", metavar="OHM", help="impedance contour levels")
     add_output_options(s)
     s.set_defaults(run=_chart, parser=s)

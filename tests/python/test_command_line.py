@@ -20,8 +20,9 @@ def run(argv, capsys):
 @pytest.mark.parametrize("args", [
     ["sweep", "--size", "WRD-750", "--from", "6", "--to", "20", "--step", "0.5", "--material", "copper"],
     ["synth", "--width", "22.86", "--height", "10.16", "--gap", "2.54", "--ridge-width", "5.08", "--unit", "mm",
-     "--frequency", "10", "--zmin", "20", "--zmax", "100", "--zstep", "20", "--kind", "pv"],
-    ["chart", "--size", "WRD-750", "--ridges", "single", "--frequency", "10", "--points", "9"],
+     "--frequency", "10", "--impedance-from", "20", "--impedance-to", "100", "--impedance-step", "20", "--kind", "pv"],
+    ["chart", "--size", "WRD-750", "--ridges", "single", "--frequency", "10", "--gap-from", "0.02", "--gap-to", "0.3",
+     "--gap-points", "9", "--ridge-width-from", "0.05", "--ridge-width-to", "0.5", "--ridge-width-step", "0.05"],
 ], ids=["sweep", "synth", "chart"])
 def test_each_subcommand_writes_its_figure(args, tmp_path, capsys):
     out = tmp_path / "figure.png"
@@ -39,12 +40,29 @@ def test_options_describe_the_guide(tmp_path, capsys):
     assert "Single-ridge guide a = 17.551, b = 8.153, d = 2.500, s = 4.394 mm" in out.read_text()
 
 
+def test_a_chart_of_the_outer_dimensions_spans_its_ranges_without_a_design_point(tmp_path, capsys):
+    import matplotlib.pyplot as plt
+
+    status, err = run(["chart", "--width", "0.691", "--height", "0.321", "--gap-from", "0.02", "--gap-to", "0.3",
+                       "--gap-step", "0.02", "--ridge-width-from", "0.05", "--ridge-width-to", "0.35",
+                       "--ridge-width-points", "7", "--plot", str(tmp_path / "chart.png")], capsys)
+    assert status == 0, err
+    ax = plt.gcf().axes[0]
+    assert not [a for a in ax.get_children() if a.get_gid() == "design-point"]
+    assert ax.get_xlabel() == "Ridge width s (in)"
+    assert ax.get_xlim() == pytest.approx((0.05, 0.35)) and ax.get_ylim() == pytest.approx((0.02, 0.3))
+
+
 @pytest.mark.parametrize("args, message", [
     (["sweep", "--size", "WRD-750", "--gap", "0.5"], "ridge_gap = 0.0127 m: must not exceed the height"),
     (["sweep", "--width", "0.9"], "missing --height, --gap, --ridge-width"),
     (["synth", "--size", "WRD-999", "--frequency", "10"], "size = 'WRD-999': unknown"),
     (["sweep", "--size", "WRD-750", "--finish", "mirror"], "finish = 'mirror': unknown"),
     (["chart", "--size", "WRD-750", "--kind", "zz"], "invalid choice: 'zz'"),
+    (["chart", "--size", "WRD-750", "--gap-from", "0.02"], "--gap-from and --gap-to go together"),
+    (["sweep", "--size", "WRD-750", "--points", "9"], "--points need --from and --to"),
+    (["synth", "--size", "WRD-750", "--frequency", "10", "--impedance-from", "90", "--impedance-to", "20"],
+     "--impedance-to must not be below --impedance-from"),
 ])
 def test_refusals_exit_2_with_one_message(args, message, tmp_path, capsys):
     out = tmp_path / "x.png"
