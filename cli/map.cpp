@@ -83,8 +83,9 @@ int runMap(const MapArgs& args, const Io& io) {
     for (const auto& [end, gap, width] :
          {std::tuple{std::string("from"), gaps.from, widths.from}, std::tuple{std::string("to"), gaps.last(), widths.last()}}) {
         Sources at = guide.sources;
-        const std::string gapText = end == "from" ? args.gaps.from : args.gaps.to;
-        const std::string widthText = end == "from" ? args.ridgeWidths.from : args.ridgeWidths.to;
+        const std::string gapText = end == "from" ? args.gaps.from : lastValueText(args.gaps, gaps);
+        const std::string widthText =
+            end == "from" ? args.ridgeWidths.from : lastValueText(args.ridgeWidths, widths);
         at.push_back({"ridgeGap", "--gap-" + end, gapText, units.metresPerLength, std::string(units.lengthName)});
         at.push_back({"ridgeWidth", "--ridge-width-" + end, widthText, units.metresPerLength,
                       std::string(units.lengthName)});

@@ -92,6 +92,14 @@ Range rangeOf(const RangeArgs& args) {
     return range;
 }
 
+std::string lastValueText(const RangeArgs& args, const Range& range) {
+    // Within a thousandth of a step the last row is --to, but for rounding.
+    constexpr double reached = 1e-3;
+    const double shortBy = static_cast<double>(range.to) - static_cast<double>(range.last());
+    if (range.byPoints || std::fabs(shortBy) <= reached * static_cast<double>(range.step)) return args.to;
+    return args.to + " (last row " + shortest(range.last()) + ")";
+}
+
 EchoGroup rangeEcho(std::string key, const Range& range, std::string unit) {
     EchoGroup group{std::move(key), std::move(unit), {}};
     group.add("from", range.from, group.unit);

@@ -47,6 +47,10 @@ void addRangeOptions(CLI::App& app, RangeArgs& args, std::string_view what, std:
 // Throws UsageError for a missing, malformed, reversed or too long range.
 Range rangeOf(const RangeArgs& args);
 
+// The last row's value as the messages quote it: the --to text as given, and
+// the last row's value when the steps stop short of --to: "0.5 (last row 0.44)".
+std::string lastValueText(const RangeArgs& args, const Range& range);
+
 // The range as JSON and the table heading repeat it.
 EchoGroup rangeEcho(std::string key, const Range& range, std::string unit);
 

@@ -29,7 +29,11 @@ struct Cell {
 };
 
 inline Cell emptyCell() { return {}; }
-inline Cell textCell(std::string_view text) { return {Cell::Kind::text, 0.0f, text}; }
+// Words; no words is an empty cell, as a missing number is.
+inline Cell textCell(std::string_view text) {
+    if (text.empty()) return {};
+    return {Cell::Kind::text, 0.0f, text};
+}
 // A number; empty when it is not finite.
 inline Cell numberCell(float value) {
     if (!std::isfinite(value)) return {};

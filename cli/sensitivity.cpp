@@ -105,7 +105,7 @@ int runSensitivity(const SensitivityArgs& args, const Io& io) {
     };
     const RangeArgs& range = versusWidth ? args.ridgeWidths : args.frequencies;
     probe(range.option("from").c_str(), range.from, rows.from);
-    probe(range.option("to").c_str(), range.to, rows.last());
+    probe(range.option("to").c_str(), lastValueText(range, rows), rows.last());
     const CrossSection fixed = analyze(guideAt(rows.from));
 
     const Columns columns = sensitivityColumns(units, kind);

@@ -74,7 +74,7 @@ int runSweep(const SweepArgs& args, const Io& io) {
     // frequencies that are not positive and finite.
     for (const auto& [option, text, value] :
          {std::tuple{"--from", args.frequencies.from, range.from},
-          std::tuple{"--to", args.frequencies.to, range.last()}}) {
+          std::tuple{"--to", lastValueText(args.frequencies, range), range.last()}}) {
         Sources at = sources;
         at.push_back({"frequency", option, text, hertzPerGigahertz, std::string(gigahertzName)});
         translated(at, [&] { return atFrequency(section, wall.wall, gigahertzHertz(value), cp); });

@@ -81,7 +81,8 @@ int runSynth(const SynthArgs& args, const Io& io) {
     for (const auto& [option, text, value] :
          {std::tuple{single ? "--impedance" : "--impedance-from", single ? args.impedance : args.impedances.from,
                      targets.from},
-          std::tuple{single ? "--impedance" : "--impedance-to", single ? args.impedance : args.impedances.to,
+          std::tuple{single ? "--impedance" : "--impedance-to",
+                     single ? args.impedance : lastValueText(args.impedances, targets),
                      targets.last()}}) {
         Sources at = sources;
         at.push_back({"impedance", option, text, 1.0, std::string(ohmName)});
