@@ -1,0 +1,76 @@
+// The full-wave check through the command line: the closed form beside the
+// solver, the real single-mode band, the modes, and the warnings both on
+// standard error and in the output. The single ridge with a small gap is a
+// guide the closed form gets wrong: its second mode is TE01-type, not TE20,
+// and its impedances are off by more than the threshold.
+#include <gtest/gtest.h>
+
+#include "tests/cli/cli_run.h"
+
+namespace ridgecal::testing {
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text, const std::string& end) {
+    std::vector<std::string> lines;
+    for (std::size_t from = 0, at = text.find(end); at != std::string::npos; from = at + end.size(), at = text.find(end, from)) {
+        lines.push_back(text.substr(from, at - from));
+    }
+    return lines;
+}
+
+bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+
+// One solve serves every test.
+class CliCheck : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        result_ = runCli(words("check --size WRD-750 --ridges single --gap 0.05 --modes 3 --format csv"));
+    }
+    static CliResult result_;
+};
+CliResult CliCheck::result_;
+
+TEST_F(CliCheck, WarningsGoToStandardErrorAndIntoTheRows) {
+    const CliResult& result = result_;
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> rows = linesOf(result.out, "\r\n");
+    const std::vector<std::string> printed = linesOf(result.err, "\n");
+    ASSERT_FALSE(printed.empty());
+    std::vector<std::string> warningRows;
+    for (const std::string& row : rows) {
+        if (startsWith(row, "warning,")) warningRows.push_back(row);
+    }
+    ASSERT_EQ(warningRows.size(), printed.size());
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        ASSERT_TRUE(startsWith(printed[i], "warning: ")) << printed[i];
+        // The sentence is the row's last field (quoted when it holds a comma).
+        const std::string sentence = printed[i].substr(9);
+        EXPECT_NE(warningRows[i].find(sentence), std::string::npos) << warningRows[i];
+    }
+    EXPECT_TRUE(startsWith(printed[0], "warning: the second mode is TE01-type")) << printed[0];
+}
+
+TEST_F(CliCheck, ClosedFormBesideFullWaveForEachCurrent) {
+    const CliResult& result = result_;
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> rows = linesOf(result.out, "\r\n");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0], "quantity,unit,closed form,full wave,full-wave error,difference (%),threshold (%),status,note");
+    const auto row = [&](const std::string& quantity) {
+        for (const std::string& r : rows) {
+            if (startsWith(r, quantity + ",") || startsWith(r, "\"" + quantity + "\",")) return r;
+        }
+        return std::string();
+    };
+    EXPECT_TRUE(startsWith(row("TE10 cutoff"), "TE10 cutoff,GHz,3.775"));
+    EXPECT_NE(row("Z(V,I) ridge wall").find("against current on the ridge wall"), std::string::npos);
+    EXPECT_NE(row("Z(P,I) flat wall").find("against current on the flat wall"), std::string::npos);
+    EXPECT_NE(row("single-mode band high").find("full wave: ends at TE01-type"), std::string::npos);
+    EXPECT_TRUE(startsWith(row("mode 1"), "mode 1,GHz,,3.7")) << row("mode 1");
+    EXPECT_NE(row("mode 2").find("TE01-type"), std::string::npos);
+    EXPECT_NE(row("mode 3"), "");
+    EXPECT_EQ(row("mode 4"), "");
+}
+
+}  // namespace
+}  // namespace ridgecal::testing

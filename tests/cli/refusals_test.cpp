@@ -1,0 +1,131 @@
+// Bad input: exactly one line on standard error naming the option and the
+// value, in the user's unit, exit status 2, and nothing on standard output:
+// the library is asked about the guide before the first byte is written.
+#include <gtest/gtest.h>
+
+#include "tests/cli/cli_run.h"
+
+namespace ridgecal::testing {
+namespace {
+
+struct Refusal {
+    const char* args;
+    const char* message;  // the whole line, without its line end
+};
+
+const Refusal refusals[] = {
+    // The parser's own refusals, in the same words as the others.
+    {"bogus", "ridgecal: unknown subcommand bogus"},
+    {"--bogus", "ridgecal: unknown option --bogus"},
+    {"sweep --size WRD-750 --bogus 3", "ridgecal sweep: unknown option --bogus"},
+    {"synth --size WRD-750 --frequency 10 --impedance 50 --gap 0.1", "ridgecal synth: unknown option --gap"},
+    {"sweep --size WRD-750 stray", "ridgecal sweep: unexpected argument stray"},
+    {"sweep --size WRD-750 --from", "ridgecal sweep: --from: missing value"},
+    {"sweep --size WRD-750 --from 1 --from 2", "ridgecal sweep: --from: given more than once"},
+    // Values that are not numbers, names that are not known.
+    {"sweep --size WRD-750 --from 7,5 --to 18 --step 0.5", "ridgecal sweep: --from 7,5: not a number"},
+    {"cutoff --size WRD-750 --width 1e39", "ridgecal cutoff: --width 1e39: outside the range of single precision"},
+    {"cutoff --size WRD-750 --width nan", "ridgecal cutoff: --width nan: outside the range of single precision"},
+    {"cutoff --size WRD-999",
+     "ridgecal cutoff: --size WRD-999: unknown; one of WRD-250, WRD-350, WRD-475, WRD-500, WRD-650, WRD-750, "
+     "WRD-110, WRD-180"},
+    {"cutoff --size WRD-750 --ridges triple", "ridgecal cutoff: --ridges triple: must be double or single"},
+    {"cutoff --size WRD-750 --unit cm", "ridgecal cutoff: --unit cm: must be in or mm"},
+    {"cutoff --size WRD-750 --format xml", "ridgecal cutoff: --format xml: must be table, csv or json"},
+    {"sweep --size WRD-750 --from 7.5 --to 18 --step 0.5 --material gold",
+     "ridgecal sweep: --material gold: unknown; one of silver-plated, copper, gold-plated, aluminum, brass, steel"},
+    {"sweep --size WRD-750 --from 7.5 --to 18 --step 0.5 --material copper --resistivity 2",
+     "ridgecal sweep: --resistivity 2: give --material or --resistivity, not both"},
+    {"synth --size WRD-750 --frequency 10 --impedance 50 --kind zz", "ridgecal synth: --kind zz: must be pi, vi or pv"},
+    {"sweep --size WRD-750 --from 7.5 --to 18 --step 0.5 --cp both", "ridgecal sweep: --cp both: must be ridged or flat"},
+    // A guide the library refuses, told in the user's unit and option names.
+    {"cutoff --size WRD-750 --gap 0.5", "ridgecal cutoff: --gap 0.5: must not exceed the height (0.321 in)"},
+    {"cutoff --size WRD-750 --gap 9 --unit mm", "ridgecal cutoff: --gap 9: must not exceed the height (8.1534 mm)"},
+    {"cutoff --size WRD-750 --height 0.1",
+     "ridgecal cutoff: --gap 0.136 (from WRD-750): must not exceed the height (0.1 in)"},
+    {"cutoff --size WRD-750 --ridge-width 0.691",
+     "ridgecal cutoff: --ridge-width 0.691: must be narrower than the width (0.691 in)"},
+    {"cutoff --size WRD-750 --width -1", "ridgecal cutoff: --width -1: must be positive and finite"},
+    {"cutoff --width 0.691 --height 0.321 --gap 0.1",
+     "ridgecal cutoff: --ridge-width: missing; give --size, or --width, --height, --gap, --ridge-width (in)"},
+    {"sweep --size WRD-750 --from 7.5 --to 18 --step 0.5 --cp flat",
+     "ridgecal sweep: --cp flat: a double-ridge guide has no flat broad wall"},
+    {"sweep --size WRD-750 --from 7.5 --to 18 --step 0.5 --resistivity -1",
+     "ridgecal sweep: --resistivity -1: must be zero or positive, and finite"},
+    {"sweep --size WRD-750 --from 7.5 --to 18 --step 0.5 --breakdown-field 0",
+     "ridgecal sweep: --breakdown-field 0: must be positive and finite"},
+    {"synth --size WRD-750 --frequency 10 --impedance -5", "ridgecal synth: --impedance -5: must be positive and finite"},
+    {"synth --size WRD-750 --frequency 0 --impedance 50", "ridgecal synth: --frequency 0: must be positive and finite"},
+    {"check --size WRD-750 --tolerance 1", "ridgecal check: --tolerance 1: must be from 1e-07 to 0.1"},
+    // Ranges: missing parts, reversed, empty, beyond the row limit.
+    {"sweep --size WRD-750 --from 7.5 --to 18",
+     "ridgecal sweep: --step: missing; a range needs --from, --to and --step or --points"},
+    {"sweep --size WRD-750 --from 7.5 --to 18 --step 0.5 --points 3",
+     "ridgecal sweep: --points 3: give --step or --points, not both"},
+    {"sweep --size WRD-750 --from 18 --to 7.5 --step 0.5", "ridgecal sweep: --to 7.5: must not be below --from 18"},
+    {"sweep --size WRD-750 --from 7.5 --to 18 --step 0", "ridgecal sweep: --step 0: must be positive"},
+    {"sweep --size WRD-750 --from 0 --to 18 --step 0.5", "ridgecal sweep: --from 0: must be positive and finite"},
+    {"sweep --size WRD-750 --from 7.5 --to 18 --points 1",
+     "ridgecal sweep: --points 1: a range from 7.5 to 18 needs at least 2 points"},
+    {"sweep --size WRD-750 --from 7.5 --to 18 --points 10000001",
+     "ridgecal sweep: --points 10000001: must be a whole number from 1 to 10,000,000"},
+    {"sweep --size WRD-750 --from 8 --to 18 --step 0.000001",
+     "ridgecal sweep: --step 0.000001: gives 10,000,001 rows, more than the limit of 10,000,000"},
+    {"sweep --size WRD-750 --from 8 --to 18 --step 1e-30",
+     "ridgecal sweep: --step 1e-30: gives far too many rows, more than the limit of 10,000,000"},
+    {"sweep --size WRD-750 --from 7.5 --to 18 --step 0.5 --jobs 0",
+     "ridgecal sweep: --jobs 0: must be a whole number from 1 to 64"},
+    {"map --size WRD-750 --gap-from 0.02 --gap-to 0.3 --gap-step 0.0001 --ridge-width-from 0.05 "
+     "--ridge-width-to 0.35 --ridge-width-points 5000",
+     "ridgecal map: --ridge-width-points 5000: the map would have 14,005,000 cells (2,801 gaps x 5,000 ridge "
+     "widths), more than the limit of 10,000,000"},
+    {"map --size WRD-750 --gap-from 0.02 --gap-to 0.4 --gap-points 3 --ridge-width-from 0.1 --ridge-width-to 0.2 "
+     "--ridge-width-step 0.1",
+     "ridgecal map: --gap-to 0.4: must not exceed the height (0.321 in)"},
+    // Rows stop at the last step below --to: that row is the one refused.
+    {"map --size WRD-750 --gap-from 0.02 --gap-to 0.5 --gap-step 0.14 --ridge-width-from 0.1 --ridge-width-to 0.2 "
+     "--ridge-width-step 0.1",
+     "ridgecal map: --gap-to 0.5 (last row 0.44): must not exceed the height (0.321 in)"},
+    {"map --size WRD-750 --gap-from 0.1 --gap-to 0.2 --gap-step 0.1 --ridge-width-from 0 --ridge-width-to 0.2 "
+     "--ridge-width-step 0.1",
+     "ridgecal map: --ridge-width-from 0: must be positive and finite"},
+    {"map --size WRD-750 --gap-from 0.1 --gap-to 0.2 --gap-step 0.1 --ridge-width-from 0.1 --ridge-width-to 0.2 "
+     "--ridge-width-step 0.1 --material copper",
+     "ridgecal map: --frequency: missing; the wall gives the loss, which needs a frequency"},
+    {"synth --size WRD-750 --frequency 10",
+     "ridgecal synth: --impedance: missing; give --impedance Z, or --impedance-from, --impedance-to and "
+     "--impedance-step or --impedance-points (ohms)"},
+    {"synth --size WRD-750 --frequency 10 --impedance-from 30 --impedance-to 60 --impedance-step 5 --impedance 50",
+     "ridgecal synth: --impedance 50: give --impedance or an --impedance-from/--impedance-to range, not both"},
+    {"sensitivity --size WRD-750 --versus gap --from 8 --to 9 --step 1",
+     "ridgecal sensitivity: --versus gap: must be frequency or ridge-width"},
+    {"sensitivity --size WRD-750 --versus ridge-width --frequency 10 --ridge-width-from 0.1 --ridge-width-to 0.7 "
+     "--ridge-width-step 0.3",
+     "ridgecal sensitivity: --ridge-width-to 0.7: must be narrower than the width (0.691 in)"},
+    {"sensitivity --size WRD-750 --frequency 10 --from 8 --to 9 --step 1",
+     "ridgecal sensitivity: --frequency 10: not used with --versus frequency; give --from, --to and --step or "
+     "--points"},
+    {"check --size WRD-750 --modes 21", "ridgecal check: --modes 21: must be a whole number from 2 to 20"},
+};
+
+class CliRefused : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(CliRefused, OneLineOnStandardErrorAndNothingOnStandardOutput) {
+    const Refusal& refusal = GetParam();
+    const CliResult result = runCli(words(refusal.args));
+    EXPECT_EQ(result.status, 2) << refusal.args;
+    EXPECT_EQ(result.out, "") << refusal.args;
+    EXPECT_EQ(result.err, std::string(refusal.message) + "\n") << refusal.args;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CliRefused, ::testing::ValuesIn(refusals));
+
+TEST(CliRefused, NoSubcommandIsBadInput) {
+    const CliResult result = runCli({"--"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "ridgecal: give a subcommand; see ridgecal --help\n");
+}
+
+}  // namespace
+}  // namespace ridgecal::testing
