@@ -1,7 +1,6 @@
 #include "fullwave/eigen_solve.h"
 
 #include <Eigen/SparseCholesky>
-#include <Spectra/MatOp/SparseSymMatProd.h>
 #include <Spectra/SymGEigsShiftSolver.h>
 #include <algorithm>
 #include <cmath>
@@ -43,6 +42,31 @@ private:
     Eigen::SimplicialLDLT<SparseMatrix> factor_;
 };
 
+// The product y = M x that Spectra uses for the M-inner products of the
+// generalized problem, many per iteration: M is stored whole, so the plain
+// sparse product serves, about twice as fast as Spectra's SparseSymMatProd,
+// which reads one triangle through a self-adjoint view.
+class MassProduct {
+public:
+    using Scalar = double;
+
+    explicit MassProduct(const SparseMatrix& mass) : mass_(mass) {}
+
+    Eigen::Index rows() const { return mass_.rows(); }
+    Eigen::Index cols() const { return mass_.cols(); }
+
+    void perform_op(const double* in, double* out) const {
+        Eigen::Map<const Eigen::VectorXd> x(in, cols());
+        Eigen::Map<Eigen::VectorXd> y(out, rows());
+        y.noalias() = mass_ * x;
+    }
+
+    Eigen::MatrixXd operator*(const Eigen::Ref<const Eigen::MatrixXd>& block) const { return mass_ * block; }
+
+private:
+    const SparseMatrix& mass_;
+};
+
 // Lanczos basis size: twice the wanted pairs and some spare, as advised for
 // implicitly restarted Lanczos; never more than the problem size.
 Eigen::Index basisSize(Eigen::Index wanted, Eigen::Index size) {
@@ -58,9 +82,9 @@ EigenPairs lowestEigenpairs(const SparseMatrix& stiffness, const SparseMatrix& m
     const Eigen::Index size = stiffness.rows();
     if (count < 1 || count >= size) throw Error("the mesh has too few unknowns for the modes asked for");
     ShiftInvertLdlt op(stiffness, mass);
-    Spectra::SparseSymMatProd<double> massOp(mass);
-    Spectra::SymGEigsShiftSolver<ShiftInvertLdlt, Spectra::SparseSymMatProd<double>, Spectra::GEigsMode::ShiftInvert>
-        solver(op, massOp, count, basisSize(count, size), shift);
+    MassProduct massOp(mass);
+    Spectra::SymGEigsShiftSolver<ShiftInvertLdlt, MassProduct, Spectra::GEigsMode::ShiftInvert> solver(
+        op, massOp, count, basisSize(count, size), shift);
     solver.init();
     solver.compute(Spectra::SortRule::LargestMagn, maxRestarts, ritzTolerance);
     if (solver.info() != Spectra::CompInfo::Successful)
