@@ -1,0 +1,81 @@
+// The empty guide (d = b) has closed-form answers: kc^2 = (m pi/a)^2 + (n pi/b)^2,
+// and with Hz = cos(pi x/a) for TE10: Z(P,V) = 2 eta0 b/a, Z(V,I) = (pi/2) eta0 b/a,
+// Z(P,I) = (pi^2/8) eta0 b/a. Solved as a double ridge (quarter, four classes)
+// and as a single ridge (half, two classes), which must agree with both.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "fullwave/mode_solver.h"
+#include "tests/fullwave/guides.h"
+
+namespace ridgecal::fullwave {
+namespace {
+
+using namespace testing;
+using std::numbers::pi;
+
+// The field is smooth, the Q2 eigenvalues converge like h^4 and the
+// extrapolation leaves about 1e-10 of the value: 1e-8 relative is a tight
+// bound that still tolerates rounding in the eigen-solve (residual 1e-12).
+constexpr double closedFormTolerance = 1e-8;
+
+struct ExpectedMode {
+    double cutoff;  // Hz
+    ModeType type;
+    bool te10Family;
+    double heightShare;
+};
+
+void expectClose(const Estimate& computed, double exact, const char* what) {
+    SCOPED_TRACE(what);
+    EXPECT_NEAR(computed.value, exact, closedFormTolerance * exact);
+    // The error estimate bounds the true error.
+    EXPECT_LE(std::abs(computed.value - exact), computed.error);
+}
+
+TEST(EmptyGuide, CutoffsLabelsAndImpedancesAreTheClosedForms) {
+    const double a = 0.9 * inch;
+    const double b = 0.4 * inch;
+    const double c = speedOfLight;
+    const std::vector<ExpectedMode> expected = {
+        {c / (2 * a), ModeType::te10, true, 0.0},
+        {c / a, ModeType::te20, false, 0.0},
+        {c / (2 * b), ModeType::te01, false, 1.0},
+        {c * std::sqrt(1 / (4 * a * a) + 1 / (4 * b * b)), ModeType::te11, true, a * a / (a * a + b * b)},
+    };
+    // The exact figures from the text books, 6.55714 ... 16.14509 GHz.
+    EXPECT_NEAR(expected[0].cutoff, 6.55714e9, 0.00001e9);
+    EXPECT_NEAR(expected[3].cutoff, 16.14509e9, 0.00001e9);
+
+    for (int ridges : {1, 2}) {
+        SCOPED_TRACE(ridges == 1 ? "solved as a double ridge" : "solved as a single ridge");
+        Settings settings;
+        settings.modes = 4;
+        const Solution solution = solve({a, b, 0.5 * a, b, ridges}, settings);
+        ASSERT_EQ(solution.modes.size(), expected.size());
+        EXPECT_GE(solution.refinements, 3);
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            const Mode& mode = solution.modes[k];
+            expectClose(mode.cutoff, expected[k].cutoff, "cutoff");
+            EXPECT_EQ(mode.type, expected[k].type) << "mode " << k;
+            EXPECT_EQ(mode.te10Family, expected[k].te10Family) << "mode " << k;
+            EXPECT_NEAR(mode.heightShare, expected[k].heightShare, 1e-6) << "mode " << k;
+        }
+        const Te10Impedances& z = solution.te10;
+        expectClose(z.powerVoltage, 2 * eta0 * b / a, "Z(P,V)");
+        expectClose(z.voltageCurrentRidgeWall, pi / 2 * eta0 * b / a, "Z(V,I)");
+        expectClose(z.powerCurrentRidgeWall, pi * pi / 8 * eta0 * b / a, "Z(P,I)");
+        // Both broad walls carry the same current in the empty guide.
+        ASSERT_EQ(z.voltageCurrentFlatWall.has_value(), ridges == 2);
+        if (ridges == 2) {
+            expectClose(*z.voltageCurrentFlatWall, pi / 2 * eta0 * b / a, "Z(V,I) flat wall");
+            expectClose(*z.powerCurrentFlatWall, pi * pi / 8 * eta0 * b / a, "Z(P,I) flat wall");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ridgecal::fullwave

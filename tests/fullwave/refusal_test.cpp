@@ -1,0 +1,139 @@
+// Inputs the solver refuses, each with a message naming the field and its
+// value, and guides it cannot resolve within its caps, refused at once.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "fullwave/mode_solver.h"
+#include "tests/fullwave/guides.h"
+
+namespace ridgecal::fullwave {
+namespace {
+
+using namespace testing;
+
+const Geometry wrd750 = inches(0.691, 0.321, 0.173, 0.136, 1);
+
+std::string refusalOf(const Geometry& geometry, const Settings& settings = {}) {
+    try {
+        solve(geometry, settings);
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "(solved)";
+}
+
+struct RefusedGeometry {
+    Geometry geometry;
+    std::string message;
+};
+
+TEST(Refusal, GeometriesThatAreNoRidgeGuide) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    Geometry g = wrd750;
+    const auto with = [](Geometry base, auto change) {
+        change(base);
+        return base;
+    };
+    const std::vector<RefusedGeometry> cases = {
+        {with(g, [](Geometry& x) { x.width = 0.0; }), "width a = 0 m must be a positive finite size"},
+        {with(g, [&](Geometry& x) { x.height = nan; }), "height b = NaN m must be a positive finite size"},
+        {with(g, [&](Geometry& x) { x.ridgeWidth = inf; }), "ridge width s = inf m must be a positive finite size"},
+        {with(g, [](Geometry& x) { x.ridgeGap = -0.001; }), "ridge gap d = -0.001 m must be a positive finite size"},
+        {with(g, [](Geometry& x) { x.ridgeWidth = x.width; }),
+         "ridge width s = 0.0175514 m must be less than the width a = 0.0175514 m"},
+        {with(g, [](Geometry& x) { x.ridgeGap = 1.5 * x.height; }),
+         "ridge gap d = 0.0122301 m must not exceed the height b = 0.0081534 m"},
+        {with(g, [](Geometry& x) { x.ridges = 0; }), "ridges = 0 must be 1 (double ridge) or 2 (single ridge)"},
+        {with(g, [](Geometry& x) { x.ridges = 3; }), "ridges = 3 must be 1 (double ridge) or 2 (single ridge)"},
+    };
+    for (const RefusedGeometry& c : cases) EXPECT_EQ(refusalOf(c.geometry), c.message);
+}
+
+TEST(Refusal, SettingsOutsideTheirRange) {
+    const auto with = [](auto change) {
+        Settings s;
+        change(s);
+        return s;
+    };
+    EXPECT_EQ(refusalOf(wrd750, with([](Settings& s) { s.modes = 0; })), "modes = 0 must lie between 1 and 20");
+    EXPECT_EQ(refusalOf(wrd750, with([](Settings& s) { s.modes = 21; })), "modes = 21 must lie between 1 and 20");
+    EXPECT_EQ(refusalOf(wrd750, with([](Settings& s) { s.tolerance = 0.0; })),
+              "tolerance = 0 must lie between 1e-09 and 0.1");
+    EXPECT_EQ(refusalOf(wrd750, with([](Settings& s) { s.maxUnknowns = 10; })),
+              "maxUnknowns = 10 must be at least 1000");
+    EXPECT_EQ(refusalOf(wrd750, with([](Settings& s) { s.timeLimit = -1.0; })),
+              "timeLimit = -1 s must be positive and finite");
+}
+
+TEST(Refusal, FeaturesTooSmallForTheMeshAreRefusedAtOnce) {
+    // A gap of 1e-6 of the height would need a mesh of millions of unknowns:
+    // refused before any mesh is built, well within a second.
+    struct Case {
+        Geometry geometry;
+        std::string message;
+    };
+    const double b = wrd750.height;
+    const std::vector<Case> cases = {
+        {{wrd750.width, b, wrd750.ridgeWidth, 1e-6 * b, 1},
+         "ridge gap 1e-06 of the height is too small for the mesh at the cap of 400000 unknowns"},
+        {{wrd750.width, b, wrd750.ridgeWidth, 1e-6 * b, 2},
+         "ridge gap 1e-06 of the height is too small for the mesh at the cap of 400000 unknowns"},
+        {{wrd750.width, b, wrd750.ridgeWidth, (1 - 1e-7) * b, 1},
+         "ridge height 1e-07 of the height (b - d) is too small for the mesh at the cap of 400000 unknowns"},
+        {{wrd750.width, b, 1e-7 * wrd750.width, wrd750.ridgeGap, 1},
+         "ridge width 1e-07 of the width is too small for the mesh at the cap of 400000 unknowns"},
+        {{wrd750.width, b, (1 - 1e-7) * wrd750.width, wrd750.ridgeGap, 2},
+         "side gap 1e-07 of the width (a - s) is too small for the mesh at the cap of 400000 unknowns"},
+        {{wrd750.width, 1e-7 * wrd750.width, wrd750.ridgeWidth, 1e-7 * wrd750.width, 1},
+         "height-to-width ratio 1e-07 is too small for the mesh at the cap of 400000 unknowns"},
+    };
+    for (const Case& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(refusalOf(c.geometry), c.message);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5)
+            << c.message;
+    }
+}
+
+TEST(Refusal, CapTooLowForThreeMeshes) {
+    Settings settings;
+    settings.maxUnknowns = 2000;
+    const std::string message = refusalOf(wrd750, settings);
+    EXPECT_EQ(message.rfind("the cap of 2000 unknowns is below the ", 0), 0u) << message;
+    EXPECT_NE(message.find(" that the third mesh of an error estimate needs"), std::string::npos) << message;
+}
+
+TEST(Refusal, TimeLimitBeforeThreeMeshes) {
+    // Far too short for three meshes: an Error soon after the limit, not a result.
+    Settings settings;
+    settings.timeLimit = 1e-4;
+    const auto start = std::chrono::steady_clock::now();
+    const std::string message = refusalOf(wrd750, settings);
+    EXPECT_EQ(message.rfind("the time limit of 0.0001 s ", 0), 0u) << message;
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+}
+
+TEST(Refusal, FieldMapOfAModeNotSolvedFor) {
+    Settings settings;
+    settings.modes = 2;
+    const auto refusal = [&](int index, int nx, int ny) -> std::string {
+        try {
+            modeField(wrd750, index, nx, ny, settings);
+        } catch (const Error& e) {
+            return e.what();
+        }
+        return "(sampled)";
+    };
+    EXPECT_EQ(refusal(2, 10, 10), "mode index 2 must lie between 0 and 1 (one less than the modes solved for)");
+    EXPECT_EQ(refusal(-1, 10, 10), "mode index -1 must lie between 0 and 1 (one less than the modes solved for)");
+    EXPECT_EQ(refusal(0, 1, 10), "nx = 1 must lie between 2 and 4096");
+    EXPECT_EQ(refusal(0, 10, 5000), "ny = 5000 must lie between 2 and 4096");
+}
+
+}  // namespace
+}  // namespace ridgecal::fullwave
