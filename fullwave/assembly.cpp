@@ -83,13 +83,13 @@ FeMatrices assemble(const Q2Space& space) {
     for (int j = 0; j < ny; ++j) {
         const std::array<int, 2> rowsY = elementsOfLine(j, ey);
         for (int i = 0; i < nx; ++i) {
-            const int column = space.unknownOfNode[static_cast<std::size_t>(j) * nx + i];
+            const int column = space.unknownOfNode[space.node(i, j)];
             if (column < 0) continue;
             const std::array<int, 2> rowsX = elementsOfLine(i, ex);
             // Neighbours: the node lines of the elements holding (i, j).
             for (int jn = 2 * rowsY[0]; jn <= 2 * rowsY[1] + 2; ++jn) {
                 for (int in = 2 * rowsX[0]; in <= 2 * rowsX[1] + 2; ++in) {
-                    const int row = space.unknownOfNode[static_cast<std::size_t>(jn) * nx + in];
+                    const int row = space.unknownOfNode[space.node(in, jn)];
                     if (row < 0) continue;
                     double kx = 0.0;
                     double ky = 0.0;
@@ -103,7 +103,7 @@ FeMatrices assemble(const Q2Space& space) {
                             const int li = i - 2 * a;
                             const int lin = in - 2 * a;
                             if (lin < 0 || lin > 2) continue;
-                            if (!space.elementInAir[static_cast<std::size_t>(b) * ex + a]) continue;
+                            if (!space.elementInAir[space.element(a, b)]) continue;
                             shared = true;
                             const double mx = ax.mass[a][li][lin];
                             const double my = ay.mass[b][lj][ljn];

@@ -25,10 +25,10 @@ std::array<int, 2> elementsAt(const std::vector<double>& nodes, double position)
     int above = elements;  // first element starting beyond position: bisection over vertices 2i
     while (above - below > 1) {
         const int middle = (below + above) / 2;
-        if (nodes[static_cast<std::size_t>(2 * middle)] <= position) below = middle;
+        if (nodes[2 * static_cast<std::size_t>(middle)] <= position) below = middle;
         else above = middle;
     }
-    const bool onVertex = below > 0 && nodes[static_cast<std::size_t>(2 * below)] == position;
+    const bool onVertex = below > 0 && nodes[2 * static_cast<std::size_t>(below)] == position;
     return {below, onVertex ? below - 1 : below};
 }
 
@@ -43,11 +43,11 @@ Sample evaluate(const ClassSolution& solution, int column, double x, double y) {
     const std::array<int, 2> iy = elementsAt(space.nodeY, y);
     for (int i : ix)
         for (int j : iy) {
-            if (!space.elementInAir[static_cast<std::size_t>(j) * space.elementsX() + i]) continue;
-            const double x0 = space.nodeX[static_cast<std::size_t>(2 * i)];
-            const double hx = space.nodeX[static_cast<std::size_t>(2 * i + 2)] - x0;
-            const double y0 = space.nodeY[static_cast<std::size_t>(2 * j)];
-            const double hy = space.nodeY[static_cast<std::size_t>(2 * j + 2)] - y0;
+            if (!space.elementInAir[space.element(i, j)]) continue;
+            const double x0 = space.vertexX(i);
+            const double hx = space.vertexX(i + 1) - x0;
+            const double y0 = space.vertexY(j);
+            const double hy = space.vertexY(j + 1) - y0;
             const double tx = std::clamp((x - x0) / hx, 0.0, 1.0);
             const double ty = std::clamp((y - y0) / hy, 0.0, 1.0);
             const std::array<double, 3> nx = shape(tx);
@@ -59,9 +59,7 @@ Sample evaluate(const ClassSolution& solution, int column, double x, double y) {
             double dHzdy = 0.0;
             for (int b = 0; b < 3; ++b)
                 for (int a = 0; a < 3; ++a) {
-                    const std::size_t node =
-                        static_cast<std::size_t>(2 * j + b) * space.nodesX() + static_cast<std::size_t>(2 * i + a);
-                    const int unknown = space.unknownOfNode[node];
+                    const int unknown = space.unknownOfNode[space.node(2 * i + a, 2 * j + b)];
                     const double u = unknown < 0 ? 0.0 : solution.fields(unknown, column);
                     hz += u * nx[a] * ny[b];
                     dHzdx += u * dx[a] / hx * ny[b];

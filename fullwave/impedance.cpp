@@ -1,7 +1,6 @@
 #include "fullwave/impedance.h"
 
 #include <cmath>
-#include <cstddef>
 
 #include "fullwave/constants.h"
 
@@ -11,7 +10,7 @@ namespace {
 
 double hzAtNode(const ClassSolution& solution, int column, int ix, int iy) {
     const Q2Space& space = solution.space;
-    const int unknown = space.unknownOfNode[static_cast<std::size_t>(iy) * space.nodesX() + ix];
+    const int unknown = space.unknownOfNode[space.node(ix, iy)];
     return unknown < 0 ? 0.0 : solution.fields(unknown, column);
 }
 

@@ -1,7 +1,5 @@
 #include "fullwave/q2_space.h"
 
-#include <cstddef>
-
 namespace ridgecal::fullwave {
 
 namespace {
@@ -29,27 +27,26 @@ Q2Space buildSpace(const TensorMesh& mesh, const Domain& domain, const SymmetryC
     const int nx = space.nodesX();
     const int ny = space.nodesY();
 
-    space.elementInAir.assign(static_cast<std::size_t>(ex) * ey, 0);
-    std::vector<char> nodeInAir(static_cast<std::size_t>(nx) * ny, 0);
+    space.elementInAir.assign(static_cast<std::size_t>(ex) * static_cast<std::size_t>(ey), 0);
+    std::vector<char> nodeInAir(static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny), 0);
     for (int j = 0; j < ey; ++j) {
         for (int i = 0; i < ex; ++i) {
-            const double xc = 0.5 * (mesh.x[i] + mesh.x[i + 1]);
-            const double yc = 0.5 * (mesh.y[j] + mesh.y[j + 1]);
+            const double xc = 0.5 * (space.vertexX(i) + space.vertexX(i + 1));
+            const double yc = 0.5 * (space.vertexY(j) + space.vertexY(j + 1));
             if (domain.inMetal(xc, yc)) continue;
-            space.elementInAir[static_cast<std::size_t>(j) * ex + i] = 1;
+            space.elementInAir[space.element(i, j)] = 1;
             for (int b = 0; b < 3; ++b)
-                for (int a = 0; a < 3; ++a) nodeInAir[static_cast<std::size_t>(2 * j + b) * nx + 2 * i + a] = 1;
+                for (int a = 0; a < 3; ++a) nodeInAir[space.node(2 * i + a, 2 * j + b)] = 1;
         }
     }
 
     space.unknownOfNode.assign(nodeInAir.size(), -1);
     for (int j = 0; j < ny; ++j) {
         for (int i = 0; i < nx; ++i) {
-            const std::size_t node = static_cast<std::size_t>(j) * nx + i;
             const bool oddPlaneX = symmetry.hzOddX && i == nx - 1;
             const bool oddPlaneY = symmetry.yParity < 0 && j == ny - 1;
-            if (!nodeInAir[node] || oddPlaneX || oddPlaneY) continue;
-            space.unknownOfNode[node] = space.unknowns++;
+            if (!nodeInAir[space.node(i, j)] || oddPlaneX || oddPlaneY) continue;
+            space.unknownOfNode[space.node(i, j)] = space.unknowns++;
         }
     }
     return space;

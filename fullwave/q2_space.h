@@ -11,6 +11,7 @@
 // thousand unknowns per class rather than a few hundred thousand.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "fullwave/domain.h"
@@ -29,6 +30,17 @@ struct Q2Space {
     int elementsY() const { return static_cast<int>(nodeY.size() / 2); }
     int nodesX() const { return static_cast<int>(nodeX.size()); }
     int nodesY() const { return static_cast<int>(nodeY.size()); }
+
+    // Index of node line pair (ix, iy) and of element (i, j), row by row from y = 0.
+    std::size_t node(int ix, int iy) const {
+        return static_cast<std::size_t>(iy) * nodeX.size() + static_cast<std::size_t>(ix);
+    }
+    std::size_t element(int i, int j) const {
+        return static_cast<std::size_t>(j) * static_cast<std::size_t>(elementsX()) + static_cast<std::size_t>(i);
+    }
+    // Element i spans [vertexX(i), vertexX(i + 1)]; likewise in y.
+    double vertexX(int i) const { return nodeX[2 * static_cast<std::size_t>(i)]; }
+    double vertexY(int j) const { return nodeY[2 * static_cast<std::size_t>(j)]; }
 };
 
 Q2Space buildSpace(const TensorMesh& mesh, const Domain& domain, const SymmetryClass& symmetry);

@@ -41,9 +41,9 @@ void validateSettings(const Settings& s) {
     if (!(s.tolerance >= minTolerance && s.tolerance <= maxTolerance))
         throw Error("tolerance = " + number(s.tolerance) + " must lie between " + number(minTolerance) + " and " +
                     number(maxTolerance));
-    if (s.maxUnknowns < minUnknownCap)
-        throw Error("maxUnknowns = " + std::to_string(s.maxUnknowns) + " must be at least " +
-                    std::to_string(minUnknownCap));
+    if (s.maxUnknowns < minUnknownCap || s.maxUnknowns > maxUnknownCap)
+        throw Error("maxUnknowns = " + std::to_string(s.maxUnknowns) + " must lie between " +
+                    std::to_string(minUnknownCap) + " and " + std::to_string(maxUnknownCap));
     if (!std::isfinite(s.timeLimit) || s.timeLimit <= 0.0)
         throw Error("timeLimit = " + number(s.timeLimit) + " s must be positive and finite");
 }

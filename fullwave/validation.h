@@ -11,13 +11,15 @@ namespace ridgecal::fullwave {
 void validateGeometry(const Geometry& geometry);
 
 // Throws Error unless 1 <= modes <= maxModes, the tolerance lies in
-// [minTolerance, maxTolerance], the unknown cap is at least minUnknownCap and
-// the time limit is positive and finite.
+// [minTolerance, maxTolerance], the unknown cap lies in [minUnknownCap,
+// maxUnknownCap] and the time limit is positive and finite.
 void validateSettings(const Settings& settings);
 
 inline constexpr int maxModes = 20;
 inline constexpr double minTolerance = 1e-9;
 inline constexpr double maxTolerance = 0.1;
 inline constexpr std::size_t minUnknownCap = 1000;
+// The factorization of a larger class would take tens of gigabytes.
+inline constexpr std::size_t maxUnknownCap = 4000000;
 
 }  // namespace ridgecal::fullwave

@@ -65,7 +65,9 @@ TEST(Refusal, SettingsOutsideTheirRange) {
     EXPECT_EQ(refusalOf(wrd750, with([](Settings& s) { s.tolerance = 0.0; })),
               "tolerance = 0 must lie between 1e-09 and 0.1");
     EXPECT_EQ(refusalOf(wrd750, with([](Settings& s) { s.maxUnknowns = 10; })),
-              "maxUnknowns = 10 must be at least 1000");
+              "maxUnknowns = 10 must lie between 1000 and 4000000");
+    EXPECT_EQ(refusalOf(wrd750, with([](Settings& s) { s.maxUnknowns = 5000000; })),
+              "maxUnknowns = 5000000 must lie between 1000 and 4000000");
     EXPECT_EQ(refusalOf(wrd750, with([](Settings& s) { s.timeLimit = -1.0; })),
               "timeLimit = -1 s must be positive and finite");
 }
