@@ -1,7 +1,7 @@
 // Assembly of the Galerkin matrices of -lap Hz = kc^2 Hz on the Q2 space:
 //   K_ij = integral of grad(phi_i) . grad(phi_j) dA   (dimensionless)
-//   M_ij = integral of phi_i phi_j dA                 (m^2)
-// so that K u = kc^2 M u. On a rectangle of sides hx, hy the element matrices
+//   M_ij = integral of phi_i phi_j dA                 (length^2)
+// so that K u = kc^2 M u. Lengths are in the solver's unit, the guide's width. On a rectangle of sides hx, hy the element matrices
 // are tensor products of the 1D quadratic ones, integrated exactly:
 //   K_e = Kx(hx) (x) My(hy) + Mx(hx) (x) Ky(hy),   M_e = Mx(hx) (x) My(hy).
 #pragma once
@@ -19,7 +19,7 @@ struct FeMatrices {
     SparseMatrix stiffness;   // K
     SparseMatrix stiffnessY;  // the dHz/dy part of K: Mx (x) Ky, for the height share
     SparseMatrix mass;        // M
-    Eigen::VectorXd integral; // integral of phi_i dA, m^2: u . integral = integral of Hz
+    Eigen::VectorXd integral; // integral of phi_i dA (length^2): u . integral = integral of Hz
 };
 
 FeMatrices assemble(const Q2Space& space);

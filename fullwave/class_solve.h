@@ -15,14 +15,15 @@ namespace ridgecal::fullwave {
 struct ClassSolution {
     SymmetryClass symmetry;
     Q2Space space;
-    std::vector<double> cutoffWavenumber2;  // kc^2 of each mode, ascending, 1/m^2 (kc = 0 dropped)
+    std::vector<double> cutoffWavenumber2;  // kc^2 of each mode, ascending, 1/length^2 (kc = 0 dropped)
     std::vector<double> heightShare;        // integral |dHz/dy|^2 / integral |grad Hz|^2, 0..1
     Eigen::MatrixXd fields;                 // Hz at the unknowns, one column per mode, integral Hz^2 dA = 1
-    Eigen::VectorXd basisIntegral;          // integral of each basis function, m^2
+    Eigen::VectorXd basisIntegral;          // integral of each basis function, length^2
 };
 
 // The `count` lowest modes of the class (kc > 0). `scale` is a typical kc^2
-// of the guide, 1/m^2, which sets the shift of the eigen-solve.
+// of the guide, 1/length^2, which sets the shift of the eigen-solve. Lengths
+// are in the solver's unit, the guide's width (refinement.h).
 ClassSolution solveClass(const Domain& domain, const SymmetryClass& symmetry, const TensorMesh& mesh, int count,
                          double scale);
 

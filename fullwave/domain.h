@@ -3,6 +3,7 @@
 // left is the rectangle [0, xSym] x [0, yTop] with the ridge as a rectangular
 // notch [xCorner, xSym] x [0, yCorner] in its lower right corner; the notch
 // corner (xCorner, yCorner) is the one re-entrant (270 degree) corner.
+// Lengths in the unit of the Geometry given (the solver passes it in widths).
 #pragma once
 
 #include <vector>
@@ -12,10 +13,10 @@
 namespace ridgecal::fullwave {
 
 struct Domain {
-    double xCorner = 0.0;  // ridge flank, a/2 - s/2, m
-    double xSym = 0.0;     // vertical symmetry plane, a/2, m
-    double yCorner = 0.0;  // ridge top, m: (b - d)/2 double ridge, b - d single ridge, 0 empty guide
-    double yTop = 0.0;     // b/2 (double ridge: horizontal symmetry plane) or b (single ridge: flat wall), m
+    double xCorner = 0.0;  // ridge flank, a/2 - s/2
+    double xSym = 0.0;     // vertical symmetry plane, a/2
+    double yCorner = 0.0;  // ridge top: (b - d)/2 double ridge, b - d single ridge, 0 empty guide
+    double yTop = 0.0;     // b/2 (double ridge: horizontal symmetry plane) or b (single ridge: flat wall)
     bool quarter = false;  // double ridge: the quarter of the guide, y = yTop a symmetry plane
 
     bool hasRidge() const { return yCorner > 0.0; }

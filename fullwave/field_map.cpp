@@ -101,15 +101,15 @@ FieldMap sampleField(const SolvedGuide& guide, const Geometry& geometry, int ind
     map.hz.assign(static_cast<std::size_t>(nx) * ny, nan);
     map.e.assign(map.hz.size(), nan);
     for (int j = 0; j < ny; ++j) {
-        // Fold y into the solved region: the double ridge mirrors about y = b/2.
-        const double y = map.y[static_cast<std::size_t>(j)];
+        // Fold y into the solved region (in widths): the double ridge mirrors about y = b/2.
+        const double y = map.y[static_cast<std::size_t>(j)] / guide.unit;
         const bool mirroredY = domain.quarter && y > domain.yTop;
-        const double yr = mirroredY ? geometry.height - y : y;
+        const double yr = mirroredY ? 2.0 * domain.yTop - y : y;
         const double signY = mirroredY && solution.symmetry.yParity < 0 ? -1.0 : 1.0;
         for (int i = 0; i < nx; ++i) {
-            const double x = map.x[static_cast<std::size_t>(i)];
+            const double x = map.x[static_cast<std::size_t>(i)] / guide.unit;
             const bool mirroredX = x > domain.xSym;
-            const double xr = mirroredX ? geometry.width - x : x;
+            const double xr = mirroredX ? 2.0 * domain.xSym - x : x;
             const double signX = mirroredX && solution.symmetry.hzOddX ? -1.0 : 1.0;
             if (domain.inMetal(xr, yr)) continue;
             const Sample sample = evaluate(solution, source.column, xr, yr);

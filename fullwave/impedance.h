@@ -10,13 +10,16 @@
 // since E_n = -dHz/dl along the wall: Hz is the stream function of Et, so the
 // current on a wall (its charge, in the electrostatic picture) is the
 // difference of Hz between the wall's ends, whatever the ridge faces between.
-// The TE10 field is odd about x = a/2, so I = 2 Hz at the side-wall corner.
+// The TE10 field is odd about x = a/2, so I = 2 Hz at the side-wall corner,
+// a nodal value of the Q2 field at a right-angled corner of two natural walls,
+// where the field is smooth (it extends evenly across both walls).
 //
 // V in the variational (flux) form: integrating -lap Hz = kc^2 Hz over the
 // solved region, whose only boundary with dHz/dn != 0 is the gap on the odd
 // plane x = a/2, gives integral dHz/dx dy (gap) = -kc^2 integral Hz dA. The
 // same identity holds exactly for the finite-element solution, and both
-// factors converge like the eigenvalue.
+// factors converge like the eigenvalue. The impedances are ratios in which
+// the field's scale and the unit of length cancel.
 #pragma once
 
 #include "fullwave/class_solve.h"
@@ -25,8 +28,8 @@ namespace ridgecal::fullwave {
 
 // What the impedances need from the TE10 field on one mesh (solved region).
 struct Te10Measures {
-    double cutoffWavenumber2 = 0.0;  // kc^2, 1/m^2
-    double hzIntegral = 0.0;         // integral Hz dA, m^2, with integral Hz^2 dA = 1 (m^2)
+    double cutoffWavenumber2 = 0.0;  // kc^2, 1/length^2
+    double hzIntegral = 0.0;         // integral Hz dA over the region, with integral Hz^2 dA = 1
     double hzRidgeWallCorner = 0.0;  // Hz where the ridge's broad wall meets the side wall
     double hzFlatWallCorner = 0.0;   // Hz where the other broad wall meets the side wall
 };

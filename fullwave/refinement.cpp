@@ -19,9 +19,14 @@ namespace ridgecal::fullwave {
 
 namespace {
 
-// Cutoff frequency fc = c kc / (2 pi), Hz, from kc^2 in 1/m^2.
-double cutoffFrequency(double kc2) {
-    return speedOfLight * std::sqrt(kc2) / (2.0 * pi);
+// Cutoff frequency fc = c kc / (2 pi), Hz, from kc^2 in 1/unit^2 and the unit in m.
+double cutoffFrequency(double kc2, double unit) {
+    return speedOfLight * std::sqrt(kc2) / unit / (2.0 * pi);
+}
+
+// The guide in units of its width.
+Geometry inWidths(const Geometry& g) {
+    return {1.0, g.height / g.width, g.ridgeWidth / g.width, g.ridgeGap / g.width, g.ridges};
 }
 
 // Wall-clock seconds since the solve started.
@@ -62,12 +67,13 @@ SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings) {
     const Stopwatch clock;
 
     SolvedGuide guide;
-    guide.domain = fundamentalDomain(geometry);
+    guide.unit = geometry.width;
+    guide.domain = fundamentalDomain(inWidths(geometry));
     const Domain& domain = guide.domain;
     const MeshPlan plan = planMesh(domain);
     const std::vector<SymmetryClass> classes = symmetryClasses(domain);
     const int classCount = static_cast<int>(classes.size());
-    const double scale = (pi / geometry.width) * (pi / geometry.width);  // kc^2 of the empty guide's TE10, 1/m^2
+    const double scale = pi * pi;  // kc^2 of the empty guide's TE10, 1/width^2
     const double cap = static_cast<double>(settings.maxUnknowns);
 
     const int coarsest = coarsestLevel(plan, domain, classes, settings.modes);
@@ -101,7 +107,7 @@ SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings) {
             solutions.push_back(
                 solveClass(domain, classes[static_cast<std::size_t>(c)], tensorMesh, settings.modes, scale));
             std::vector<double> cutoffs;
-            for (double kc2 : solutions.back().cutoffWavenumber2) cutoffs.push_back(cutoffFrequency(kc2));
+            for (double kc2 : solutions.back().cutoffWavenumber2) cutoffs.push_back(cutoffFrequency(kc2, guide.unit));
             figures.cutoffs.push_back(std::move(cutoffs));
             progress.classSolved(mesh, c, classCount);
             if (clock.seconds() > settings.timeLimit) break;

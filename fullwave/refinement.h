@@ -25,12 +25,15 @@ namespace ridgecal::fullwave {
 
 struct SolvedGuide {
     Solution solution;
-    Domain domain;
+    double unit = 1.0;                  // the solver's unit of length, m: the guide's width
+    Domain domain;                      // in that unit
     std::vector<ClassSolution> finest;  // one per symmetry class, on the finest mesh
     std::vector<ModeSource> sources;    // where each reported mode lives in `finest`
 };
 
-// Validates the inputs, refines and extrapolates; throws Error as above.
+// Validates the inputs, refines and extrapolates; throws Error as above. The
+// meshes and matrices are in units of the guide's width, which keeps every
+// figure of order one whatever the guide's size.
 SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings);
 
 }  // namespace ridgecal::fullwave
