@@ -21,6 +21,9 @@ using std::numbers::pi;
 // extrapolation leaves about 1e-10 of the value: 1e-8 relative is a tight
 // bound that still tolerates rounding in the eigen-solve (residual 1e-12).
 constexpr double closedFormTolerance = 1e-8;
+// The height share is a ratio of two energies of the finest field, not
+// extrapolated: its error is that of the field energy, h^4, about 1e-8 here.
+constexpr double shareTolerance = 1e-6;
 
 struct ExpectedMode {
     double cutoff;  // Hz
@@ -62,7 +65,7 @@ TEST(EmptyGuide, CutoffsLabelsAndImpedancesAreTheClosedForms) {
             expectClose(mode.cutoff, expected[k].cutoff, "cutoff");
             EXPECT_EQ(mode.type, expected[k].type) << "mode " << k;
             EXPECT_EQ(mode.te10Family, expected[k].te10Family) << "mode " << k;
-            EXPECT_NEAR(mode.heightShare, expected[k].heightShare, 1e-6) << "mode " << k;
+            EXPECT_NEAR(mode.heightShare, expected[k].heightShare, shareTolerance) << "mode " << k;
         }
         const Te10Impedances& z = solution.te10;
         expectClose(z.powerVoltage, 2 * eta0 * b / a, "Z(P,V)");

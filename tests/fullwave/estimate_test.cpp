@@ -16,6 +16,9 @@ namespace {
 
 using namespace testing;
 
+// Sequences of order-one values: their extrapolations are exact up to rounding.
+constexpr double roundingTolerance = 1e-12;
+
 // q(h) = limit + c1 h^p + c2 h^(p+1) on h = 1, 1/2, 1/4.
 struct Sequence {
     double limit, c1, p, c2;
@@ -27,8 +30,8 @@ TEST(Richardson, PurePowerLawIsExtrapolatedToItsLimit) {
     for (double p : {2.0, 4.0, 4.0 / 3.0}) {
         const Sequence q{10.0, 3.0, p, 0.0};
         const Estimate e = extrapolate(q.at(1.0), q.at(0.5), q.at(0.25), 2.0);
-        EXPECT_NEAR(e.value, q.limit, 1e-12) << "p = " << p;
-        EXPECT_NEAR(e.error, std::abs(q.at(0.25) - q.limit), 1e-12) << "p = " << p;
+        EXPECT_NEAR(e.value, q.limit, roundingTolerance) << "p = " << p;
+        EXPECT_NEAR(e.error, std::abs(q.at(0.25) - q.limit), roundingTolerance) << "p = " << p;
     }
 }
 
@@ -49,7 +52,7 @@ TEST(Richardson, ChangesOfAlternatingSignKeepTheFinestValue) {
     // Not in the asymptotic range: no extrapolation, both changes as the error.
     const Estimate e = extrapolate(1.0, 1.3, 1.2, 2.0);
     EXPECT_EQ(e.value, 1.2);
-    EXPECT_NEAR(e.error, 0.4, 1e-15);
+    EXPECT_NEAR(e.error, 0.4, roundingTolerance);
     // Converged to the last bit: nothing left to estimate.
     const Estimate settled = extrapolate(1.0, 2.0, 2.0, 2.0);
     EXPECT_EQ(settled.value, 2.0);
@@ -61,8 +64,8 @@ TEST(Richardson, ObservedOrderIsBoundedBelow) {
     // the order is held at minObservedOrder, and the error is the step taken.
     const Estimate e = extrapolate(1.0, 2.0, 3.0, 2.0);
     const double step = 1.0 / (std::pow(2.0, minObservedOrder) - 1.0);
-    EXPECT_NEAR(e.value, 3.0 + step, 1e-12);
-    EXPECT_NEAR(e.error, step, 1e-12);
+    EXPECT_NEAR(e.value, 3.0 + step, roundingTolerance);
+    EXPECT_NEAR(e.error, step, roundingTolerance);
 }
 
 // Every reported figure's relative error estimate.
