@@ -60,7 +60,8 @@ std::array<int, 2> elementsOfLine(int line, int elements) {
 // The matrices are filled column by column: the entry of two nodes is the sum,
 // over the air elements holding both, of the tensor products of their 1D
 // entries. Unknowns are numbered row by row, so each column's rows come out
-// ascending and the compressed storage is written in order, without sorting.
+// ascending and the compressed storage is written in order, without sorting
+// or searching.
 FeMatrices assemble(const Q2Space& space) {
     const AxisElements ax = axisElements(space.nodeX);
     const AxisElements ay = axisElements(space.nodeY);
@@ -74,56 +75,54 @@ FeMatrices assemble(const Q2Space& space) {
     fe.stiffness.resize(n, n);
     fe.stiffnessY.resize(n, n);
     fe.mass.resize(n, n);
-    constexpr int maxCouplings = 25;  // a vertex couples with the 5 x 5 nodes of its four elements
-    fe.stiffness.reserve(Eigen::VectorXi::Constant(n, maxCouplings));
-    fe.stiffnessY.reserve(Eigen::VectorXi::Constant(n, maxCouplings));
-    fe.mass.reserve(Eigen::VectorXi::Constant(n, maxCouplings));
+    constexpr Eigen::Index maxCouplings = 25;  // a vertex couples with the 5 x 5 nodes of its four elements
+    for (SparseMatrix* matrix : {&fe.stiffness, &fe.stiffnessY, &fe.mass}) matrix->reserve(maxCouplings * n);
     fe.integral = Eigen::VectorXd::Zero(n);
 
     for (int j = 0; j < ny; ++j) {
-        const std::array<int, 2> rowsY = elementsOfLine(j, ey);
+        const std::array<int, 2> holdersY = elementsOfLine(j, ey);
         for (int i = 0; i < nx; ++i) {
             const int column = space.unknownOfNode[space.node(i, j)];
             if (column < 0) continue;
-            const std::array<int, 2> rowsX = elementsOfLine(i, ex);
-            // Neighbours: the node lines of the elements holding (i, j).
-            for (int jn = 2 * rowsY[0]; jn <= 2 * rowsY[1] + 2; ++jn) {
-                for (int in = 2 * rowsX[0]; in <= 2 * rowsX[1] + 2; ++in) {
-                    const int row = space.unknownOfNode[space.node(in, jn)];
+            const std::array<int, 2> holdersX = elementsOfLine(i, ex);
+            for (SparseMatrix* matrix : {&fe.stiffness, &fe.stiffnessY, &fe.mass}) matrix->startVec(column);
+            // Neighbours (p, q): the node lines of the elements holding (i, j).
+            for (int q = 2 * holdersY[0]; q <= 2 * holdersY[1] + 2; ++q) {
+                for (int p = 2 * holdersX[0]; p <= 2 * holdersX[1] + 2; ++p) {
+                    const int row = space.unknownOfNode[space.node(p, q)];
                     if (row < 0) continue;
                     double kx = 0.0;
                     double ky = 0.0;
                     double m = 0.0;
                     bool shared = false;
-                    for (int b = rowsY[0]; b <= rowsY[1]; ++b) {
-                        const int lj = j - 2 * b;
-                        const int ljn = jn - 2 * b;
-                        if (ljn < 0 || ljn > 2) continue;
-                        for (int a = rowsX[0]; a <= rowsX[1]; ++a) {
-                            const int li = i - 2 * a;
-                            const int lin = in - 2 * a;
-                            if (lin < 0 || lin > 2) continue;
+                    for (int b = holdersY[0]; b <= holdersY[1]; ++b) {
+                        // Local node numbers (0, 1, 2) of lines j and q in element row b.
+                        const int jb = j - 2 * b;
+                        const int qb = q - 2 * b;
+                        if (qb < 0 || qb > 2) continue;
+                        for (int a = holdersX[0]; a <= holdersX[1]; ++a) {
+                            const int ia = i - 2 * a;
+                            const int pa = p - 2 * a;
+                            if (pa < 0 || pa > 2) continue;
                             if (!space.elementInAir[space.element(a, b)]) continue;
                             shared = true;
-                            const double mx = ax.mass[a][li][lin];
-                            const double my = ay.mass[b][lj][ljn];
-                            kx += ax.stiffness[a][li][lin] * my;
-                            ky += mx * ay.stiffness[b][lj][ljn];
+                            const double mx = ax.mass[a][ia][pa];
+                            const double my = ay.mass[b][jb][qb];
+                            kx += ax.stiffness[a][ia][pa] * my;
+                            ky += mx * ay.stiffness[b][jb][qb];
                             m += mx * my;
-                            if (row == column) fe.integral[column] += ax.integral[a][li] * ay.integral[b][lj];
+                            if (row == column) fe.integral[column] += ax.integral[a][ia] * ay.integral[b][jb];
                         }
                     }
                     if (!shared) continue;
-                    fe.stiffness.insert(row, column) = kx + ky;
-                    fe.stiffnessY.insert(row, column) = ky;
-                    fe.mass.insert(row, column) = m;
+                    fe.stiffness.insertBack(row, column) = kx + ky;
+                    fe.stiffnessY.insertBack(row, column) = ky;
+                    fe.mass.insertBack(row, column) = m;
                 }
             }
         }
     }
-    fe.stiffness.makeCompressed();
-    fe.stiffnessY.makeCompressed();
-    fe.mass.makeCompressed();
+    for (SparseMatrix* matrix : {&fe.stiffness, &fe.stiffnessY, &fe.mass}) matrix->finalize();
     return fe;
 }
 
