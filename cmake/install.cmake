@@ -19,6 +19,9 @@ install(FILES ${PROJECT_BINARY_DIR}/RidgecalConfig.cmake
               ${PROJECT_BINARY_DIR}/RidgecalConfigVersion.cmake
         DESTINATION ${RIDGECAL_CMAKE_DIR})
 
+# The pkg-config file finds the prefix from where it lies, so that an install
+# to another prefix (cmake --install --prefix) stays usable.
+file(RELATIVE_PATH RIDGECAL_PC_TO_PREFIX "${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig" "${CMAKE_INSTALL_PREFIX}")
 configure_file(cmake/ridgecal.pc.in ${PROJECT_BINARY_DIR}/ridgecal.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/ridgecal.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
