@@ -39,7 +39,7 @@ void expectClose(const Estimate& computed, double exact, const char* what) {
     EXPECT_LE(std::abs(computed.value - exact), computed.error);
 }
 
-TEST(EmptyGuide, CutoffsLabelsAndImpedancesAreTheClosedForms) {
+TEST(FullWaveEmptyGuide, CutoffsLabelsAndImpedancesAreTheClosedForms) {
     const double a = 0.9 * inch;
     const double b = 0.4 * inch;
     const double c = speedOfLight;

@@ -25,7 +25,7 @@ struct Sequence {
     double at(double h) const { return limit + c1 * std::pow(h, p) + c2 * std::pow(h, p + 1); }
 };
 
-TEST(Richardson, PurePowerLawIsExtrapolatedToItsLimit) {
+TEST(FullWaveRichardson, PurePowerLawIsExtrapolatedToItsLimit) {
     // One term: the observed order is p and the limit is exact to rounding.
     for (double p : {2.0, 4.0, 4.0 / 3.0}) {
         const Sequence q{10.0, 3.0, p, 0.0};
@@ -35,7 +35,7 @@ TEST(Richardson, PurePowerLawIsExtrapolatedToItsLimit) {
     }
 }
 
-TEST(Richardson, ErrorOfTheFinestBoundsTheErrorOfTheExtrapolation) {
+TEST(FullWaveRichardson, ErrorOfTheFinestBoundsTheErrorOfTheExtrapolation) {
     // A second term spoils the observed order; as long as the two terms do
     // not cancel on the coarsest mesh (which is then outside the asymptotic
     // range), the estimate, the distance to the finest value, still bounds
@@ -48,7 +48,7 @@ TEST(Richardson, ErrorOfTheFinestBoundsTheErrorOfTheExtrapolation) {
     }
 }
 
-TEST(Richardson, ChangesOfAlternatingSignKeepTheFinestValue) {
+TEST(FullWaveRichardson, ChangesOfAlternatingSignKeepTheFinestValue) {
     // Not in the asymptotic range: no extrapolation, both changes as the error.
     const Estimate e = extrapolate(1.0, 1.3, 1.2, 2.0);
     EXPECT_EQ(e.value, 1.2);
@@ -59,7 +59,7 @@ TEST(Richardson, ChangesOfAlternatingSignKeepTheFinestValue) {
     EXPECT_EQ(settled.error, 0.0);
 }
 
-TEST(Richardson, ObservedOrderIsBoundedBelow) {
+TEST(FullWaveRichardson, ObservedOrderIsBoundedBelow) {
     // Changes that do not shrink (order 0) would extrapolate without bound;
     // the order is held at minObservedOrder, and the error is the step taken.
     const Estimate e = extrapolate(1.0, 2.0, 3.0, 2.0);
@@ -83,7 +83,7 @@ std::vector<double> relativeErrors(const Solution& solution) {
 // A single ridge solved for its TE10 mode alone: small meshes, quick to refine.
 const Geometry singleRidge = inches(1.0, 0.8, 0.3, 0.2, 2);
 
-TEST(ErrorEstimate, RefinementContinuesUntilEveryFigureIsWithinTheTolerance) {
+TEST(FullWaveErrorEstimate, RefinementContinuesUntilEveryFigureIsWithinTheTolerance) {
     // Three meshes leave this guide's estimates near 1e-6: 1e-6 needs more.
     int meshes = 0;
     for (double tolerance : {1e-4, 1e-6}) {
@@ -98,7 +98,7 @@ TEST(ErrorEstimate, RefinementContinuesUntilEveryFigureIsWithinTheTolerance) {
     EXPECT_GT(meshes, 3);
 }
 
-TEST(ErrorEstimate, CapOnUnknownsEndsRefinementWithHonestEstimates) {
+TEST(FullWaveErrorEstimate, CapOnUnknownsEndsRefinementWithHonestEstimates) {
     // With the cap at the unknowns of a solve to 1e-4, a solve to 1e-9 stops
     // on the same meshes and returns the same figures, whose estimates now
     // exceed the tolerance: the caller sees how far it got.

@@ -13,7 +13,7 @@ namespace {
 using namespace testing;
 using std::numbers::pi;
 
-TEST(FieldMap, EmptyGuideTe10IsTheCosineAcrossTheWidth) {
+TEST(FullWaveFieldMap, EmptyGuideTe10IsTheCosineAcrossTheWidth) {
     // Hz = cos(pi x/a), |Et| = |sin(pi x/a)|, both peaking at 1 on the grid.
     // The Q2 interpolant on the finest mesh is within about 1e-6 of them
     // (h^3 with some thirty elements across the half width); 1e-5 bounds it.
@@ -38,7 +38,7 @@ TEST(FieldMap, EmptyGuideTe10IsTheCosineAcrossTheWidth) {
         }
 }
 
-TEST(FieldMap, DoubleRidgeUnfoldsWithEachModesParityAndBlanksTheRidges) {
+TEST(FullWaveFieldMap, DoubleRidgeUnfoldsWithEachModesParityAndBlanksTheRidges) {
     const Geometry g = inches(1.0, 0.5, 0.15, 0.1, 1);  // TE10, then TE01-type below TE20
     Settings settings;
     settings.modes = 2;

@@ -18,7 +18,7 @@ struct Report {
     std::string stage;
 };
 
-TEST(Progress, ShareGrowsToOneWithAReportPerClassAndMesh) {
+TEST(FullWaveProgress, ShareGrowsToOneWithAReportPerClassAndMesh) {
     std::vector<Report> reports;
     Settings settings;
     settings.modes = 1;

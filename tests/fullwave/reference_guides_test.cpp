@@ -87,9 +87,9 @@ void expectImpedance(const Estimate& computed, double reference, const char* wha
         << what << ": " << computed.value << " ohm, reference " << reference;
 }
 
-class ReferenceGuides : public ::testing::TestWithParam<std::size_t> {};
+class FullWaveReferenceGuides : public ::testing::TestWithParam<std::size_t> {};
 
-TEST_P(ReferenceGuides, CutoffsLabelsAndImpedancesAgreeWithTheReference) {
+TEST_P(FullWaveReferenceGuides, CutoffsLabelsAndImpedancesAgreeWithTheReference) {
     const ReferenceGuide& guide = referenceGuides()[GetParam()];
     SCOPED_TRACE(describe(guide.geometry));
     Settings settings;
@@ -133,7 +133,7 @@ TEST_P(ReferenceGuides, CutoffsLabelsAndImpedancesAgreeWithTheReference) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SixGuides, ReferenceGuides, ::testing::Range<std::size_t>(0, 6));
+INSTANTIATE_TEST_SUITE_P(SixGuides, FullWaveReferenceGuides, ::testing::Range<std::size_t>(0, 6));
 
 }  // namespace
 }  // namespace ridgecal::fullwave

@@ -31,7 +31,7 @@ struct RefusedGeometry {
     std::string message;
 };
 
-TEST(Refusal, GeometriesThatAreNoRidgeGuide) {
+TEST(FullWaveRefusal, GeometriesThatAreNoRidgeGuide) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     Geometry g = wrd750;
@@ -54,7 +54,7 @@ TEST(Refusal, GeometriesThatAreNoRidgeGuide) {
     for (const RefusedGeometry& c : cases) EXPECT_EQ(refusalOf(c.geometry), c.message);
 }
 
-TEST(Refusal, SettingsOutsideTheirRange) {
+TEST(FullWaveRefusal, SettingsOutsideTheirRange) {
     const auto with = [](auto change) {
         Settings s;
         change(s);
@@ -72,7 +72,7 @@ TEST(Refusal, SettingsOutsideTheirRange) {
               "timeLimit = -1 s must be positive and finite");
 }
 
-TEST(Refusal, FeaturesTooSmallForTheMeshAreRefusedAtOnce) {
+TEST(FullWaveRefusal, FeaturesTooSmallForTheMeshAreRefusedAtOnce) {
     // A gap of 1e-6 of the height would need a mesh of millions of unknowns:
     // refused before any mesh is built, well within a second.
     struct Case {
@@ -102,7 +102,7 @@ TEST(Refusal, FeaturesTooSmallForTheMeshAreRefusedAtOnce) {
     }
 }
 
-TEST(Refusal, CapTooLowForThreeMeshes) {
+TEST(FullWaveRefusal, CapTooLowForThreeMeshes) {
     Settings settings;
     settings.maxUnknowns = 2000;
     const std::string message = refusalOf(wrd750, settings);
@@ -110,7 +110,7 @@ TEST(Refusal, CapTooLowForThreeMeshes) {
     EXPECT_NE(message.find(" that the third mesh of an error estimate needs"), std::string::npos) << message;
 }
 
-TEST(Refusal, TimeLimitBeforeThreeMeshes) {
+TEST(FullWaveRefusal, TimeLimitBeforeThreeMeshes) {
     // Far too short for three meshes: an Error soon after the limit, not a result.
     Settings settings;
     settings.timeLimit = 1e-4;
@@ -120,7 +120,7 @@ TEST(Refusal, TimeLimitBeforeThreeMeshes) {
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
 }
 
-TEST(Refusal, FieldMapOfAModeNotSolvedFor) {
+TEST(FullWaveRefusal, FieldMapOfAModeNotSolvedFor) {
     Settings settings;
     settings.modes = 2;
     const auto refusal = [&](int index, int nx, int ny) -> std::string {

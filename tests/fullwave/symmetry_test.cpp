@@ -22,7 +22,7 @@ using namespace testing;
 // copy factors differ, so the figures agree to rounding.
 constexpr double sameProblemTolerance = 1e-9;
 
-TEST(Symmetry, DoubleRidgeIsTwoMirroredSingleRidgesOfHalfItsHeight) {
+TEST(FullWaveSymmetry, DoubleRidgeIsTwoMirroredSingleRidgesOfHalfItsHeight) {
     const Geometry doubleRidge = inches(0.691, 0.321, 0.173, 0.136, 1);
     const Geometry singleRidge = inches(0.691, 0.321 / 2, 0.173, 0.136 / 2, 2);
     const Solution whole = solve(doubleRidge);
