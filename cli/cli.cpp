@@ -23,7 +23,7 @@ constexpr int exitBadInput = 2;
 
 // CLI11's message in the words of the other refusals.
 std::string parseMessage(const CLI::ParseError& error, bool atRoot) {
-    const std::string what = error.what();
+    std::string what = error.what();
     if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
         // "The following arguments were not expected: 0.1 --gap": an unknown
         // option, when there is one, is what the user needs to hear about.

@@ -80,20 +80,27 @@ int runMap(const MapArgs& args, const Io& io) {
     // The smallest and the largest cell stand for all: the library refuses a
     // dimension that is not positive, a gap above the height and a ridge as
     // wide as the guide.
-    for (const auto& [end, gap, width] :
-         {std::tuple{std::string("from"), gaps.from, widths.from}, std::tuple{std::string("to"), gaps.last(), widths.last()}}) {
+    struct Corner {
+        std::string end;  // "from" or "to"
+        std::string gapText;
+        float gap;
+        std::string widthText;
+        float width;
+    };
+    for (const Corner& corner :
+         {Corner{"from", args.gaps.from, gaps.from, args.ridgeWidths.from, widths.from},
+          Corner{"to", lastValueText(args.gaps, gaps), gaps.last(), lastValueText(args.ridgeWidths, widths),
+                 widths.last()}}) {
         Sources at = guide.sources;
-        const std::string gapText = end == "from" ? args.gaps.from : lastValueText(args.gaps, gaps);
-        const std::string widthText =
-            end == "from" ? args.ridgeWidths.from : lastValueText(args.ridgeWidths, widths);
-        at.push_back({"ridgeGap", "--gap-" + end, gapText, units.metresPerLength, std::string(units.lengthName)});
-        at.push_back({"ridgeWidth", "--ridge-width-" + end, widthText, units.metresPerLength,
+        at.push_back({"ridgeGap", "--gap-" + corner.end, corner.gapText, units.metresPerLength,
+                      std::string(units.lengthName)});
+        at.push_back({"ridgeWidth", "--ridge-width-" + corner.end, corner.widthText, units.metresPerLength,
                       std::string(units.lengthName)});
         at.insert(at.end(), wall.sources.begin(), wall.sources.end());
         at.push_back(breakdownSource(args.breakdownField));
         at.push_back({"frequency", "--frequency", args.frequency, hertzPerGigahertz, std::string(gigahertzName)});
         translated(at, [&] {
-            const CrossSection x = analyze(guideAt(gap, width), field);
+            const CrossSection x = analyze(guideAt(corner.gap, corner.width), field);
             if (atF) (void)atFrequency(x, wall.wall, hertz);
             return 0;
         });

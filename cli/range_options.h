@@ -51,6 +51,14 @@ Range rangeOf(const RangeArgs& args);
 // the last row's value when the steps stop short of --to: "0.5 (last row 0.44)".
 std::string lastValueText(const RangeArgs& args, const Range& range);
 
+// One end of a range as the library is asked about it before any output:
+// the option, its value as given, the float.
+struct RangeEnd {
+    const char* option;
+    std::string text;
+    float value;
+};
+
 // The range as JSON and the table heading repeat it.
 EchoGroup rangeEcho(std::string key, const Range& range, std::string unit);
 

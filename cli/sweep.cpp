@@ -72,12 +72,11 @@ int runSweep(const SweepArgs& args, const Io& io) {
     });
     // The first and the last frequency stand for all: the API refuses only
     // frequencies that are not positive and finite.
-    for (const auto& [option, text, value] :
-         {std::tuple{"--from", args.frequencies.from, range.from},
-          std::tuple{"--to", lastValueText(args.frequencies, range), range.last()}}) {
+    for (const RangeEnd& end : {RangeEnd{"--from", args.frequencies.from, range.from},
+                                RangeEnd{"--to", lastValueText(args.frequencies, range), range.last()}}) {
         Sources at = sources;
-        at.push_back({"frequency", option, text, hertzPerGigahertz, std::string(gigahertzName)});
-        translated(at, [&] { return atFrequency(section, wall.wall, gigahertzHertz(value), cp); });
+        at.push_back({"frequency", end.option, end.text, hertzPerGigahertz, std::string(gigahertzName)});
+        translated(at, [&] { return atFrequency(section, wall.wall, gigahertzHertz(end.value), cp); });
     }
 
     const bool withCp = cp != CpWall::none;

@@ -78,15 +78,14 @@ int runSynth(const SynthArgs& args, const Io& io) {
     sources.push_back(breakdownSource(args.breakdownField));
     sources.push_back({"frequency", "--frequency", args.frequency, hertzPerGigahertz, std::string(gigahertzName)});
     const bool single = !args.impedance.empty();
-    for (const auto& [option, text, value] :
-         {std::tuple{single ? "--impedance" : "--impedance-from", single ? args.impedance : args.impedances.from,
-                     targets.from},
-          std::tuple{single ? "--impedance" : "--impedance-to",
-                     single ? args.impedance : lastValueText(args.impedances, targets),
-                     targets.last()}}) {
+    for (const RangeEnd& end :
+         {RangeEnd{single ? "--impedance" : "--impedance-from", single ? args.impedance : args.impedances.from,
+                   targets.from},
+          RangeEnd{single ? "--impedance" : "--impedance-to",
+                   single ? args.impedance : lastValueText(args.impedances, targets), targets.last()}}) {
         Sources at = sources;
-        at.push_back({"impedance", option, text, 1.0, std::string(ohmName)});
-        translated(at, [&] { return synthesizeRidgeGap(guide.guide, kind, value, hertz, field); });
+        at.push_back({"impedance", end.option, end.text, 1.0, std::string(ohmName)});
+        translated(at, [&] { return synthesizeRidgeGap(guide.guide, kind, end.value, hertz, field); });
     }
 
     const Columns columns = synthColumns(units, kind);

@@ -182,6 +182,7 @@ def main():
     parser.add_argument("--exe", required=True)
     parser.add_argument("--defaults", required=True)
     options = parser.parse_args()
+    options.exe = os.path.abspath(options.exe)  # the interactive program runs in its own folder
     frequency_analysis(options.exe, options.defaults, single=False)
     frequency_analysis(options.exe, options.defaults, single=True)
     for kind, option in (("1", "pi"), ("2", "vi"), ("3", "pv")):
