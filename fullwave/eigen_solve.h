@@ -6,9 +6,14 @@
 //
 // The shift is negative: then the nearest eigenvalues are exactly the lowest
 // ones (all lambda >= 0 > sigma), K - sigma M is positive definite and its
-// sparse LDL^T factorization needs no pivoting. A class whose only condition
-// is the natural one returns its constant mode (lambda = 0) first; the caller
-// discards it.
+// sparse LDL^T factorization needs no pivoting. (A positive shift would need
+// to lie below the lowest kc^2, which is not known before the solve.) A class
+// whose only condition is the natural one returns its constant mode
+// (lambda = 0) first; the caller discards it.
+//
+// The factorization is Eigen's SimplicialLDLT with AMD ordering, which factors
+// these matrices about four times faster than the SparseLU that Spectra's own
+// SymShiftInvert uses.
 #pragma once
 
 #include <Eigen/Core>
