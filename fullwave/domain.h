@@ -33,7 +33,8 @@ struct SymmetryClass {
     int yParity = 0;      // about y = b/2: +1 even, -1 odd; 0 for the single ridge (no plane)
 };
 
-// Every class of the guide: two for the single ridge, four for the double.
+// Every class of the guide: two for the single ridge, four for the double;
+// the first is the TE10 family's (Hz odd about x = a/2, even about y = b/2).
 std::vector<SymmetryClass> symmetryClasses(const Domain& domain);
 
 // A class with the natural condition on its whole boundary has the constant
