@@ -5,10 +5,15 @@
 // Each case covers the three kinds of row: below cutoff, single-mode, and
 // above TE20 or out of reach. The version is written as @VERSION@ in the
 // golden files; RIDGECAL_UPDATE_GOLDEN=1 rewrites them from the output.
+// The full-wave check is pinned with its numbers masked ('#'): its layout,
+// rows, notes and warnings are the command line's, its digits the solver's.
+// Its guide (single ridge, gap 0.08 in) is well clear of every threshold:
+// TE10 0.18 % (0.5), TE20 2.1 % (1), impedances 1.3 to 9.7 % (3).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "ridgecal/ridgecal.h"
@@ -20,6 +25,7 @@ namespace {
 struct GoldenCase {
     const char* name;
     const char* args;
+    bool masked = false;  // numbers written as '#'
 };
 
 const GoldenCase cases[] = {
@@ -38,6 +44,7 @@ const GoldenCase cases[] = {
     {"map_infinite", "map --size WRD-750 --gap-from 0.1 --gap-to 0.321 --gap-points 3 --ridge-width-from 0.173 "
                      "--ridge-width-to 0.173 --ridge-width-step 0.1"},
     {"sizes", "sizes"},
+    {"check", "check --size WRD-750 --ridges single --gap 0.08 --modes 3", true},
 };
 
 const char* const formats[] = {"table", "csv", "json"};
@@ -48,6 +55,14 @@ std::string withVersionMark(std::string text) {
         text.replace(at, v.size(), "@VERSION@");
     }
     return text;
+}
+
+// Every number that stands alone (not the digits of "TE10" or "WRD-750") as
+// '#', and runs of blanks as one: the table's alignment follows the digits.
+std::string masked(const std::string& text) {
+    static const std::regex number(R"((^|[\s,:(\[{])-?[0-9]+(\.[0-9]+)?(e[-+]?[0-9]+)?)");
+    static const std::regex blanks(" +");
+    return std::regex_replace(std::regex_replace(text, number, "$1#"), blanks, " ");
 }
 
 std::string goldenPath(const std::string& name, const std::string& format) {
@@ -69,9 +84,11 @@ TEST_P(CliGolden, OutputIsPinned) {
     args.insert(args.end(), {"--format", format});
     const CliResult result = runCli(args);
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.err, "");
+    if (!golden.masked) {
+        EXPECT_EQ(result.err, "");
+    }
     const std::string path = goldenPath(golden.name, format);
-    const std::string output = withVersionMark(result.out);
+    const std::string output = golden.masked ? masked(withVersionMark(result.out)) : withVersionMark(result.out);
     if (std::getenv("RIDGECAL_UPDATE_GOLDEN") != nullptr) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << output;
     }
