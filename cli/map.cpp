@@ -162,8 +162,8 @@ Command addMap(CLI::App& root) {
         "map", "Design chart over ridge gap x ridge width: cutoffs, fc20/fc10, impedances, peak power and loss, "
                "at one frequency or at infinite frequency");
     addGuideOptions(*app, args->guide, outerOnly);
-    addRangeOptions(*app, args->gaps, "Ridge gap", "length unit");
-    addRangeOptions(*app, args->ridgeWidths, "Ridge width", "length unit");
+    addRangeOptions(*app, args->gaps, "Ridge gap", "inches (mm with --unit mm)");
+    addRangeOptions(*app, args->ridgeWidths, "Ridge width", "inches (mm with --unit mm)");
     app->add_option("--frequency", args->frequency,
                     "Frequency of the impedances, peak power and loss, GHz (default: infinite frequency, no loss)")
         ->type_name("GHZ");

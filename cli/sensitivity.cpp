@@ -157,7 +157,7 @@ Command addSensitivity(CLI::App& root) {
     addRangeOptions(*app, args->frequencies, "Frequency (--versus frequency)", "GHz");
     app->add_option("--frequency", args->frequency, "Frequency of the impedance (--versus ridge-width), GHz")
         ->type_name("GHZ");
-    addRangeOptions(*app, args->ridgeWidths, "Ridge width (--versus ridge-width)", "length unit");
+    addRangeOptions(*app, args->ridgeWidths, "Ridge width (--versus ridge-width)", "inches (mm with --unit mm)");
     addUnitOption(*app, args->output);
     addFormatOption(*app, args->output);
     addJobsOption(*app, args->output);
