@@ -119,8 +119,19 @@ Check check(const Guide& guide, const CheckOptions& options) {
         throw std::runtime_error("the full-wave solver found fewer than two modes");
     }
 
-    // Cutoffs: TE10, and TE20 against the lowest TE20-type mode.
-    const fullwave::Mode& te10 = solution.modes[0];
+    // Cutoffs: TE10, and TE20 against the lowest TE20-type mode. TE10 is the
+    // lowest mode of every ridge guide; an empty guide taller than it is wide
+    // has TE01 below it.
+    std::size_t te10Index = 0;
+    while (te10Index + 1 < solution.modes.size() &&
+           solution.modes[te10Index].type != fullwave::ModeType::te10) {
+        ++te10Index;
+    }
+    const fullwave::Mode& te10 = solution.modes[te10Index];
+    if (te10.type != fullwave::ModeType::te10) {
+        throw std::runtime_error("the full-wave solver found no TE10 mode among the lowest " +
+                                 std::to_string(solution.modes.size()));
+    }
     if (x.te10.frequency) {
         result.te10Cutoff = compare(*x.te10.frequency, te10.cutoff, options.cutoffThreshold, "TE10");
     }
@@ -147,15 +158,20 @@ Check check(const Guide& guide, const CheckOptions& options) {
         }
     }
 
-    // The single-mode bands.
-    const fullwave::Mode& second = solution.modes[1];
+    // The single-mode bands: from TE10 to the lowest other mode.
+    const fullwave::Mode& second = solution.modes[te10Index == 0 ? 1 : 0];
     result.realBand = {te10.cutoff.value, second.cutoff.value, typeOf(second.type)};
     if (x.te10.frequency && x.te20.frequency) {
         result.modelBand = {*x.te10.frequency, *x.te20.frequency, ModeType::te20};
     }
 
     // Warnings, the band first: it decides whether the guide can be used at all.
-    if (second.type != fullwave::ModeType::te20) {
+    if (second.cutoff.value <= te10.cutoff.value) {
+        result.warnings.push_back("the " + std::string(label(typeOf(second.type))) + " mode at " +
+                                  gigahertz(second.cutoff.value) + " lies below TE10 at " +
+                                  gigahertz(te10.cutoff.value) +
+                                  ": the guide has no single-mode band");
+    } else if (second.type != fullwave::ModeType::te20) {
         std::string text = "the second mode is " + std::string(label(typeOf(second.type))) +
                            " at " + gigahertz(second.cutoff.value) + ", not TE20";
         if (x.te20.frequency) text += " (closed form " + gigahertz(*x.te20.frequency) + ")";

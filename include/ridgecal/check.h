@@ -61,7 +61,7 @@ struct CheckOptions {
 
 struct Check {
     CrossSection closedForm;
-    std::vector<FullwaveMode> modes;  // ascending cutoff; modes[0] is TE10
+    std::vector<FullwaveMode> modes;  // ascending cutoff; TE10 first in every ridge guide
     Comparison te10Cutoff;
     std::optional<Comparison> te20Cutoff;  // against the lowest TE20-type mode, when found
     // TE10 impedances at infinite frequency. For a single ridge the two broad

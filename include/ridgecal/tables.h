@@ -29,7 +29,7 @@ struct Finish {
 
 // The eight standard sizes, WRD-250 to WRD-180, lowest band first.
 std::span<const StandardSize> standardSizes();
-// Wall metals: silver-plated, copper, gold-plated, aluminum-6061, brass, steel.
+// Wall metals: silver-plated, copper, gold-plated, aluminum (6061), brass, steel.
 std::span<const Material> materials();
 // Surface finishes: milling, extrusion, grinding, polished, smooth.
 std::span<const Finish> finishes();

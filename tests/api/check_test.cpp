@@ -1,0 +1,103 @@
+// The full-wave check through the API: the closed form beside the solver for
+// guides where it holds and where its TE20 assumption fails, against the
+// independent solver reference values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "ridgecal/ridgecal.h"
+#include "tests/api/guides.h"
+
+namespace ridgecal {
+namespace {
+
+using apitest::inches;
+
+constexpr double gigahertz = 1e9;
+// The reference cutoffs converge to about 1e-5; the solver aims at 1e-4 and
+// reaches better: 0.02 % is the agreement expected of two converged solvers.
+constexpr double cutoffTolerance = 2e-4;
+// Impedances: 0.1 %, the reference's stated agreement for impedances.
+constexpr double impedanceTolerance = 1e-3;
+
+bool hasWarningWith(const Check& c, const std::string& text) {
+    for (const std::string& w : c.warnings) {
+        if (w.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST(ApiCheck, Wrd750DoubleRidgeAgreesWithTheClosedForm) {
+    const Check c = check(apitest::wrd750());
+    ASSERT_GE(c.modes.size(), 6u);
+    EXPECT_EQ(c.modes[0].type, ModeType::te10);
+    EXPECT_EQ(c.realBand.second, ModeType::te20);
+    EXPECT_FALSE(c.te10Cutoff.exceeds);
+    EXPECT_LT(std::fabs(c.te10Cutoff.difference), 0.5);
+    ASSERT_TRUE(c.te20Cutoff);
+    EXPECT_FALSE(c.te20Cutoff->exceeds);
+    EXPECT_TRUE(c.warnings.empty()) << c.warnings.front();
+    // Differences are (closed form - full wave) / full wave in percent.
+    EXPECT_NEAR(c.powerVoltage.difference,
+                (c.powerVoltage.closedForm - c.powerVoltage.fullwave) / c.powerVoltage.fullwave * 100, 1e-12);
+    EXPECT_FALSE(c.voltageCurrentFlatWall);
+}
+
+TEST(ApiCheck, TallSingleRidgeHasATe01ModeBelowTe20) {
+    // Reference: TE10 2.73071, TE01-type 6.72696, TE20-type 12.23339 GHz.
+    const Check c = check(inches(1.0f, 0.8f, 0.2f, 0.3f, RidgeType::singleRidge));
+    EXPECT_NEAR(c.realBand.low / (2.73071 * gigahertz), 1.0, cutoffTolerance);
+    EXPECT_NEAR(c.realBand.high / (6.72696 * gigahertz), 1.0, cutoffTolerance);
+    EXPECT_EQ(c.realBand.second, ModeType::te01);
+    // The closed form puts TE20 near 10.9 GHz: its band is far wider than the real one.
+    EXPECT_NEAR(c.modelBand.high / gigahertz, 10.9, 0.05);
+    ASSERT_FALSE(c.warnings.empty());
+    EXPECT_NE(c.warnings.front().find("the second mode is TE01-type at 6.727"), std::string::npos)
+        << c.warnings.front();
+    ASSERT_TRUE(c.te20Cutoff);
+    EXPECT_NEAR(c.te20Cutoff->fullwave / (12.23339 * gigahertz), 1.0, cutoffTolerance);
+    EXPECT_TRUE(c.te20Cutoff->exceeds);
+    EXPECT_TRUE(hasWarningWith(c, "TE20 cutoff: the closed form's"));
+}
+
+TEST(ApiCheck, SingleRidgeCurrentsOfBothBroadWalls) {
+    // Reference for WRD-750 as a single ridge: Z(V,I) 128.444 ohm from the
+    // ridge wall's current, 144.061 from the flat wall's; the closed form's
+    // 136.5 lies between.
+    const Check c = check(apitest::wrd750(RidgeType::singleRidge));
+    EXPECT_NEAR(c.voltageCurrent.fullwave / 128.444, 1.0, impedanceTolerance);
+    ASSERT_TRUE(c.voltageCurrentFlatWall && c.powerCurrentFlatWall);
+    EXPECT_NEAR(c.voltageCurrentFlatWall->fullwave / 144.061, 1.0, impedanceTolerance);
+    EXPECT_NEAR(c.powerCurrentFlatWall->fullwave / 137.455, 1.0, impedanceTolerance);
+    EXPECT_NEAR(c.powerVoltage.fullwave / 150.984, 1.0, impedanceTolerance);
+    EXPECT_GT(c.voltageCurrent.closedForm, c.voltageCurrent.fullwave);
+    EXPECT_LT(c.voltageCurrent.closedForm, c.voltageCurrentFlatWall->fullwave);
+    EXPECT_EQ(c.voltageCurrent.against, "current on the ridge wall");
+    EXPECT_EQ(c.voltageCurrentFlatWall->against, "current on the flat wall");
+}
+
+TEST(ApiCheck, GuideTallerThanWideHasNoSingleModeBand) {
+    // The empty guide 0.4 x 0.9 inch: TE01 (6.557 GHz) lies below TE10 (14.754 GHz).
+    const Check c = check(inches(0.4f, 0.9f, 0.9f, 0.1f));
+    EXPECT_NEAR(c.te10Cutoff.fullwave / (14.75357 * gigahertz), 1.0, cutoffTolerance);
+    EXPECT_LT(c.realBand.ratio(), 1.0);
+    EXPECT_TRUE(hasWarningWith(c, "lies below TE10")) << c.warnings.front();
+}
+
+TEST(ApiCheck, GapTooSmallForTheMeshIsAClearErrorAtOnce) {
+    Guide g = apitest::wrd750();
+    g.ridgeGap = 1e-6 * g.height;
+    try {
+        check(g);
+        FAIL() << "accepted";
+    } catch (const InvalidInput&) {
+        FAIL() << "the guide is valid; the mesh cannot resolve it";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("too small for the mesh"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace ridgecal
