@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "driver/program.h"
@@ -34,10 +33,17 @@ const char* const menuText =
     "              *3. EXIT to operating system.\n"
     "      OPERATION selected= ";
 
-// The executable stamps its reports with the real clock.
-std::string withSessionStamp(const std::string& text) {
-    static const std::regex stamp("Date:.{22} Hours");
-    return std::regex_replace(text, stamp, "Date: 3/ 7/2026 at  9: 5: 1 Hours");
+// The executable stamps its reports with the real clock: every "Date:" with
+// the 22 characters of its stamp before " Hours" gets the sessions' stamp.
+std::string withSessionStamp(std::string text) {
+    const std::string date = "Date:";
+    const std::string hours = " Hours";
+    const std::string stamp = " 3/ 7/2026 at  9: 5: 1";
+    for (std::size_t at = text.find(date); at != std::string::npos; at = text.find(date, at + 1)) {
+        const std::size_t end = at + date.size() + stamp.size();
+        if (end <= text.size() && text.compare(end, hours.size(), hours) == 0) text.replace(at + date.size(), stamp.size(), stamp);
+    }
+    return text;
 }
 
 }  // namespace
