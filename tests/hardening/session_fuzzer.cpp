@@ -10,7 +10,12 @@
 // sanitizer report, or a session that stops writing without ending fails.
 //
 //   session_fuzzer --exe PATH [--sessions N] [--seed S] [--jobs J] [--keep DIR]
+//                  [--output-bound BYTES]
 //
+// The output bound (default 2 MiB of console output per session) stops the
+// runaway tables that a huge range produces; their first rows already run
+// every line of the table's code, so a smaller bound finds the same faults
+// in less time.
 // A failing session's input is kept under --keep (default: the work folder)
 // with its seed and index, so that it can be replayed by hand.
 #include <sys/wait.h>
@@ -272,6 +277,7 @@ struct Options {
     unsigned long long seed = 1;
     int jobs = 2;
     fs::path keep;
+    std::size_t outputBound = 2u << 20;
 };
 
 Options parse(int argc, char** argv) {
@@ -284,6 +290,7 @@ Options parse(int argc, char** argv) {
         else if (key == "--seed") o.seed = std::stoull(val);
         else if (key == "--jobs") o.jobs = std::max(1, std::stoi(val));
         else if (key == "--keep") o.keep = val;
+        else if (key == "--output-bound") o.outputBound = std::max(4096UL, std::stoul(val));
     }
     return o;
 }
@@ -300,7 +307,7 @@ Verdict runOne(const Options& opt, const fs::path& work, long index, std::string
     Limits limits;
     limits.total = std::chrono::milliseconds(30000);
     limits.silence = std::chrono::milliseconds(15000);
-    limits.outputBytes = 2u << 20;
+    limits.outputBytes = opt.outputBound;
     const Outcome outcome = ridgecal::testing::runSession(fs::absolute(opt.exe), folder, folder / "input.txt", limits);
     const Verdict v = judge(outcome, why);
     fs::remove_all(folder);
