@@ -29,7 +29,7 @@ struct DesignPoint {
 // The rows of the sensitivity-versus-frequency table for the working cross-
 // section. With `design`, the row at exactly the design frequency shows the
 // desired impedance instead of the computed one.
-void frequencyRows(RunContext& run, const DesignPoint* design) {
+void sensitivityFrequencyRows(RunContext& run, const DesignPoint* design) {
     DesignRecord& rec = run.rec;
     WorkingValues& w = run.w;
     const ImpedanceKind kind = impedanceKind(rec.blk3.iz);
@@ -81,7 +81,7 @@ void frequencyAnalysisRun(RunContext& run) {
     const Blk2& g = rec.blk2;
     run.report.lines(layout::titleT4(g.a, rec.blk3.res1, g.b, rec.blk4.sr1, run.w.d, g.iop, rec.blk3.iop3, run.w.s));
     run.report.lines(layout::headingH4(impedanceKind(rec.blk3.iz)));
-    frequencyRows(run, nullptr);
+    sensitivityFrequencyRows(run, nullptr);
 }
 
 void frequencySynthesisRun(RunContext& run) {
@@ -98,7 +98,7 @@ void frequencySynthesisRun(RunContext& run) {
         return;
     }
     const DesignPoint design{w.f, w.zo};
-    frequencyRows(run, &design);
+    sensitivityFrequencyRows(run, &design);
 }
 
 // Title block and heading of the width table.

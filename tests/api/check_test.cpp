@@ -15,7 +15,7 @@ namespace {
 
 using apitest::inches;
 
-constexpr double gigahertz = 1e9;
+using apitest::gigahertz;
 // The reference cutoffs converge to about 1e-5; the solver aims at 1e-4 and
 // reaches better: 0.02 % is the agreement expected of two converged solvers.
 constexpr double cutoffTolerance = 2e-4;

@@ -6,6 +6,12 @@
 
 namespace ridgecal::apitest {
 
+// SI factors of the model's units.
+constexpr double inch = 0.0254;
+constexpr double gigahertz = 1e9;
+constexpr double kilowatt = 1e3;
+constexpr double foot = 0.3048;
+
 inline double metres(float inches) { return static_cast<double>(inches) * 0.0254; }
 
 inline Guide inches(float a, float b, float d, float s, RidgeType ridges = RidgeType::doubleRidge) {

@@ -21,10 +21,10 @@ using apitest::inches;
 using apitest::modelValue;
 using testing::roundsTo;
 
-constexpr double inch = 0.0254;
-constexpr double gigahertz = 1e9;
-constexpr double kilowatt = 1e3;
-constexpr double foot = 0.3048;
+using apitest::foot;
+using apitest::gigahertz;
+using apitest::inch;
+using apitest::kilowatt;
 
 TEST(ApiValues, EveryStandardSizeGivesTheModelsNumbersExactly) {
     for (std::size_t row = 0; row < wrdsize.size(); ++row) {

@@ -27,6 +27,19 @@ inline Evaluation evaluate(ImpedanceKind kind, float a, float b, float d, float 
     return e;
 }
 
+// The three impedance kinds, for tests that run over all of them.
+constexpr ImpedanceKind allKinds[] = {ImpedanceKind::powerCurrent, ImpedanceKind::voltageCurrent,
+                                      ImpedanceKind::powerVoltage};
+
+// A cross-section in inches, WRD-750 unless changed.
+struct Guide {
+    float a = 0.691f;
+    float b = 0.321f;
+    float d = 0.136f;
+    float s = 0.173f;
+    int m = 1;
+};
+
 // Records filled with values no model evaluation produces, to see whether a
 // call wrote them.
 inline Wrdzo1 sentinelWrdzo1() { return Wrdzo1{-11.0f, -12.0f, -13.0f}; }

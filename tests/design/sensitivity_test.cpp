@@ -21,16 +21,8 @@ using designtest::sentinelWrdpow;
 using designtest::sentinelWrdsa;
 using designtest::sentinelWrdzo1;
 
-constexpr ImpedanceKind allKinds[] = {ImpedanceKind::powerCurrent, ImpedanceKind::voltageCurrent,
-                                      ImpedanceKind::powerVoltage};
-
-struct Guide {
-    float a = 0.691f;  // WRD-750
-    float b = 0.321f;
-    float d = 0.136f;
-    float s = 0.173f;
-    int m = 1;
-};
+using designtest::allKinds;
+using designtest::Guide;
 
 constexpr float sentinelImpedance = -99.0f;
 constexpr float sentinelCutoff = -98.0f;

@@ -26,8 +26,7 @@ constexpr float a750 = 0.691f;
 constexpr float b750 = 0.321f;
 constexpr float s750 = 0.173f;
 
-constexpr ImpedanceKind allKinds[] = {ImpedanceKind::powerCurrent, ImpedanceKind::voltageCurrent,
-                                      ImpedanceKind::powerVoltage};
+using designtest::allKinds;
 
 // Impedance of the guide without a ridge at f (GHz), from its closed forms.
 double emptyGuideImpedance(ImpedanceKind kind, double a, double b, double f) {

@@ -8,17 +8,12 @@
 #include "design/search_trace.h"
 #include "design/wrdcp.h"
 #include "model/wrdfc.h"
+#include "tests/design/cross_section.h"
 
 namespace ridgecal {
 namespace {
 
-struct Guide {
-    float a = 0.691f;  // WRD-750
-    float b = 0.321f;
-    float d = 0.136f;
-    float s = 0.173f;
-    int m = 1;
-};
+using designtest::Guide;
 
 float cutoffWavelength(const Guide& g) {
     float by01 = 0.0f;
