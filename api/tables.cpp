@@ -11,9 +11,13 @@
 namespace ridgecal {
 namespace {
 
-const std::array<StandardSize, wrdname.size()> sizeTable = [] {
-    std::array<StandardSize, wrdname.size()> table{};
-    for (std::size_t i = 0; i < table.size(); ++i) {
+constexpr std::size_t sizeCount = wrdname.size();
+constexpr std::size_t materialCount = ro.size();
+constexpr std::size_t finishCount = rough.size();
+
+std::array<StandardSize, sizeCount> makeSizeTable() {
+    std::array<StandardSize, sizeCount> table{};
+    for (std::size_t i = 0; i < sizeCount; ++i) {
         const auto& row = wrdsize[i];
         table[i].name = wrdname[i];
         table[i].bandLow = boundary::hertz(row[0]);
@@ -23,27 +27,34 @@ const std::array<StandardSize, wrdname.size()> sizeTable = [] {
                                RidgeType::doubleRidge};
     }
     return table;
-}();
+}
 
-constexpr std::array<std::string_view, ro.size()> materialNames{
+constexpr std::array<std::string_view, materialCount> materialNames{
     "silver-plated", "copper", "gold-plated", "aluminum", "brass", "steel"};
-const std::array<Material, ro.size()> materialTable = [] {
-    std::array<Material, ro.size()> table{};
-    for (std::size_t i = 0; i < table.size(); ++i) {
+
+std::array<Material, materialCount> makeMaterialTable() {
+    std::array<Material, materialCount> table{};
+    for (std::size_t i = 0; i < materialCount; ++i) {
         table[i] = {materialNames[i], static_cast<double>(ro[i]) * units::ohmMetresPerMicroOhmCm};
     }
     return table;
-}();
+}
 
-constexpr std::array<std::string_view, rough.size()> finishNames{
+constexpr std::array<std::string_view, finishCount> finishNames{
     "milling", "extrusion", "grinding", "polished", "smooth"};
-const std::array<Finish, rough.size()> finishTable = [] {
-    std::array<Finish, rough.size()> table{};
-    for (std::size_t i = 0; i < table.size(); ++i) {
+
+std::array<Finish, finishCount> makeFinishTable() {
+    std::array<Finish, finishCount> table{};
+    for (std::size_t i = 0; i < finishCount; ++i) {
         table[i] = {finishNames[i], static_cast<double>(rough[i]) * units::metresPerMicroInch};
     }
     return table;
-}();
+}
+
+// Built once, before main, from the model's constant tables; read-only after.
+const std::array<StandardSize, sizeCount> sizeTable = makeSizeTable();
+const std::array<Material, materialCount> materialTable = makeMaterialTable();
+const std::array<Finish, finishCount> finishTable = makeFinishTable();
 
 bool sameName(std::string_view x, std::string_view y) {
     return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](char p, char q) {
