@@ -92,7 +92,7 @@ ModelWall toModel(const Wall& wall) {
 
 double powerScale(double breakdownField) {
     requirePositive("breakdownField", breakdownField, "V/m");
-    const double ratio = breakdownField / units::modelBreakdownField;
+    const double ratio = breakdownField / defaultBreakdownField;
     return ratio * ratio;
 }
 

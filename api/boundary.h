@@ -3,7 +3,7 @@
 // and converted here, once, and every output converted back.
 #pragma once
 
-#include "api/units.h"
+#include "ridgecal/units.h"
 #include "design/impedance_kind.h"
 #include "model/cross_section.h"
 #include "ridgecal/guide.h"

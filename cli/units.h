@@ -6,18 +6,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ridgecal/units.h"
+
 namespace ridgecal::cli {
 
-inline constexpr double metresPerInch = 0.0254;
-inline constexpr double metresPerMillimetre = 0.001;
-inline constexpr double metresPerFoot = 0.3048;
+using namespace ridgecal::units;
 inline constexpr double metresPerMetre = 1.0;
-inline constexpr double metresPerMicroInch = 0.0254e-6;
-inline constexpr double metresPerMicrometre = 1e-6;
-inline constexpr double hertzPerGigahertz = 1e9;
-inline constexpr double wattsPerKilowatt = 1e3;
-inline constexpr double ohmMetresPerMicroOhmCm = 1e-8;
-inline constexpr double voltsPerMetrePerKilovoltPerCm = 1e5;
 inline constexpr double percentPerShare = 100.0;
 
 // Rows of one range, and cells of one map, at most.

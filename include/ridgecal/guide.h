@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "ridgecal/units.h"
+
 namespace ridgecal {
 
 // Ridge type: a ridge centred on each broad wall, or one ridge on one broad wall.
@@ -36,7 +38,7 @@ enum class ImpedanceDefinition {
 
 // Breakdown field strength of air that the peak power assumes: 36,830 V/inch
 // (about 14.5 kV/cm, dry air at sea level), in V/m. Peak power scales with its square.
-inline constexpr double defaultBreakdownField = 36830.0 / 0.0254;
+inline constexpr double defaultBreakdownField = 36830.0 / units::metresPerInch;
 
 // An input the model cannot take. field() names it as the API spells it
 // ("ridgeGap", "frequency"), value() is the value given (in the field's SI

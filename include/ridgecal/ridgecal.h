@@ -17,6 +17,7 @@
 #include "ridgecal/design.h"
 #include "ridgecal/guide.h"
 #include "ridgecal/tables.h"
+#include "ridgecal/units.h"
 
 namespace ridgecal {
 
