@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -26,9 +28,11 @@ std::string readAll(const std::filesystem::path& path) {
     return s.str();
 }
 
-[[noreturn]] void childExec(const std::filesystem::path& exe, const std::filesystem::path& folder,
-                            const std::filesystem::path& inputFile,
-                            const std::filesystem::path& errorFile, int outFd) {
+// In the child: the session's folder, its input, output and error streams,
+// then `run`, which does not return.
+[[noreturn]] void child(const std::filesystem::path& folder, const std::filesystem::path& inputFile,
+                        const std::filesystem::path& errorFile, int outFd,
+                        const std::function<void()>& run) {
     if (chdir(folder.c_str()) != 0) _exit(120);
     const int inFd = open(inputFile.c_str(), O_RDONLY);
     const int errFd = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -39,24 +43,24 @@ std::string readAll(const std::filesystem::path& path) {
     close(inFd);
     close(errFd);
     close(outFd);
-    execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+    run();
     _exit(122);
 }
 
-}  // namespace
-
-Outcome runSession(const std::filesystem::path& exe, const std::filesystem::path& folder,
-                   const std::filesystem::path& inputFile, const Limits& limits,
-                   const std::function<bool(const std::string&)>& watch) {
+Outcome watchChild(const std::filesystem::path& folder, const std::filesystem::path& inputFile,
+                   const Limits& limits, const std::function<bool(const std::string&)>& watch,
+                   const std::function<void()>& run) {
     const std::filesystem::path errorFile = folder / ".stderr";
     std::array<int, 2> fds{};
     if (pipe(fds.data()) != 0) throw std::runtime_error(std::strerror(errno));
+    // Nothing buffered in this process may be written twice by the child.
+    std::fflush(nullptr);
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid < 0) throw std::runtime_error(std::strerror(errno));
     if (pid == 0) {
         close(fds[0]);
-        childExec(exe, folder, inputFile, errorFile, fds[1]);
+        child(folder, inputFile, errorFile, fds[1], run);
     }
     close(fds[1]);
 
@@ -114,6 +118,24 @@ Outcome runSession(const std::filesystem::path& exe, const std::filesystem::path
         }
     }
     return outcome;
+}
+
+}  // namespace
+
+Outcome runSession(const std::filesystem::path& exe, const std::filesystem::path& folder,
+                   const std::filesystem::path& inputFile, const Limits& limits,
+                   const std::function<bool(const std::string&)>& watch) {
+    return watchChild(folder, inputFile, limits, watch, [&exe] {
+        execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+    });
+}
+
+Outcome runForked(const std::function<int()>& entry, const std::filesystem::path& folder,
+                  const std::filesystem::path& inputFile, const Limits& limits) {
+    return watchChild(folder, inputFile, limits, {}, [&entry] {
+        // exit, not _exit: the streams are flushed and the leak check runs.
+        std::exit(entry());
+    });
 }
 
 }  // namespace ridgecal::testing

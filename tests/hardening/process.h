@@ -41,4 +41,11 @@ Outcome runSession(const std::filesystem::path& exe, const std::filesystem::path
                    const std::filesystem::path& inputFile, const Limits& limits,
                    const std::function<bool(const std::string&)>& watch = {});
 
+// The same with the program's entry point run in a forked copy of this
+// process instead of a program started anew: for the session fuzzer, whose
+// sessions would otherwise spend most of their time starting a sanitized
+// executable. `entry` returns the exit status; the copy then exits normally.
+Outcome runForked(const std::function<int()>& entry, const std::filesystem::path& folder,
+                  const std::filesystem::path& inputFile, const Limits& limits);
+
 }  // namespace ridgecal::testing

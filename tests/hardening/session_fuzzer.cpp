@@ -1,5 +1,5 @@
-// Session fuzzer: random but reproducible console sessions through the real
-// ridgecal executable. Each session is a few passes along the dialog's paths
+// Session fuzzer: random but reproducible console sessions through the
+// interactive program. Each session is a few passes along the dialog's paths
 // (all nine runs), with menu choices, dimensions, ranges and steps drawn from
 // ordinary, tiny, huge, equal, zero and negative values, sprinkled with
 // letters, over-long lines, CR LF line ends and an early end of input.
@@ -11,6 +11,13 @@
 //
 //   session_fuzzer --exe PATH [--sessions N] [--seed S] [--jobs J] [--keep DIR]
 //                  [--output-bound BYTES]
+//   session_fuzzer --in-process [the same options]
+//
+// With --exe each session starts the ridgecal executable. With --in-process
+// each runs the program's entry point (the one main() calls without
+// arguments) in a forked copy of the fuzzer, which is linked with the
+// program: a sanitized executable spends longer starting and ending than an
+// ordinary session takes, and the fork skips both.
 //
 // The output bound (default 2 MiB of console output per session) stops the
 // runaway tables that a huge range produces; their first rows already run
@@ -34,7 +41,17 @@
 #include <string>
 #include <vector>
 
+#include "driver/program.h"
+#include "input/environment.h"
 #include "tests/hardening/process.h"
+
+// Sanitizer reports get exit statuses of their own, told apart from the
+// program's error stops (status 1): for the sessions run in a forked copy of
+// this process, which read these options at its own start.
+extern "C" const char* __asan_default_options() { return "exitcode=86:detect_leaks=1"; }
+extern "C" const char* __ubsan_default_options() {
+    return "exitcode=87:print_stacktrace=1:halt_on_error=1";
+}
 
 namespace fs = std::filesystem;
 using ridgecal::testing::Ending;
@@ -278,13 +295,19 @@ struct Options {
     int jobs = 2;
     fs::path keep;
     std::size_t outputBound = 2u << 20;
+    bool inProcess = false;
 };
 
 Options parse(int argc, char** argv) {
     Options o;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string key = argv[i];
-        const std::string val = argv[i + 1];
+        if (key == "--in-process") {
+            o.inProcess = true;
+            continue;
+        }
+        if (i + 1 == argc) break;
+        const std::string val = argv[++i];
         if (key == "--exe") o.exe = val;
         else if (key == "--sessions") o.sessions = std::stol(val);
         else if (key == "--seed") o.seed = std::stoull(val);
@@ -308,7 +331,13 @@ Verdict runOne(const Options& opt, const fs::path& work, long index, std::string
     limits.total = std::chrono::milliseconds(30000);
     limits.silence = std::chrono::milliseconds(15000);
     limits.outputBytes = opt.outputBound;
-    const Outcome outcome = ridgecal::testing::runSession(fs::absolute(opt.exe), folder, folder / "input.txt", limits);
+    const auto program = [] {
+        const ridgecal::Environment env{fs::current_path(), ridgecal::localNow};
+        return ridgecal::runProgram(std::cin, std::cout, std::cerr, env);
+    };
+    const Outcome outcome =
+        opt.inProcess ? ridgecal::testing::runForked(program, folder, folder / "input.txt", limits)
+                      : ridgecal::testing::runSession(fs::absolute(opt.exe), folder, folder / "input.txt", limits);
     const Verdict v = judge(outcome, why);
     fs::remove_all(folder);
     return v;
@@ -318,8 +347,8 @@ Verdict runOne(const Options& opt, const fs::path& work, long index, std::string
 
 int main(int argc, char** argv) {
     const Options opt = parse(argc, argv);
-    if (opt.exe.empty() || !fs::exists(opt.exe)) {
-        std::cerr << "session_fuzzer: --exe must name the ridgecal executable\n";
+    if (!opt.inProcess && (opt.exe.empty() || !fs::exists(opt.exe))) {
+        std::cerr << "session_fuzzer: --exe must name the ridgecal executable, or give --in-process\n";
         return 2;
     }
     // Sanitizer reports get exit statuses of their own, told apart from error stops.
