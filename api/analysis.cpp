@@ -28,7 +28,8 @@ bool allFinite(std::initializer_list<float> values) {
 
 CutoffStatus cutoffStatus(detail::SearchOutcome outcome) {
     switch (outcome) {
-        case detail::SearchOutcome::converged: return CutoffStatus::found;
+        case detail::SearchOutcome::converged:
+        case detail::SearchOutcome::bracketed: return CutoffStatus::found;
         case detail::SearchOutcome::closedForm: return CutoffStatus::closedForm;
         case detail::SearchOutcome::gaveUp: break;
     }

@@ -7,6 +7,7 @@ namespace ridgecal::detail {
 
 enum class SearchOutcome {
     converged,   // the search found the root
+    bracketed,   // the stepped search missed the mode's own root; a bracketed search found it
     closedForm,  // no search was needed: the empty-guide formula applies
     gaveUp,      // the search stopped at its bound or at a value with no meaning
 };

@@ -3,9 +3,11 @@
 #include "model/wrdfc.h"
 
 #include <cmath>
+#include <optional>
 
 #include "model/constants.h"
 #include "model/cutoff_search.h"
+#include "model/last_branch_root.h"
 #include "model/step_capacitance.h"
 
 namespace ridgecal {
@@ -28,13 +30,14 @@ float residual(float alpha, float by01, float lc10, float pl, float ps) {
     return zero;
 }
 
-}  // namespace
-
-namespace detail {
-
-// The cutoff search, with the number of steps it took and how it ended.
-SearchResult wrdfcSearch(float a, float b, float& by01, float d, float& fc10, float& lc10, int m,
-                         float s) {
+// The stepped search from a closed-form start, with the number of steps it
+// took and how it ended.
+detail::SearchResult steppedSearch(float a, float b, float& by01, float d, float& fc10, float& lc10, int m,
+                                   float s) {
+    using detail::SearchOutcome;
+    using detail::SearchResult;
+    using detail::StepHeights;
+    using detail::stepSusceptance;
     if (d == b) {
         emptyGuide(a, by01, fc10, lc10);
         return {SearchOutcome::closedForm, 0};
@@ -75,7 +78,7 @@ SearchResult wrdfcSearch(float a, float b, float& by01, float d, float& fc10, fl
     };
 
     // The step susceptance B/Y0 (wrdcap) at each wavelength; the heights stay fixed.
-    const StepHeights heights = stepHeights(b, d, m);
+    const StepHeights heights = detail::stepHeights(b, d, m);
     const float alpha = b / d;
     by01 = stepSusceptance(heights, lc10);
     const float pl = pi * l;
@@ -126,6 +129,40 @@ SearchResult wrdfcSearch(float a, float b, float& by01, float d, float& fc10, fl
     by01 = stepSusceptance(heights, lc10);
     fc10 = c / lc10;
     return {SearchOutcome::converged, steps};
+}
+
+}  // namespace
+
+namespace detail {
+
+// The TE10 search: the stepped search, kept wherever it found a root on the
+// last branch (it starts there, so it almost always does); where it did not,
+// or gave up, the bracketed search on the last branch.
+SearchResult wrdfcSearch(float a, float b, float& by01, float d, float& fc10, float& lc10, int m,
+                         float s) {
+    const SearchResult stepped = steppedSearch(a, b, by01, d, fc10, lc10, m, s);
+    if (stepped.outcome == SearchOutcome::closedForm) return stepped;
+
+    const float l = a - s;
+    const float alpha = b / d;
+    const StepHeights heights = stepHeights(b, d, m);
+    const float pl = pi * l;
+    const float ps = s * pi;
+    const auto f = [&](float lambda) { return residual(alpha, stepSusceptance(heights, lambda), lambda, pl, ps); };
+    // The side regions resonate at λ = a − s, the half ridge region at λ = 2s.
+    const LastBranch branch{std::fmax(l, 2.0f * s), b * static_cast<float>(m)};
+    if (stepped.outcome == SearchOutcome::converged && lc10 > branch.pole) {
+        return stepped;
+    }
+    const std::optional<float> root = lastBranchRoot(f, branch);
+    if (!root || !std::isfinite(c / *root)) {
+        emptyGuide(a, by01, fc10, lc10);
+        return {SearchOutcome::gaveUp, stepped.count};
+    }
+    lc10 = *root;
+    by01 = stepSusceptance(heights, lc10);
+    fc10 = c / lc10;
+    return {SearchOutcome::bracketed, stepped.count};
 }
 
 int wrdfcSteps(float a, float b, float& by01, float d, float& fc10, float& lc10, int m, float s) {

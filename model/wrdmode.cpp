@@ -3,9 +3,11 @@
 #include "model/wrdmode.h"
 
 #include <cmath>
+#include <optional>
 
 #include "model/constants.h"
 #include "model/cutoff_search.h"
+#include "model/last_branch_root.h"
 #include "model/step_capacitance.h"
 
 namespace ridgecal {
@@ -22,13 +24,12 @@ float residual(float a, float alpha, const detail::StepHeights& heights, float l
     return std::cos(theta) / std::sin(theta) + alpha * std::cos(phi) / std::sin(phi) - by02;
 }
 
-}  // namespace
-
-namespace detail {
-
-// The TE20 search, with the number of residual evaluations it made and how it ended.
-SearchResult wrdmodeSearch(float a, float b, float d, float& fc20, float lc10, float& lc20, int m,
-                           float s) {
+// The stepped search from a closed-form start, with the number of residual
+// evaluations it made and how it ended.
+detail::SearchResult steppedSearch(float a, float b, float d, float& fc20, float lc10, float& lc20, int m,
+                                   float s) {
+    using detail::SearchOutcome;
+    using detail::StepHeights;
     // After this many evaluations the search has failed and returns the
     // sentinel fc20 = 1000000, lc20 = 0. A wavelength that comes out neither
     // positive nor finite gives the same sentinel.
@@ -70,7 +71,7 @@ SearchResult wrdmodeSearch(float a, float b, float d, float& fc20, float lc10, f
     // one at lc20; then halve the step inside the bracket until the two
     // residuals differ by less than 0.2 and interpolate. zero2 = 0 stands for
     // no previous residual.
-    const StepHeights heights = stepHeights(b, d, m);
+    const StepHeights heights = detail::stepHeights(b, d, m);
     float lc2 = lc20;
     float zero2 = 0.0f;
     for (;;) {
@@ -106,6 +107,38 @@ SearchResult wrdmodeSearch(float a, float b, float d, float& fc20, float lc10, f
         return {SearchOutcome::gaveUp, i};
     }
     return {SearchOutcome::converged, i};
+}
+
+}  // namespace
+
+namespace detail {
+
+// The TE20 search: the stepped search, kept wherever it found a root on the
+// last branch; where it settled on a root of a higher mode below the last
+// pole (a narrow ridge over a small gap starts it there) or gave up, the
+// bracketed search on the last branch.
+SearchResult wrdmodeSearch(float a, float b, float d, float& fc20, float lc10, float& lc20, int m,
+                           float s) {
+    const SearchResult stepped = steppedSearch(a, b, d, fc20, lc10, lc20, m, s);
+    if (stepped.outcome == SearchOutcome::closedForm) return stepped;
+
+    const float alpha = b / d;
+    const StepHeights heights = stepHeights(b, d, m);
+    const auto f2 = [&](float lambda) { return residual(a, alpha, heights, lambda, s); };
+    // The side region resonates at λ = a − s, the half ridge region at λ = s.
+    const LastBranch branch{std::fmax(a - s, s), b * static_cast<float>(m)};
+    if (stepped.outcome == SearchOutcome::converged && lc20 > branch.pole) {
+        return stepped;
+    }
+    const std::optional<float> root = lastBranchRoot(f2, branch);
+    if (!root || !std::isfinite(c / *root)) {
+        fc20 = 1000000.0f;
+        lc20 = 0.0f;
+        return {SearchOutcome::gaveUp, stepped.count};
+    }
+    lc20 = *root;
+    fc20 = c / lc20;
+    return {SearchOutcome::bracketed, stepped.count};
 }
 
 int wrdmodeEvaluations(float a, float b, float d, float& fc20, float lc10, float& lc20, int m,

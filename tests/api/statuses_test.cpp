@@ -63,37 +63,51 @@ TEST(ApiStatuses, CircularPolarizationOutcomes) {
     EXPECT_FALSE(bound.position);
 }
 
-TEST(ApiStatuses, Te10SearchAtItsBoundLeavesEveryDependentValueEmpty) {
-    // A wide single ridge with a gap of 2e-4 of the height: the search keeps
-    // crossing a pole and stops at its bound, where the model falls back on
-    // the empty guide's cutoff.
-    const CrossSection x = analyze(inches(10.0f, 15.0f, 0.003f, 6.0f, RidgeType::singleRidge));
+// A gap of 1e-20 inch: the step susceptance overflows, no cutoff search can
+// settle, and the model falls back on the empty guide's cutoff for TE10 and
+// its 1000000 GHz sentinel for TE20. Neither may come out as a cutoff, nor
+// anything computed from them.
+TEST(ApiStatuses, FailedCutoffSearchesLeaveEveryDependentValueEmpty) {
+    const Guide guide = inches(0.691f, 0.321f, 1e-20f, 0.173f);
+    const CrossSection x = analyze(guide);
     EXPECT_EQ(x.te10.status, CutoffStatus::searchFailed);
     EXPECT_FALSE(x.te10.frequency);
     EXPECT_FALSE(x.te10.wavelength);
+    EXPECT_EQ(x.te20.status, CutoffStatus::searchFailed);
+    EXPECT_FALSE(x.te20.frequency);
+    EXPECT_FALSE(x.te20.wavelength);
     EXPECT_FALSE(x.impedance);
     EXPECT_FALSE(x.peakPower);
     EXPECT_FALSE(x.stepSusceptance);
     const FrequencyPoint p = atFrequency(x, defaultWall(), 1e9);
     EXPECT_EQ(p.band, Band::unknown);
     EXPECT_FALSE(p.impedance);
-    EXPECT_EQ(sensitivity(inches(10.0f, 15.0f, 0.003f, 6.0f, RidgeType::singleRidge),
-                          ImpedanceDefinition::powerCurrent, 1e9)
-                  .status,
-              SensitivityStatus::unknown);
+    EXPECT_EQ(sensitivity(guide, ImpedanceDefinition::powerCurrent, 1e9).status, SensitivityStatus::unknown);
 }
 
-TEST(ApiStatuses, Te20SearchAtItsBoundIsNotTheSentinel) {
-    // A narrow ridge over a gap of 1 % of the height: the TE20 root lies more
-    // than 200 steps from the start; the model's 1000000 GHz sentinel must
-    // not come out as a cutoff.
-    const CrossSection x = analyze(inches(0.691f, 0.2073f, 0.002073f, 0.03455f));
-    EXPECT_EQ(x.te10.status, CutoffStatus::found);
-    EXPECT_EQ(x.te20.status, CutoffStatus::searchFailed);
-    EXPECT_FALSE(x.te20.frequency);
-    const FrequencyPoint p = atFrequency(x, Wall{}, 2.0 * *x.te10.frequency);
-    EXPECT_EQ(p.band, Band::propagating);
-    EXPECT_TRUE(p.impedance);
+// The searches that the stepped search alone left at its bound now end on
+// the mode's root: a wide single ridge over a gap of 2e-4 of the height
+// (TE10) and a narrow ridge over a gap of 1 % of the height (TE20).
+TEST(ApiStatuses, SearchesPastTheSteppedBoundAreFound) {
+    const CrossSection wide = analyze(inches(10.0f, 15.0f, 0.003f, 6.0f, RidgeType::singleRidge));
+    EXPECT_EQ(wide.te10.status, CutoffStatus::found);
+    EXPECT_TRUE(wide.impedance);
+    const CrossSection narrow = analyze(inches(0.691f, 0.2073f, 0.002073f, 0.03455f));
+    EXPECT_EQ(narrow.te20.status, CutoffStatus::found);
+    ASSERT_TRUE(narrow.te20.frequency);
+    EXPECT_LT(*narrow.te20.frequency, 20e9);
+}
+
+// As the gap closes, the odd mode's field leaves the ridge region and TE20
+// tends to the side region's own resonance, a − s = λ/1: at a gap of 1e-13 of
+// the height it is there to float precision, while TE10's search fails.
+TEST(ApiStatuses, ClosingGapTakesTe20ToTheSideRegionResonance) {
+    const CrossSection x = analyze(inches(0.691f, 0.321f, 0.321e-13f, 0.173f));
+    EXPECT_EQ(x.te10.status, CutoffStatus::searchFailed);
+    EXPECT_EQ(x.te20.status, CutoffStatus::found);
+    ASSERT_TRUE(x.te20.wavelength);
+    const double sideRegion = (0.691 - 0.173) * 0.0254;  // m
+    EXPECT_NEAR(*x.te20.wavelength, sideRegion, 1e-5 * sideRegion);
 }
 
 TEST(ApiStatuses, GapSynthesisOutcomes) {

@@ -190,7 +190,7 @@ const std::vector<RunCase>& runCases() {
           D      S     GHz    FC10   FC20  Z(P,I) Z(V,I) Z(P,V)  Power Power
         (In.)  (In.)  (Ohms)  (GHz)  (GHz) (Ohms) (Ohms) (Ohms)   (kW)  (%)
       ------------------------------------------------------------------------
-       0.0141 0.0730   50.00  3.060 36.575  45.64  47.60  49.65    2.7  91.3
+       0.0141 0.0730   50.00  3.060 18.990  45.64  47.60  49.65    2.7  91.3
        0.0292 0.1730   50.00  3.299 21.285  45.38  47.20  49.10   11.8  93.0
        0.0421 0.2730   50.00  3.596 17.800  44.75  46.66  48.65   24.7  94.7)txt"},
     // Gap synthesis of Z(P,V) with frequency analysis: the row at the design frequency shows the desired impedance.

@@ -130,13 +130,16 @@ TEST(Wrdfc, DeeplyLoadedWideRidgeStepsAllTheWayToItsRoot) {
     EXPECT_GT(r.by01, 0.0f);
 }
 
-TEST(Wrdfc, SearchThatNeverSettlesStopsAtItsBoundWithTheEmptyGuide) {
-    // A wide ridge with a gap of 2e-4 of the height: the steps keep crossing
-    // a pole of the residual and the search would never settle.
+TEST(Wrdfc, SearchThatNeverSettlesStopsAtItsBoundAndTheBracketFindsTheRoot) {
+    // A wide ridge with a gap of 2e-4 of the height: the steps of 0.1a from 2a
+    // never reach the root near 1091 inches, and the stepped search stops at
+    // its bound; the bracketed search on the last branch finds the root.
     const CrossSection g{10.0f, 15.0f, 6.0f, 0.003f, 2};
     const Cutoff r = cutoff(g);
     EXPECT_EQ(r.steps, 5000);
-    expectEmptyGuide(r, g.a);
+    EXPECT_NEAR(r.lc10, 1091.17f, 0.01f);
+    EXPECT_EQ(r.fc10, c / r.lc10);
+    EXPECT_GT(r.by01, 0.0f);
 }
 
 TEST(Wrdfc, ResidualThatIsNotFiniteStopsTheSearchWithTheEmptyGuide) {

@@ -92,13 +92,16 @@ TEST(Wrdmode, RidgeOfExactlyOneOrNinetyNinePercentIsSearched) {
     }
 }
 
-TEST(Wrdmode, DistantRootExhaustsTheEvaluationsAndGivesTheSentinel) {
+TEST(Wrdmode, DistantRootExhaustsTheEvaluationsAndTheBracketFindsIt) {
     // A narrow ridge over a gap of 1% of the height: the narrow-ridge start
-    // steps by 0.1% of its wavelength and the root is farther than 200 steps.
+    // steps by 0.1% of its wavelength and the root is farther than 200 steps;
+    // the bracketed search finds it just above the side region's resonance
+    // at a − s = 0.65645 inch.
     const SecondMode r = secondMode({0.691f, 0.2073f, 0.03455f, 0.002073f, 1});
     EXPECT_EQ(r.evaluations, 200);
-    EXPECT_EQ(r.fc20, 1000000.0f);
-    EXPECT_EQ(r.lc20, 0.0f);
+    EXPECT_GT(r.lc20, 0.65645f);
+    EXPECT_LT(r.lc20, 0.66f);
+    EXPECT_EQ(r.fc20, c / r.lc20);
 }
 
 TEST(Wrdmode, ResidualThatIsNotFiniteEndsInTheSentinel) {
