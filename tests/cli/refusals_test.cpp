@@ -120,6 +120,37 @@ TEST_P(CliRefused, OneLineOnStandardErrorAndNothingOnStandardOutput) {
 
 INSTANTIATE_TEST_SUITE_P(Table, CliRefused, ::testing::ValuesIn(refusals));
 
+// A value with control characters in it is echoed with them escaped, so the
+// refusal stays one line and shows what was given.
+TEST(CliRefused, ControlCharactersInAnEchoedValueAreEscaped) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"cutoff", "--size", "WRD-750", "--unit", "1\n2"}, "ridgecal cutoff: --unit 1\\n2: must be in or mm"},
+        {{"cutoff", "--size", "WRD-750", "--format", "\x1b[31mred"},
+         "ridgecal cutoff: --format \\x1B[31mred: must be table, csv or json"},
+        {{"cutoff", "--size", "WRD-750", "--width", "1\r"}, "ridgecal cutoff: --width 1\\r: not a number"},
+        {{"cutoff", "--size", "WRD\t750", "--ridges", "double"},
+         "ridgecal cutoff: --size WRD\\t750: unknown; one of WRD-250, WRD-350, WRD-475, WRD-500, WRD-650, "
+         "WRD-750, WRD-110, WRD-180"},
+        {{"sweep", "--size", "WRD-750", "--from", "7.5", "--to", "18", "--step", "0.5\n"},
+         "ridgecal sweep: --step 0.5\\n: not a number"},
+        {{"synth", "--size", "WRD-750", "--frequency", "10", "--impedance", "50", "--kind", "p\x7fi"},
+         "ridgecal synth: --kind p\\x7Fi: must be pi, vi or pv"},
+        {{"bogus\nx"}, "ridgecal: unknown subcommand bogus\\nx"},
+        {{"sweep", "--size", "WRD-750", "--bo\ngus"}, "ridgecal sweep: unknown option --bo\\ngus"},
+        {{"cutoff", "--size", "WRD-750", "stray\t1"}, "ridgecal cutoff: unexpected argument stray\\t1"},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = runCli(c.args);
+        EXPECT_EQ(result.status, 2) << c.message;
+        EXPECT_EQ(result.out, "") << c.message;
+        EXPECT_EQ(result.err, c.message + "\n");
+    }
+}
+
 TEST(CliRefused, NoSubcommandIsBadInput) {
     const CliResult result = runCli({"--"});
     EXPECT_EQ(result.status, 2);

@@ -194,6 +194,23 @@ INSTANTIATE_TEST_SUITE_P(Entries, NextOperation,
                                            OperationCase{"0.6", 1}, OperationCase{"2", 2}, OperationCase{"1.5", 2},
                                            OperationCase{"2.4", 2}));
 
+// An entry the dialog cannot read is quoted with its control characters
+// escaped: the message is one line, whatever was typed.
+TEST(MainLoopEnd, AnUnreadableEntryIsQuotedOnOneLine) {
+    struct Case {
+        std::string typed;
+        std::string quoted;
+    };
+    const Case cases[] = {{"\x1b[2J", "\\x1B[2J"}, {"1\t2", "1\\t2"}, {"x\ry", "x\\ry"}};
+    for (const Case& c : cases) {
+        SessionFolder folder;
+        const SessionResult result = folder.run(Mode::inProcess, {c.typed});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.errors,
+                  "ridgecal: expected a number at \"Program FUNCTION selected =\" but read \"" + c.quoted + "\"\n");
+    }
+}
+
 // A range step that would give more rows than a table may have (the command
 // line's limit of 10,000,000) reads as the file's step, as a blank step does:
 // the session prints what it prints with the step left blank, and ends.
