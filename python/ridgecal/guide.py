@@ -37,8 +37,10 @@ class Guide:
     ridges : {'double', 'single'}
         A ridge centred on each broad wall, or one ridge on one broad wall.
 
-    The numbers are checked where the guide is used: a function given a
-    guide the model cannot take raises :class:`ridgecal.InvalidInput`
+    Every size is at most 1000 m: beyond, the model's peak power and the
+    impedances that read it leave single precision. The numbers are checked
+    where the guide is used: a function given a guide the model cannot take
+    raises :class:`ridgecal.InvalidInput`
     (a ``ValueError``) naming the field. :meth:`validate` checks now.
     """
 

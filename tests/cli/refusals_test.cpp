@@ -46,6 +46,13 @@ const Refusal refusals[] = {
     {"cutoff --size WRD-750 --ridge-width 0.691",
      "ridgecal cutoff: --ridge-width 0.691: must be narrower than the width (0.691 in)"},
     {"cutoff --size WRD-750 --width -1", "ridgecal cutoff: --width -1: must be positive and finite"},
+    // Every size times 1e12: beyond the largest guide the model computes impedances for.
+    {"cutoff --width 6.91e11 --height 3.21e11 --gap 1.36e11 --ridge-width 1.73e11",
+     "ridgecal cutoff: --width 6.91e11: must not exceed the largest size the model computes power and impedances "
+     "for (39370.08 in)"},
+    {"sweep --width 0.691 --height 3.21e11 --gap 1.36e11 --ridge-width 0.173 --from 8 --to 9 --step 1 --unit mm",
+     "ridgecal sweep: --height 3.21e11: must not exceed the largest size the model computes power and impedances "
+     "for (1e+06 mm)"},
     {"cutoff --width 0.691 --height 0.321 --gap 0.1",
      "ridgecal cutoff: --ridge-width: missing; give --size, or --width, --height, --gap, --ridge-width (in)"},
     {"sweep --size WRD-750 --from 7.5 --to 18 --step 0.5 --cp flat",

@@ -14,6 +14,11 @@ REFUSED = [
     ("gap above the height", lambda: ridgecal.analyze(G.replace(ridge_gap=0.0127)), "ridge_gap", "0.0127 m"),
     ("ridge as wide as the guide", lambda: ridgecal.analyze(G.replace(ridge_width=G.width)), "ridge_width", "m"),
     ("zero width", lambda: ridgecal.analyze(G.replace(width=0.0)), "width", "0 m"),
+    ("every size times 1e12", lambda: ridgecal.frequency_response(
+        ridgecal.Guide(G.width * 1e12, G.height * 1e12, G.ridge_gap * 1e12, G.ridge_width * 1e12), 1e-3),
+     "width", "must not exceed the largest size the model computes power and impedances for (1000 m)"),
+    ("a width of 2 km", lambda: ridgecal.analyze(
+        ridgecal.Guide(2e3, 1e3, 1e3, 1.5e3)), "width", "2000 m"),
     ("negative height", lambda: ridgecal.frequency_response(G.replace(height=-1.0), 1e10), "height", "-1 m"),
     ("zero breakdown field", lambda: ridgecal.analyze(G, breakdown_field=0.0), "breakdown_field", "0 V/m"),
     ("negative frequency", lambda: ridgecal.frequency_response(G, -1e9), "frequency", "-1e+09 Hz"),
