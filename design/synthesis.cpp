@@ -1,6 +1,7 @@
 // Ridge gap synthesis: the gap d that gives a desired guide impedance at f,
 // found by a step-halving descent from the empty guide and two linear
-// corrections. One search serves the three impedance kinds.
+// corrections, the second one evaluated before it is returned. One search
+// serves the three impedance kinds.
 #include "design/synthesis.h"
 
 #include <cmath>
