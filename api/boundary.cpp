@@ -6,25 +6,32 @@
 #include <string>
 
 #include "model/reference_tables.h"
+#include "ridgecal/limits.h"
 
 namespace ridgecal::boundary {
 namespace {
-
-// A length in inches, refused unless positive and finite in single precision.
-float toInches(const char* field, double metres) {
-    requirePositive(field, metres, "m");
-    const float inches = static_cast<float>(metres / units::metresPerInch);
-    if (!(inches > 0.0f) || !std::isfinite(inches)) {
-        throw InvalidInput(field, metres, "m", "outside the range the model can compute with");
-    }
-    return inches;
-}
 
 // A number as the messages print it.
 std::string number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.6g", value);
     return text;
+}
+
+// A length in inches, refused unless positive, at most largestDimension and
+// not below the range of single precision.
+float toInches(const char* field, double metres) {
+    requirePositive(field, metres, "m");
+    if (metres > largestDimension) {
+        throw InvalidInput(field, metres, "m",
+                           "must not exceed the largest size the model computes power and impedances for (" +
+                               number(largestDimension) + " m)");
+    }
+    const float inches = static_cast<float>(metres / units::metresPerInch);
+    if (!(inches > 0.0f) || !std::isfinite(inches)) {
+        throw InvalidInput(field, metres, "m", "outside the range the model can compute with");
+    }
+    return inches;
 }
 
 void requireNotNegative(const char* field, double value, const char* unit) {

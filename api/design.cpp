@@ -52,6 +52,13 @@ GapSynthesis synthesizeRidgeGap(const Guide& guide, ImpedanceDefinition definiti
         result.status = SynthesisStatus::belowReach;
         return result;
     }
+    // Found means within the search's band of the target, as this guide
+    // evaluates: a gap that misses it is no more use than none.
+    const auto z = static_cast<float>(at.impedance->of(definition));
+    if (!withinSynthesisBand(z, zd)) {
+        result.status = SynthesisStatus::belowReach;
+        return result;
+    }
     result.status = SynthesisStatus::found;
     result.guide = found;
     result.section = section;

@@ -1,5 +1,6 @@
 // The command line: git-style subcommands over the public API. Every bad
-// input ends in one line on standard error and exit status 2, before any
+// input ends in one line on standard error (the values it echoes with their
+// control characters escaped) and exit status 2, before any
 // output; --help and --version go to standard output.
 #include "cli/cli.h"
 
@@ -13,6 +14,7 @@
 #include "cli/command.h"
 #include "cli/usage_error.h"
 #include "ridgecal/ridgecal.h"
+#include "text/control_escape.h"
 
 namespace ridgecal::cli {
 namespace {
@@ -28,9 +30,12 @@ std::string parseMessage(const CLI::ParseError& error, bool atRoot) {
         // "The following arguments were not expected: 0.1 --gap": an unknown
         // option, when there is one, is what the user needs to hear about.
         const std::size_t colon = what.find(": ");
+        // The words are split at blanks only: an argument with a line end or a
+        // tab in it is echoed whole.
         std::istringstream extras(colon == std::string::npos ? what : what.substr(colon + 2));
         std::string first;
-        for (std::string word; extras >> word;) {
+        for (std::string word; std::getline(extras, word, ' ');) {
+            if (word.empty()) continue;
             if (word.size() > 1 && word[0] == '-' && word[1] != '.' && !std::isdigit(static_cast<unsigned char>(word[1]))) {
                 return "unknown option " + word;
             }
@@ -75,7 +80,7 @@ int run(int argc, const char* const argv[], std::ostream& out, std::ostream& err
         return app.exit(shown, out, err);
     } catch (const CLI::ParseError& error) {
         const std::string where = prefix();
-        err << where << parseMessage(error, where == "ridgecal: ") << '\n';
+        err << where << text::escapedControls(parseMessage(error, where == "ridgecal: ")) << '\n';
         return exitBadInput;
     }
 
@@ -85,10 +90,10 @@ int run(int argc, const char* const argv[], std::ostream& out, std::ostream& err
         try {
             return command.run(io);
         } catch (const UsageError& error) {
-            err << prefix() << error.what() << '\n';
+            err << prefix() << text::escapedControls(error.what()) << '\n';
             return exitBadInput;
         } catch (const std::exception& error) {
-            err << prefix() << error.what() << '\n';
+            err << prefix() << text::escapedControls(error.what()) << '\n';
             return exitFailure;
         }
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ridgecal/limits.h"
 #include "ridgecal/units.h"
 
 namespace ridgecal::cli {
@@ -13,9 +14,6 @@ namespace ridgecal::cli {
 using namespace ridgecal::units;
 inline constexpr double metresPerMetre = 1.0;
 inline constexpr double percentPerShare = 100.0;
-
-// Rows of one range, and cells of one map, at most.
-inline constexpr std::uint64_t mostRows = 10'000'000;
 
 enum class LengthUnit { inch, millimetre };
 

@@ -1,6 +1,7 @@
 // Ridge gap synthesis: the gap d that gives a desired guide impedance at f,
 // found by a step-halving descent from the empty guide and two linear
-// corrections. One search serves the three impedance kinds.
+// corrections, the second one evaluated before it is returned. One search
+// serves the three impedance kinds.
 #include "design/synthesis.h"
 
 #include <cmath>
@@ -17,8 +18,6 @@ namespace {
 constexpr float cutoffImpedance = 1e6f;
 // Impedance (ohms) the search assumes for the gap before the first candidate.
 constexpr float initialPreviousImpedance = 1e12f;
-// Acceptance band of the descent, relative to the desired impedance (1 %).
-constexpr float toleranceShare = 0.01f;
 // The empty guide is accepted within this share of the band (0.01 % in all).
 constexpr float emptyGuideShareOfTolerance = 0.01f;
 // First descent step, relative to the height.
@@ -52,6 +51,21 @@ float candidateImpedance(ImpedanceKind kind, Wrdzo1& wrdzo1, Wrdpow& wrdpow, flo
     return impedanceAtFrequency(infiniteFrequencyImpedance(wrdzo1, kind), e.fc10, f);
 }
 
+// The corrected gap when its impedance is within the band of zd, else the
+// one of the evaluated gap (impedance zEvaluated, within the band) and the
+// corrected gap whose impedance is nearer zd. The records keep describing the
+// evaluated gap, as they did before the corrected gap was checked.
+float betterGap(ImpedanceKind kind, Wrdzo1& wrdzo1, Wrdpow& wrdpow, float a, float b,
+                float evaluated, float zEvaluated, float corrected, float f, int m, float s,
+                float zd, detail::SearchTrace* trace) {
+    if (trace != nullptr) trace->tried.push_back(corrected);
+    Wrdzo1 checkedZo1 = wrdzo1;
+    Wrdpow checkedPow = wrdpow;
+    const float z = candidateImpedance(kind, checkedZo1, checkedPow, a, b, corrected, f, m, s, trace);
+    if (withinSynthesisBand(z, zd)) return corrected;
+    return std::fabs(z - zd) < std::fabs(zEvaluated - zd) ? corrected : evaluated;
+}
+
 }  // namespace
 
 void detail::synthesizeGap(ImpedanceKind kind, Wrdzo1& wrdzo1, Wrdpow& wrdpow, float a, float b,
@@ -60,7 +74,7 @@ void detail::synthesizeGap(ImpedanceKind kind, Wrdzo1& wrdzo1, Wrdpow& wrdpow, f
     isyn = synthesisFound;
     int i = 0;
     float zold = initialPreviousImpedance;
-    const float tp = toleranceShare * zd;
+    const float tp = synthesisToleranceShare * zd;
     float dd = firstStepShareOfHeight * b;
     d = b;
     const float wl = c / f;
@@ -117,7 +131,7 @@ void detail::synthesizeGap(ImpedanceKind kind, Wrdzo1& wrdzo1, Wrdpow& wrdpow, f
         }
         testBeforeStepping = false;
 
-        if (std::fabs(z - zd) < tp) {
+        if (withinSynthesisBand(z, zd)) {
             // Linear correction through the last two gaps.
             ++i;
             const float evaluated = d;
@@ -125,8 +139,13 @@ void detail::synthesizeGap(ImpedanceKind kind, Wrdzo1& wrdzo1, Wrdpow& wrdpow, f
             d = d + dd;
             if (i == 2) {
                 // The evaluated gap already meets the band; keep it when the
-                // correction gives no usable gap.
-                if (!(d > 0.0f) || !std::isfinite(d)) d = evaluated;
+                // correction gives no usable gap or takes the impedance out
+                // of the band.
+                if (!(d > 0.0f) || !std::isfinite(d)) {
+                    d = evaluated;
+                    return;
+                }
+                d = betterGap(kind, wrdzo1, wrdpow, a, b, evaluated, z, d, f, m, s, zd, trace);
                 return;
             }
             // The descent's subtraction brings d back to the corrected gap.

@@ -11,6 +11,7 @@
 #include "input/fatal_error.h"
 #include "input/keyboard.h"
 #include "input/wrdinput.h"
+#include "text/control_escape.h"
 
 namespace ridgecal {
 
@@ -79,7 +80,8 @@ int runProgram(std::istream& in, std::ostream& out, std::ostream& err, const Env
             message += closing.what();
         }
         out.flush();
-        err << "ridgecal: " << message << '\n';
+        // One line, whatever the entry or the file name it quotes holds.
+        err << "ridgecal: " << text::escapedControls(message) << '\n';
         err.flush();
         return 1;
     }

@@ -28,7 +28,9 @@ void frequencyRangeStep(DesignRecord& rec, Keyboard& keyboard, float& fc10, floa
     if (blk2.fmin > fmax) fmax = blk2.fmin;
     blk2.fstep = valueOrFallback(keyboard, Line().x(11).t("-Analysis Step  Frequency, GHz = ").str(),
                                  blk6.fstepdef);
-    rec.blk3.l = stepCount(blk2.fmin, fmax, blk2.fstep);
+    const SweptRange range = boundedRange(blk2.fmin, fmax, blk2.fstep, blk6.fstepdef);
+    blk2.fstep = range.step;
+    rec.blk3.l = range.steps;
 }
 
 void widthRangeStep(DesignRecord& rec, Keyboard& keyboard) {
@@ -44,7 +46,9 @@ void widthRangeStep(DesignRecord& rec, Keyboard& keyboard) {
     if (blk4.smin > smax) smax = blk4.smin;
     blk4.sstep = valueOrFallback(keyboard, Line().x(11).t("-Width Step Size   (Sstep), Inches = ").str(),
                                  blk5.sstepdef);
-    rec.blk3.l = stepCount(blk4.smin, smax, blk4.sstep);
+    const SweptRange range = boundedRange(blk4.smin, smax, blk4.sstep, blk5.sstepdef);
+    blk4.sstep = range.step;
+    rec.blk3.l = range.steps;
 }
 
 void impedanceRangeStep(DesignRecord& rec, Keyboard& keyboard) {
@@ -58,7 +62,9 @@ void impedanceRangeStep(DesignRecord& rec, Keyboard& keyboard) {
     if (blk4.zmin > zmax) zmax = blk4.zmin;
     blk4.zstep = valueOrFallback(
         keyboard, Line().x(11).t("-Imped. Step Size  at ").f(f, 6, 2).t("GHz,Ohms = ").str(), blk6.zstepdef);
-    rec.blk3.l = stepCount(blk4.zmin, zmax, blk4.zstep);
+    const SweptRange range = boundedRange(blk4.zmin, zmax, blk4.zstep, blk6.zstepdef);
+    blk4.zstep = range.step;
+    rec.blk3.l = range.steps;
 }
 
 }  // namespace ridgecal

@@ -1,6 +1,7 @@
 #include "input/step_count.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace ridgecal {
@@ -15,6 +16,14 @@ std::int32_t stepCount(float start, float stop, float step) {
     }
     if (quotient < 0.0f) return 0;
     return static_cast<std::int32_t>(quotient);  // truncated toward zero
+}
+
+SweptRange boundedRange(float start, float stop, float step, float fallback) {
+    for (const float candidate : {step, fallback}) {
+        const std::int32_t steps = stepCount(start, stop, candidate);
+        if (steps <= mostSteps) return {candidate, steps};
+    }
+    return {fallback, 0};
 }
 
 }  // namespace ridgecal

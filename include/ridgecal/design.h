@@ -10,11 +10,12 @@
 namespace ridgecal {
 
 enum class SynthesisStatus {
-    found,
+    found,       // the impedance at f is within 1 % of the target
     aboveReach,  // the target exceeds the rectangular guide's impedance at f:
                  // it would need a gap larger than the height
     belowReach,  // no positive gap brings the impedance down to the target
-                 // (or only one too small for the model to evaluate)
+                 // (or only one too small for the model to evaluate, or one
+                 // whose impedance misses the target by 1 % or more)
 };
 
 // The ridge gap for a desired impedance.

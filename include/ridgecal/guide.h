@@ -60,8 +60,8 @@ private:
 };
 
 // Throws InvalidInput unless the model can take the guide: every size positive
-// and finite, the gap at most the height, the ridge narrower than the guide,
-// a known ridge type.
+// and at most largestDimension (ridgecal/limits.h, 1000 m), the gap at most the
+// height, the ridge narrower than the guide, a known ridge type.
 void validate(const Guide& guide);
 
 // Throws InvalidInput unless resistivity and roughness are finite and not negative.

@@ -16,6 +16,7 @@
 #include "ridgecal/check.h"
 #include "ridgecal/design.h"
 #include "ridgecal/guide.h"
+#include "ridgecal/limits.h"
 #include "ridgecal/tables.h"
 #include "ridgecal/units.h"
 

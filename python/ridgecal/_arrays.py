@@ -6,6 +6,7 @@ do)."""
 import numpy as np
 
 from . import _ridgecal
+from ._arguments import reals
 from ._errors import InvalidInput
 
 # Impedance definitions by short name, as ridgecal's ImpedanceDefinition numbers them.
@@ -23,10 +24,7 @@ def definition_code(definition):
 
 def as_array(field, value, unit):
     """A float64 array of the value; InvalidInput naming the field if it is not numbers."""
-    try:
-        return np.asarray(value, dtype=np.float64)
-    except (TypeError, ValueError):
-        raise InvalidInput(field, value, unit, "must be a number or an array of numbers") from None
+    return reals(field, value, unit)
 
 
 def broadcast(**arrays):

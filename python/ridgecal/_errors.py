@@ -1,5 +1,24 @@
 """The error for an input the model cannot take."""
 
+from decimal import Decimal
+
+# Characters of a value's repr that a message shows at most.
+_MOST_SHOWN = 60
+
+
+def _shown(value):
+    """The value as a message shows it: numbers to 6 digits (an integer of any
+    size too), anything else by its repr, shortened."""
+    if isinstance(value, float):
+        return f"{value:.6g}"
+    if isinstance(value, int) and not isinstance(value, bool):
+        try:
+            return f"{float(value):.6g}"
+        except OverflowError:
+            return f"{Decimal(value).normalize():.6g}"
+    text = repr(value)
+    return text if len(text) <= _MOST_SHOWN else text[:_MOST_SHOWN - 3] + "..."
+
 
 class InvalidInput(ValueError):
     """An input the model cannot take: a ``ValueError`` naming the field.
@@ -35,8 +54,7 @@ class InvalidInput(ValueError):
 
     def __str__(self):
         unit = f" {self.unit}" if self.unit else ""
-        value = f"{self.value:.6g}" if isinstance(self.value, (int, float)) else repr(self.value)
-        text = f"{self.field} = {value}{unit}: {self.reason}"
+        text = f"{self.field} = {_shown(self.value)}{unit}: {self.reason}"
         if self.index is not None:
             text += f" (at index {self.index})"
         return text

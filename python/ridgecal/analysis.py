@@ -9,6 +9,7 @@ from functools import cached_property
 import numpy as np
 
 from . import _ridgecal
+from ._arguments import real
 from ._arrays import (BAND_NAMES, CP_STATUS_NAMES, CUTOFF_STATUS_NAMES, as_array, broadcast, call,
                       definition_code, guide_args, names, shaped, wall_args)
 from ._errors import InvalidInput
@@ -118,7 +119,7 @@ def analyze(guide, breakdown_field=DEFAULT_BREAKDOWN_FIELD):
     InvalidInput
         (a ValueError) naming the field the model cannot take.
     """
-    return _section(guide, _ridgecal.cross_section(guide_args(guide), float(breakdown_field)))
+    return _section(guide, _ridgecal.cross_section(guide_args(guide), real("breakdown_field", breakdown_field, "V/m")))
 
 
 @dataclass(frozen=True, eq=False)
@@ -292,11 +293,12 @@ def frequency_response(guide, frequency, wall=None, definition="pv", cp_wall=Non
     """
     wall = default_wall() if wall is None else wall
     definition_code(definition)
-    if cp_wall not in _CP_WALLS:
+    if not (cp_wall is None or isinstance(cp_wall, str)) or cp_wall not in _CP_WALLS:
         raise InvalidInput("cp_wall", cp_wall, "", "must be None, 'ridged' or 'flat'")
     f = as_array("frequency", frequency, "Hz")
     shape, flat = broadcast(frequency=f)
-    d = call(shape, _ridgecal.frequency_response, guide_args(guide), float(breakdown_field), wall_args(wall),
+    d = call(shape, _ridgecal.frequency_response, guide_args(guide), real("breakdown_field", breakdown_field, "V/m"),
+             wall_args(wall),
              flat["frequency"], _CP_WALLS[cp_wall])
     return FrequencyResponse(
         section=_section(guide, d["section"]),

@@ -8,6 +8,7 @@ from functools import cached_property
 import numpy as np
 
 from . import _ridgecal
+from ._arguments import real
 from ._arrays import (BAND_NAMES, SENSITIVITY_STATUS_NAMES, SYNTHESIS_STATUS_NAMES, as_array, broadcast,
                       call, definition_code, guide_args, names, shaped, wall_args)
 from .analysis import DEFAULT_BREAKDOWN_FIELD
@@ -117,7 +118,7 @@ def synthesize_gap(guide, impedance, frequency, definition="pv", ridge_width=Non
                             frequency=as_array("frequency", frequency, "Hz"),
                             ridge_width=as_array("ridge_width", s, "m"))
     d = call(shape, _ridgecal.synthesize, args, code, flat["target"], flat["frequency"],
-             flat["ridge_width"], float(breakdown_field))
+             flat["ridge_width"], real("breakdown_field", breakdown_field, "V/m"))
     return GapSynthesis(
         guide=guide, definition=str(definition).lower(),
         target=shaped(flat["target"], shape),
@@ -250,7 +251,8 @@ def design_grid(guide, ridge_gap, ridge_width, frequency=None, wall=None, defini
     if frequency is not None:
         arrays["frequency"] = as_array("frequency", frequency, "Hz")
     shape, flat = broadcast(**arrays)
-    d = call(shape, _ridgecal.design_grid, guide_args(guide), float(breakdown_field), wall_args(wall),
+    d = call(shape, _ridgecal.design_grid, guide_args(guide), real("breakdown_field", breakdown_field, "V/m"),
+             wall_args(wall),
              flat["ridge_gap"], flat["ridge_width"], flat.get("frequency"))
     at_frequency = frequency is not None
     return DesignGrid(

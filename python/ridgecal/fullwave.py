@@ -7,6 +7,7 @@ from typing import List, Optional
 import numpy as np
 
 from . import _ridgecal
+from ._arguments import callback, real, whole
 from ._arrays import guide_args
 from .analysis import CrossSection, _section
 
@@ -168,8 +169,9 @@ def check(guide, modes=6, tolerance=1e-4, cutoff_threshold=0.5, te20_threshold=1
     RuntimeError
         When the solver cannot resolve the guide within its caps.
     """
-    d = _ridgecal.check(guide_args(guide), int(modes), float(tolerance), float(cutoff_threshold),
-                        float(te20_threshold), float(impedance_threshold), progress)
+    d = _ridgecal.check(guide_args(guide), whole("modes", modes), real("tolerance", tolerance),
+                        real("cutoff_threshold", cutoff_threshold, "%"), real("te20_threshold", te20_threshold, "%"),
+                        real("impedance_threshold", impedance_threshold, "%"), callback("progress", progress))
     return Check(
         closed_form=_section(guide, d["closed_form"]),
         modes=[Mode(**m) for m in d["modes"]],
@@ -238,5 +240,5 @@ def mode_field(guide, mode=0, nx=161, ny=81):
     RuntimeError
         When the solver cannot resolve the guide within its caps.
     """
-    d = _ridgecal.mode_field(guide_args(guide), int(mode), int(nx), int(ny))
+    d = _ridgecal.mode_field(guide_args(guide), whole("mode", mode), whole("nx", nx), whole("ny", ny))
     return ModeField(guide=guide, mode=Mode(**d["mode"]), x=d["x"], y=d["y"], hz=d["hz"], e=d["e"])

@@ -4,6 +4,7 @@ from dataclasses import dataclass
 from dataclasses import replace as _replace
 
 from . import _ridgecal
+from ._arguments import real
 from ._errors import InvalidInput
 
 METRES_PER_INCH = 0.0254
@@ -12,11 +13,10 @@ METRES_PER_MM = 1e-3
 _RIDGES = {"double": 1, "single": 2}
 
 
-def _number(field, value, unit):
-    try:
-        return float(value)
-    except (TypeError, ValueError):
-        raise InvalidInput(field, value, unit, "must be a single number") from None
+def _scaled(cls, dimensions, unit, metres_per_unit, ridges):
+    """The guide of dimensions (width, height, ridge gap, ridge width) in a unit."""
+    names = ("width", "height", "ridge_gap", "ridge_width")
+    return cls(*(real(n, v, unit) * metres_per_unit for n, v in zip(names, dimensions)), ridges)
 
 
 @dataclass(frozen=True)
@@ -37,8 +37,10 @@ class Guide:
     ridges : {'double', 'single'}
         A ridge centred on each broad wall, or one ridge on one broad wall.
 
-    The numbers are checked where the guide is used: a function given a
-    guide the model cannot take raises :class:`ridgecal.InvalidInput`
+    Every size is at most 1000 m: beyond, the model's peak power and the
+    impedances that read it leave single precision. The numbers are checked
+    where the guide is used: a function given a guide the model cannot take
+    raises :class:`ridgecal.InvalidInput`
     (a ``ValueError``) naming the field. :meth:`validate` checks now.
     """
 
@@ -49,10 +51,10 @@ class Guide:
     ridges: str = "double"
 
     def __post_init__(self):
-        if self.ridges not in _RIDGES:
+        if not isinstance(self.ridges, str) or self.ridges not in _RIDGES:
             raise InvalidInput("ridges", self.ridges, "", "must be 'double' or 'single'")
         for name in ("width", "height", "ridge_gap", "ridge_width"):
-            object.__setattr__(self, name, _number(name, getattr(self, name), "m"))
+            object.__setattr__(self, name, real(name, getattr(self, name), "m"))
 
     @classmethod
     def from_inches(cls, width, height, ridge_gap, ridge_width, ridges="double"):
@@ -69,8 +71,7 @@ class Guide:
         Guide
             The same guide in metres.
         """
-        k = METRES_PER_INCH
-        return cls(width * k, height * k, ridge_gap * k, ridge_width * k, ridges)
+        return _scaled(cls, (width, height, ridge_gap, ridge_width), "in", METRES_PER_INCH, ridges)
 
     @classmethod
     def from_mm(cls, width, height, ridge_gap, ridge_width, ridges="double"):
@@ -87,8 +88,7 @@ class Guide:
         Guide
             The same guide in metres.
         """
-        k = METRES_PER_MM
-        return cls(width * k, height * k, ridge_gap * k, ridge_width * k, ridges)
+        return _scaled(cls, (width, height, ridge_gap, ridge_width), "mm", METRES_PER_MM, ridges)
 
     @classmethod
     def standard(cls, name):
@@ -176,8 +176,8 @@ class Wall:
     roughness: float = 0.0
 
     def __post_init__(self):
-        object.__setattr__(self, "resistivity", _number("resistivity", self.resistivity, "ohm·m"))
-        object.__setattr__(self, "roughness", _number("roughness", self.roughness, "m"))
+        object.__setattr__(self, "resistivity", real("resistivity", self.resistivity, "ohm·m"))
+        object.__setattr__(self, "roughness", real("roughness", self.roughness, "m"))
 
     @classmethod
     def of(cls, material="aluminum", finish="smooth"):

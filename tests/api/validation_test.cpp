@@ -45,6 +45,22 @@ TEST(ApiValidation, RefusedInputsNameTheFieldAndTheValue) {
          "ridgeWidth = inf m: must be positive and finite", "ridgeWidth"},
         {"width below single precision", [] { analyze(with([](Guide& g) { g.width = 1e-60; })); },
          "width = 1e-60 m: outside the range the model can compute with", "width"},
+        {"width beyond the largest size", [] { analyze(with([](Guide& g) { g.width = 1.75514e10; })); },
+         "width = 1.75514e+10 m: must not exceed the largest size the model computes power and impedances for "
+         "(1000 m)",
+         "width"},
+        {"ridge width beyond the largest size, every size scaled by 1e12",
+         [] {
+             Guide g = wrd750();
+             g.width *= 1e12;
+             g.height *= 1e12;
+             g.ridgeGap *= 1e12;
+             g.ridgeWidth *= 1e12;
+             synthesizeRidgeGap(g, ImpedanceDefinition::powerCurrent, 50.0, 1e-3);
+         },
+         "width = 1.75514e+10 m: must not exceed the largest size the model computes power and impedances for "
+         "(1000 m)",
+         "width"},
         {"gap above the height", [] { analyze(with([](Guide& g) { g.ridgeGap = 0.01; })); },
          "ridgeGap = 0.01 m: must not exceed the height (0.0081534 m)", "ridgeGap"},
         {"ridge as wide as the guide", [] { analyze(with([](Guide& g) { g.ridgeWidth = g.width; })); },

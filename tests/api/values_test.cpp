@@ -119,6 +119,39 @@ TEST(ApiValues, PeakPowerScalesWithTheSquareOfTheBreakdownField) {
     EXPECT_NEAR(defaultBreakdownField, 14.5e5, 0.01e5);
 }
 
+// A guide as large as the API takes (every size at most largestDimension)
+// still has its impedances and peak power, at infinite frequency and in its
+// single-mode band: the bound lies well inside the model's single precision.
+TEST(ApiValues, TheLargestGuideHasEveryValue) {
+    struct Shape {
+        const char* what;
+        double gapShare;   // of the height
+        double ridgeShare; // of the width
+        RidgeType ridges;
+    };
+    const Shape shapes[] = {{"WRD-750", 0.136 / 0.321, 0.173 / 0.691, RidgeType::doubleRidge},
+                            {"single ridge", 0.136 / 0.321, 0.173 / 0.691, RidgeType::singleRidge},
+                            {"small gap", 1e-3, 0.25, RidgeType::doubleRidge},
+                            {"wide ridge", 0.5, 0.9, RidgeType::doubleRidge},
+                            {"no ridge", 1.0, 0.25, RidgeType::doubleRidge}};
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.what);
+        const double width = largestDimension;
+        const double height = largestDimension;  // as tall as it is wide: the largest gaps
+        const Guide g{width, height, shape.gapShare * height, shape.ridgeShare * width, shape.ridges};
+        const CrossSection x = analyze(g);
+        ASSERT_TRUE(x.te10.frequency);
+        EXPECT_TRUE(x.impedance);
+        EXPECT_TRUE(x.peakPower);
+        const FrequencyPoint p = atFrequency(x, Wall{}, 1.05 * *x.te10.frequency);
+        EXPECT_TRUE(p.impedance);
+        EXPECT_TRUE(p.peakPower);
+    }
+    Guide beyond = apitest::wrd750();
+    beyond.width = std::nextafter(largestDimension, 2.0 * largestDimension);
+    EXPECT_THROW(validate(beyond), InvalidInput);
+}
+
 TEST(ApiValues, WallsConvertAsTheMaterialMenusDo) {
     // The loss the API gives for a named wall equals the model's with the
     // resistivity and roughness exactly as the menus store them.

@@ -46,6 +46,13 @@ const Refusal refusals[] = {
     {"cutoff --size WRD-750 --ridge-width 0.691",
      "ridgecal cutoff: --ridge-width 0.691: must be narrower than the width (0.691 in)"},
     {"cutoff --size WRD-750 --width -1", "ridgecal cutoff: --width -1: must be positive and finite"},
+    // Every size times 1e12: beyond the largest guide the model computes impedances for.
+    {"cutoff --width 6.91e11 --height 3.21e11 --gap 1.36e11 --ridge-width 1.73e11",
+     "ridgecal cutoff: --width 6.91e11: must not exceed the largest size the model computes power and impedances "
+     "for (39370.08 in)"},
+    {"sweep --width 0.691 --height 3.21e11 --gap 1.36e11 --ridge-width 0.173 --from 8 --to 9 --step 1 --unit mm",
+     "ridgecal sweep: --height 3.21e11: must not exceed the largest size the model computes power and impedances "
+     "for (1e+06 mm)"},
     {"cutoff --width 0.691 --height 0.321 --gap 0.1",
      "ridgecal cutoff: --ridge-width: missing; give --size, or --width, --height, --gap, --ridge-width (in)"},
     {"sweep --size WRD-750 --from 7.5 --to 18 --step 0.5 --cp flat",
@@ -119,6 +126,37 @@ TEST_P(CliRefused, OneLineOnStandardErrorAndNothingOnStandardOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CliRefused, ::testing::ValuesIn(refusals));
+
+// A value with control characters in it is echoed with them escaped, so the
+// refusal stays one line and shows what was given.
+TEST(CliRefused, ControlCharactersInAnEchoedValueAreEscaped) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"cutoff", "--size", "WRD-750", "--unit", "1\n2"}, "ridgecal cutoff: --unit 1\\n2: must be in or mm"},
+        {{"cutoff", "--size", "WRD-750", "--format", "\x1b[31mred"},
+         "ridgecal cutoff: --format \\x1B[31mred: must be table, csv or json"},
+        {{"cutoff", "--size", "WRD-750", "--width", "1\r"}, "ridgecal cutoff: --width 1\\r: not a number"},
+        {{"cutoff", "--size", "WRD\t750", "--ridges", "double"},
+         "ridgecal cutoff: --size WRD\\t750: unknown; one of WRD-250, WRD-350, WRD-475, WRD-500, WRD-650, "
+         "WRD-750, WRD-110, WRD-180"},
+        {{"sweep", "--size", "WRD-750", "--from", "7.5", "--to", "18", "--step", "0.5\n"},
+         "ridgecal sweep: --step 0.5\\n: not a number"},
+        {{"synth", "--size", "WRD-750", "--frequency", "10", "--impedance", "50", "--kind", "p\x7fi"},
+         "ridgecal synth: --kind p\\x7Fi: must be pi, vi or pv"},
+        {{"bogus\nx"}, "ridgecal: unknown subcommand bogus\\nx"},
+        {{"sweep", "--size", "WRD-750", "--bo\ngus"}, "ridgecal sweep: unknown option --bo\\ngus"},
+        {{"cutoff", "--size", "WRD-750", "stray\t1"}, "ridgecal cutoff: unexpected argument stray\\t1"},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = runCli(c.args);
+        EXPECT_EQ(result.status, 2) << c.message;
+        EXPECT_EQ(result.out, "") << c.message;
+        EXPECT_EQ(result.err, c.message + "\n");
+    }
+}
 
 TEST(CliRefused, NoSubcommandIsBadInput) {
     const CliResult result = runCli({"--"});

@@ -116,25 +116,66 @@ TEST(Synthesis, EmptyGuideWithinOneHundredthPercentIsReturnedWithoutModelCall) {
     }
 }
 
-// The returned gap is the last evaluated one moved by the second correction;
-// the records describe the evaluated gap, not the returned one.
-TEST(Synthesis, SecondCorrectionIsAppliedWithoutEvaluation) {
+// The second correction is evaluated before it is returned: a corrected gap
+// within the band is the result, and the records still describe the gap the
+// correction started from.
+TEST(Synthesis, SecondCorrectionIsCheckedAgainstTheBand) {
     for (const ImpedanceKind kind : allKinds) {
         for (const int m : {1, 2}) {
             for (const float zd : {50.0f, 100.0f}) {
                 const Synthesis r = synthesize(kind, a750, b750, 10.0f, m, s750, zd);
                 ASSERT_EQ(r.isyn, synthesisFound);
-                const float lastEvaluated = r.trace.tried.back();
-                EXPECT_NE(r.d, lastEvaluated);
-                EXPECT_EQ(std::count(r.trace.tried.begin(), r.trace.tried.end(), r.d), 0);
-                const auto e = evaluate(kind, a750, b750, lastEvaluated, 10.0f, m, s750);
+                ASSERT_GE(r.trace.tried.size(), 2u);
+                const float corrected = r.trace.tried.back();
+                const float started = r.trace.tried[r.trace.tried.size() - 2];
+                EXPECT_EQ(r.d, corrected);
+                EXPECT_NE(r.d, started);
+                const auto e = evaluate(kind, a750, b750, started, 10.0f, m, s750);
                 EXPECT_TRUE(sameRecord(r.wrdzo1, e.wrdzo1));
                 EXPECT_TRUE(sameRecord(r.wrdpow, e.wrdpow));
-                // The evaluated gap is within the 1 % band that ends the descent.
                 EXPECT_LT(std::fabs(e.z - zd), 0.01f * zd);
+                EXPECT_LT(relativeError(kind, a750, b750, r.d, 10.0f, m, s750, zd), 0.01f);
             }
         }
     }
+}
+
+// Where the impedance climbs steeply with the gap (near the cutoff, or a very
+// high target), the second correction can overshoot far out of the band: the
+// search then returns the gap it had evaluated within the band. WRD-750 at
+// 4.5 GHz for 960 ohm Z(P,I) once gave a gap of 1534.82 ohm.
+TEST(Synthesis, CorrectionOutsideTheBandKeepsTheEvaluatedGap) {
+    struct Case {
+        ImpedanceKind kind;
+        int m;
+        float f;
+        float zd;
+    };
+    const Case cases[] = {
+        {ImpedanceKind::powerCurrent, 1, 4.5f, 960.0f},
+        {ImpedanceKind::powerCurrent, 1, 4.5f, 2000.0f},
+        {ImpedanceKind::voltageCurrent, 1, 4.5f, 960.0f},
+        {ImpedanceKind::powerVoltage, 2, 4.5f, 960.0f},
+        {ImpedanceKind::powerCurrent, 2, 4.3f, 5000.0f},
+    };
+    int overshoots = 0;
+    for (const Case& c : cases) {
+        const Synthesis r = synthesize(c.kind, a750, b750, c.f, c.m, s750, c.zd);
+        ASSERT_EQ(r.isyn, synthesisFound) << c.zd;
+        ASSERT_GE(r.trace.tried.size(), 2u);
+        const float corrected = r.trace.tried.back();
+        if (relativeError(c.kind, a750, b750, corrected, c.f, c.m, s750, c.zd) >= 0.01f) {
+            ++overshoots;
+            EXPECT_EQ(r.d, r.trace.tried[r.trace.tried.size() - 2]) << c.zd;
+        }
+        EXPECT_LT(relativeError(c.kind, a750, b750, r.d, c.f, c.m, s750, c.zd), 0.01f)
+            << "m " << c.m << " f " << c.f << " zd " << c.zd;
+    }
+    // The table holds the overshoot it is about, the case of the report first.
+    EXPECT_GE(overshoots, 1);
+    EXPECT_NE(synthesize(ImpedanceKind::powerCurrent, a750, b750, 4.5f, 1, s750, 960.0f).d,
+              synthesize(ImpedanceKind::powerCurrent, a750, b750, 4.5f, 1, s750, 960.0f)
+                  .trace.tried.back());
 }
 
 // Synthesise, then evaluate the returned gap with the model: the impedance
@@ -195,10 +236,9 @@ TEST(Synthesis, AtOrBelowEmptyGuideCutoffNeverNeedsGapAboveHeight) {
                 const Synthesis r = synthesize(kind, a750, b750, f, 1, s750, zd);
                 EXPECT_EQ(r.isyn, synthesisFound) << f << " " << zd;
                 EXPECT_EQ(r.trace.tried[0], b750 - 0.495f * b750);
-                // Near cutoff the impedance climbs so steeply with the gap that
-                // only the last evaluated gap is sure to lie in the band.
-                EXPECT_LT(relativeError(kind, a750, b750, r.trace.tried.back(), f, 1, s750, zd),
-                          0.01f)
+                // However steeply the impedance climbs near cutoff, the gap
+                // returned lies in the band.
+                EXPECT_LT(relativeError(kind, a750, b750, r.d, f, 1, s750, zd), 0.01f)
                     << f << " " << zd;
             }
         }

@@ -194,6 +194,49 @@ INSTANTIATE_TEST_SUITE_P(Entries, NextOperation,
                                            OperationCase{"0.6", 1}, OperationCase{"2", 2}, OperationCase{"1.5", 2},
                                            OperationCase{"2.4", 2}));
 
+// An entry the dialog cannot read is quoted with its control characters
+// escaped: the message is one line, whatever was typed.
+TEST(MainLoopEnd, AnUnreadableEntryIsQuotedOnOneLine) {
+    struct Case {
+        std::string typed;
+        std::string quoted;
+    };
+    const Case cases[] = {{"\x1b[2J", "\\x1B[2J"}, {"1\t2", "1\\t2"}, {"x\ry", "x\\ry"}};
+    for (const Case& c : cases) {
+        SessionFolder folder;
+        const SessionResult result = folder.run(Mode::inProcess, {c.typed});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.errors,
+                  "ridgecal: expected a number at \"Program FUNCTION selected =\" but read \"" + c.quoted + "\"\n");
+    }
+}
+
+// A range step that would give more rows than a table may have (the command
+// line's limit of 10,000,000) reads as the file's step, as a blank step does:
+// the session prints what it prints with the step left blank, and ends.
+TEST(MainLoopRows, AStepBeyondTheRowLimitGivesTheTableOfTheFileStep) {
+    struct Case {
+        const char* range;
+        std::vector<std::string> before;  // entries up to the step
+        std::vector<std::string> after;   // entries after it, to the end
+    };
+    const Case cases[] = {
+        {"impedance", {"2", "1", "1", "", "", "", "", "", "30", "60"}, {"", "", "3"}},
+        {"frequency", {"1", "2", "", "", "", "", "", "", "", "7.5", "18"}, {"", "3"}},
+        {"width", {"1", "1", "1", "", "", "", "", "0.1", "0.3"}, {"", "3"}},
+    };
+    for (const Case& c : cases) {
+        for (const char* step : {"1e-30", "1e-9", "0.00000001"}) {
+            SessionFolder folder;
+            const SessionResult tiny = folder.run(Mode::inProcess, join({c.before, {step}, c.after}));
+            const SessionResult blank = folder.run(Mode::inProcess, join({c.before, {""}, c.after}));
+            ASSERT_EQ(tiny.status, 0) << c.range << " " << step << ": " << tiny.errors;
+            EXPECT_EQ(tiny.console, blank.console) << c.range << " " << step;
+            EXPECT_LT(tiny.console.size(), 64u * 1024u) << c.range << " " << step;
+        }
+    }
+}
+
 // Every report header of one run of the program shows the stamp taken on the
 // first pass, however the clock moves meanwhile.
 TEST(MainLoopStamp, EveryHeaderShowsTheFirstPassStamp) {

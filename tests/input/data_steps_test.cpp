@@ -130,6 +130,51 @@ TEST(FrequencyRangeStep, CountsStepsAndRaisesAStopBelowTheStart) {
     }
 }
 
+// Each range step takes a step that gives more rows than a table may have as
+// it takes a step of 0: the file's step; and when the file's step gives too
+// many rows as well, the range keeps its first row.
+TEST(RangeSteps, AStepBeyondTheRowLimitReadsAsTheFileStep) {
+    struct Case {
+        const char* range;
+        std::vector<std::string> typed;
+        float fileStepFactor;  // the file's step is multiplied by this
+        float step;            // the step taken
+        std::int32_t l;
+    };
+    const Case cases[] = {
+        {"frequency", {"8", "12", "1e-9"}, 1.0f, 0.5f, 8},
+        {"frequency", {"8", "12", "0.0000001"}, 1.0f, 0.5f, 8},  // 40,000,000 steps
+        {"frequency", {"8", "12", "1e-9"}, 1e-7f, 0.5f * 1e-7f, 0},
+        {"width", {"0.1", "0.3", "1e-12"}, 1.0f, 0.05f, 4},
+        {"width", {"0.1", "0.3", "1e-12"}, 1e-8f, 0.05f * 1e-8f, 0},
+        {"impedance", {"", "30", "60", "1e-30"}, 1.0f, 5.0f, 6},
+        {"impedance", {"", "30", "60", "1e-30"}, 1e-7f, 5.0f * 1e-7f, 0},
+    };
+    for (const Case& c : cases) {
+        DesignRecord rec = loadedRecord();
+        rec.blk2.a = 1.0f;
+        rec.blk6.fstepdef *= c.fileStepFactor;
+        rec.blk5.sstepdef *= c.fileStepFactor;
+        rec.blk6.zstepdef *= c.fileStepFactor;
+        float fc10 = 0.0f;
+        float fc20 = 0.0f;
+        const std::string range = c.range;
+        float step = 0.0f;
+        if (range == "frequency") {
+            runStep([&](DesignRecord& r, Keyboard& k) { frequencyRangeStep(r, k, fc10, fc20); }, rec, c.typed);
+            step = rec.blk2.fstep;
+        } else if (range == "width") {
+            runStep(widthRangeStep, rec, c.typed);
+            step = rec.blk4.sstep;
+        } else {
+            runStep(impedanceRangeStep, rec, c.typed);
+            step = rec.blk4.zstep;
+        }
+        EXPECT_EQ(step, c.step) << range << " " << c.typed.back();
+        EXPECT_EQ(rec.blk3.l, c.l) << range << " " << c.typed.back();
+    }
+}
+
 TEST(FrequencyRangeStep, ShowsTheCutoffOfTheEnteredGuide) {
     DesignRecord rec = loadedRecord();
     rec.blk2.a = 0.05f;  // an empty guide of this width cuts off above 100 GHz

@@ -37,5 +37,31 @@ TEST(StepCount, CountsWholeStepsOfTheRange) {
     }
 }
 
+// A step that gives more rows than a table may have (10,000,000, the command
+// line's limit) is out of range: the fallback step replaces it, and where that
+// one gives too many rows as well the range keeps its first row.
+TEST(BoundedRange, AStepBeyondTheRowLimitReadsAsTheFallback) {
+    struct Case {
+        float start, stop, step, fallback;
+        float takenStep;
+        std::int32_t steps;
+    };
+    const Case cases[] = {
+        {30.0f, 60.0f, 5.0f, 1.0f, 5.0f, 6},                 // within the limit: kept
+        {30.0f, 60.0f, 1e-30f, 5.0f, 5.0f, 6},               // 2^31 steps and more
+        {0.0f, 9999999.0f, 1.0f, 5.0f, 1.0f, 9'999'999},     // 10,000,000 rows: the limit
+        {0.0f, 10000000.0f, 1.0f, 5.0f, 5.0f, 2'000'000},    // one row beyond it
+        {30.0f, 60.0f, 0.0f, 5.0f, 5.0f, 6},                 // an infinite quotient
+        {0.0f, 1e9f, 1e-3f, 1e-3f, 1e-3f, 0},                // the fallback too: first row only
+        {8.0f, 8.0f, 1e-30f, 0.5f, 1e-30f, 0},               // no span: one row for any step
+    };
+    for (const Case& c : cases) {
+        const SweptRange r = boundedRange(c.start, c.stop, c.step, c.fallback);
+        EXPECT_EQ(r.step, c.takenStep) << c.start << " " << c.stop << " " << c.step;
+        EXPECT_EQ(r.steps, c.steps) << c.start << " " << c.stop << " " << c.step;
+        EXPECT_LE(static_cast<std::uint64_t>(r.steps) + 1, mostRows);
+    }
+}
+
 }  // namespace
 }  // namespace ridgecal
