@@ -86,6 +86,7 @@ SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings) {
         // cap on unknowns: the same result on any machine at any load.
         for (; mesh < maxMeshes; ++mesh, level *= refinementRatio) {
             if (largestClassUnknowns(plan, domain, classes, level) > cap) break;  // estimated: see the check above
+            symmetryClass = 0;
             deadline.check();
 
             // Mesh, assemble and solve every class on this level; follow each
@@ -125,7 +126,7 @@ SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings) {
         }
     } catch (const TimeLimitReached&) {
         throw Error(timeLimitText(settings) + " was reached on mesh " + std::to_string(mesh + 1) +
-                    ", symmetry class " + std::to_string(std::min(symmetryClass + 1, classCount)) + " of " +
+                    ", symmetry class " + std::to_string(symmetryClass + 1) + " of " +
                     std::to_string(classCount) +
                     ": a last guard against a machine far slower than expected; the work is bounded by the cap of " +
                     std::to_string(settings.maxUnknowns) + " unknowns, and a longer limit gives the result");
