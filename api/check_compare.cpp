@@ -157,7 +157,8 @@ Check compareWithFullwave(const CrossSection& closedForm, const fullwave::Soluti
                                   (tiedWithTe10 ? " is degenerate with" : " lies below") + " TE10 at " +
                                   gigahertz(te10->cutoff.value) + ": the guide has no single-mode band");
     } else if (second.type != fullwave::ModeType::te20 && !tiedTe20) {
-        std::string text = "the second mode is " + typeName(second.type) + " at " + gigahertz(*band.high) + ", not TE20";
+        std::string text =
+            "the second mode is " + typeName(second.type) + " at " + gigahertz(*band.high) + ", not TE20";
         if (x.te20.frequency) text += " (closed form " + gigahertz(*x.te20.frequency) + ")";
         text += ": the single-mode band is " + gigahertz(*band.low) + " to " + gigahertz(*band.high) + ", ratio " +
                 format("%.3f", *band.ratio());

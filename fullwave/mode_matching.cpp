@@ -69,8 +69,9 @@ Eigen::MatrixXd modeOverlaps(const ClassSolution& previous, const ClassSolution&
         for (int ix = 0; ix < space.nodesX(); ++ix) {
             const int unknown = space.unknownOfNode[space.node(ix, iy)];
             if (unknown < 0) continue;
-            carried.row(unknown) =
-                fieldsAt(previous, space.nodeX[static_cast<std::size_t>(ix)], space.nodeY[static_cast<std::size_t>(iy)]);
+            const double x = space.nodeX[static_cast<std::size_t>(ix)];
+            const double y = space.nodeY[static_cast<std::size_t>(iy)];
+            carried.row(unknown) = fieldsAt(previous, x, y);
         }
     const Eigen::MatrixXd massFields = current.mass * current.fields;
     return (carried.transpose() * massFields).cwiseAbs();

@@ -66,7 +66,9 @@ struct Settings {
     // A last guard, wall-clock seconds: passing it is an Error that says so,
     // never a smaller result. Looked at between classes and on every
     // eigen-iteration step; one factorization (bounded by maxUnknowns) runs whole.
-    double timeLimit = 60.0;
+    // Well above the work itself: the slowest guides known take about 30 s on
+    // a lightly loaded machine, and a guard near that would turn load into errors.
+    double timeLimit = 300.0;
     // Called now and then with the share of the work done (0..1) and a short stage name.
     std::function<void(double done, std::string_view stage)> progress;
 };

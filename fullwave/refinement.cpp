@@ -42,7 +42,8 @@ void reportModes(const std::vector<RankedMode>& ranked, int count, SolvedGuide& 
         const std::size_t c = static_cast<std::size_t>(r.source.symmetryClass);
         const ClassSolution& owner = guide.finest[c];
         // Ranked by track; the fields of the finest mesh by column.
-        const ModeSource source{r.source.symmetryClass, guide.columnOfTrack[c][static_cast<std::size_t>(r.source.column)]};
+        const int column = guide.columnOfTrack[c][static_cast<std::size_t>(r.source.column)];
+        const ModeSource source{r.source.symmetryClass, column};
         Mode mode;
         mode.cutoff = r.cutoff;
         mode.te10Family = owner.symmetry.hzOddX;

@@ -85,7 +85,7 @@ struct CheckOptions {
     // A last guard, wall-clock seconds: passing it throws std::runtime_error
     // saying so, never returns a smaller result. Looked at between symmetry
     // classes and on every step of the eigen-iteration.
-    double timeLimit = 60.0;
+    double timeLimit = 300.0;
     // Called now and then with the share of the work done (0..1) and a stage name.
     std::function<void(double done, std::string_view stage)> progress;
 };

@@ -158,7 +158,7 @@ def _comparison(d):
 
 
 def check(guide, modes=6, tolerance=1e-4, cutoff_threshold=0.5, te20_threshold=1.0,
-          impedance_threshold=3.0, max_unknowns=400000, time_limit=60.0, progress=None):
+          impedance_threshold=3.0, max_unknowns=400000, time_limit=300.0, progress=None):
     """Solves the cross-section with the full-wave mode solver and compares
     the closed form with it.
 
