@@ -105,6 +105,7 @@ std::vector<int> matchModes(const Eigen::MatrixXd& overlaps) {
 std::vector<int> followModes(const std::vector<int>& columnOfTrack, const Eigen::MatrixXd& overlaps) {
     const std::vector<int> match = matchModes(overlaps);
     std::vector<int> followed;
+    followed.reserve(columnOfTrack.size());
     for (int column : columnOfTrack) followed.push_back(match[static_cast<std::size_t>(column)]);
     return followed;
 }

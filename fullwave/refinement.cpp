@@ -105,6 +105,7 @@ SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings) {
                 if (!guide.finest.empty())
                     columns = followModes(guide.columnOfTrack[c], modeOverlaps(guide.finest[c], solved));
                 std::vector<double> cutoffs;
+                cutoffs.reserve(columns.size());
                 for (int column : columns)
                     cutoffs.push_back(
                         cutoffFrequency(solved.cutoffWavenumber2[static_cast<std::size_t>(column)], guide.unit));
