@@ -66,55 +66,71 @@ std::optional<double> percentBetween(double closedForm, double fullwave) {
     return (closedForm - fullwave) / fullwave * percentPerShare;
 }
 
-// Frequencies in GHz, impedances in ohms.
-CheckRow comparisonRow(std::string quantity, const Comparison& c, bool frequency, bool closedFormKnown) {
+constexpr std::string_view closedFormNotKnown = "closed form not known";
+
+// Frequencies in GHz, impedances in ohms. A figure the closed form does not
+// know is an empty cell with that status; the full-wave side is always there.
+CheckRow comparisonRow(std::string quantity, const Comparison& c, bool frequency) {
     const double scale = frequency ? hertzPerGigahertz : 1.0;
     CheckRow row{std::move(quantity), std::string(frequency ? gigahertzName : ohmName), {}, c.fullwave / scale,
                  c.fullwaveError / scale, {}, c.threshold, "against " + std::string(c.against), {}};
-    if (closedFormKnown) {
-        row.closedForm = c.closedForm / scale;
+    if (c.status == ComparisonStatus::compared && c.closedForm) {
+        row.closedForm = *c.closedForm / scale;
         row.difference = c.difference;
         row.status = c.exceeds ? "exceeds threshold" : "within threshold";
     } else {
-        row.status = "closed form not known";
+        row.status = std::string(closedFormNotKnown);
     }
     return row;
 }
 
+// "full wave: ends at TE20-type", or with a tie "... ends at TE01-type and
+// TE20-type (degenerate)".
+std::string bandNote(const ModeBand& real) {
+    if (real.status == BandStatus::noSingleModeBand) {
+        return "full wave: " + std::string(label(real.second)) + " at or below TE10";
+    }
+    std::string note = "full wave: ends at " + std::string(label(real.second));
+    if (real.tiedWith) note += " and " + std::string(label(*real.tiedWith)) + " (degenerate)";
+    return note;
+}
+
 std::vector<CheckRow> checkRows(const Check& check, bool single) {
     std::vector<CheckRow> rows;
-    const CrossSection& x = check.closedForm;
-    rows.push_back(comparisonRow("TE10 cutoff", check.te10Cutoff, true, x.te10.frequency.has_value()));
-    if (check.te20Cutoff) rows.push_back(comparisonRow("TE20 cutoff", *check.te20Cutoff, true, true));
-    if (x.impedance) {
-        rows.push_back(comparisonRow("Z(P,V)", check.powerVoltage, false, true));
-        rows.push_back(comparisonRow(single ? "Z(V,I) ridge wall" : "Z(V,I)", check.voltageCurrent, false, true));
-        rows.push_back(comparisonRow(single ? "Z(P,I) ridge wall" : "Z(P,I)", check.powerCurrent, false, true));
-        if (check.voltageCurrentFlatWall) {
-            rows.push_back(comparisonRow("Z(V,I) flat wall", *check.voltageCurrentFlatWall, false, true));
-        }
-        if (check.powerCurrentFlatWall) {
-            rows.push_back(comparisonRow("Z(P,I) flat wall", *check.powerCurrentFlatWall, false, true));
-        }
+    rows.push_back(comparisonRow("TE10 cutoff", check.te10Cutoff, true));
+    if (check.te20Cutoff) rows.push_back(comparisonRow("TE20 cutoff", *check.te20Cutoff, true));
+    rows.push_back(comparisonRow("Z(P,V)", check.powerVoltage, false));
+    rows.push_back(comparisonRow(single ? "Z(V,I) ridge wall" : "Z(V,I)", check.voltageCurrent, false));
+    rows.push_back(comparisonRow(single ? "Z(P,I) ridge wall" : "Z(P,I)", check.powerCurrent, false));
+    if (check.voltageCurrentFlatWall) {
+        rows.push_back(comparisonRow("Z(V,I) flat wall", *check.voltageCurrentFlatWall, false));
+    }
+    if (check.powerCurrentFlatWall) {
+        rows.push_back(comparisonRow("Z(P,I) flat wall", *check.powerCurrentFlatWall, false));
     }
     // The single-mode band: the model's TE10 to TE20 against TE10 to the
-    // second full-wave mode, whatever its type.
+    // second full-wave mode, whatever its type. A band that does not exist
+    // (a mode below TE10) or is not known is empty cells with the status.
     const ModeBand& model = check.modelBand;
     const ModeBand& real = check.realBand;
-    const bool modelKnown = model.low > 0.0;
-    const std::string ends = "full wave: ends at " + std::string(label(real.second));
-    const auto bandRow = [&](std::string quantity, std::string unit, double modelValue, double realValue) {
-        CheckRow row{std::move(quantity), std::move(unit), {}, realValue, {}, {}, {}, ends, {}};
-        if (modelKnown) {
-            row.closedForm = modelValue;
-            row.difference = percentBetween(modelValue, realValue);
-        }
+    const std::string note = bandNote(real);
+    std::string status;
+    if (real.status == BandStatus::noSingleModeBand) status = "no single-mode band";
+    else if (model.status == BandStatus::closedFormNotKnown) status = std::string(closedFormNotKnown);
+    const auto bandRow = [&](std::string quantity, std::string unit, std::optional<double> modelValue,
+                             std::optional<double> realValue) {
+        CheckRow row{std::move(quantity), std::move(unit), modelValue, realValue, {}, {}, {}, note, status};
+        if (modelValue && realValue) row.difference = percentBetween(*modelValue, *realValue);
         return row;
     };
+    const auto inGigahertz = [](std::optional<double> hz) -> std::optional<double> {
+        if (!hz) return std::nullopt;
+        return *hz / hertzPerGigahertz;
+    };
     const std::string ghz(gigahertzName);
-    rows.push_back(bandRow("single-mode band low", ghz, model.low / hertzPerGigahertz, real.low / hertzPerGigahertz));
-    rows.push_back(bandRow("single-mode band high", ghz, model.high / hertzPerGigahertz, real.high / hertzPerGigahertz));
-    rows.push_back(bandRow("single-mode bandwidth ratio", "", modelKnown ? model.ratio() : 0.0, real.ratio()));
+    rows.push_back(bandRow("single-mode band low", ghz, inGigahertz(model.low), inGigahertz(real.low)));
+    rows.push_back(bandRow("single-mode band high", ghz, inGigahertz(model.high), inGigahertz(real.high)));
+    rows.push_back(bandRow("single-mode bandwidth ratio", "", model.ratio(), real.ratio()));
     for (std::size_t i = 0; i < check.modes.size(); ++i) {
         const FullwaveMode& m = check.modes[i];
         CheckRow row{"mode " + std::to_string(i + 1), ghz, {}, m.cutoff / hertzPerGigahertz,
@@ -130,7 +146,7 @@ int runCheck(const CheckArgs& args, const Io& io) {
     const GuideInput guide = guideOf(args.guide, units);
     CheckOptions options;
     if (!args.modes.empty()) options.modes = static_cast<int>(parseCount("--modes", args.modes, 2, 20));
-    if (!args.tolerance.empty()) options.tolerance = parseFloat("--tolerance", args.tolerance);
+    if (!args.tolerance.empty()) options.tolerance = parseDouble("--tolerance", args.tolerance);
     Sources sources = guide.sources;
     sources.push_back({"tolerance", "--tolerance", args.tolerance, 1.0, ""});
     translated(sources, [&] { return analyze(guide.guide); });

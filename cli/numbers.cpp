@@ -20,19 +20,32 @@ std::string quoted(std::string_view option, std::string_view text, std::string_v
 
 }  // namespace
 
-float parseFloat(std::string_view option, std::string_view text) {
+namespace {
+
+template <typename Number>
+Number parseNumber(std::string_view option, std::string_view text, std::string_view precision) {
     std::string_view digits = text;
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    float value = 0.0f;
+    Number value = 0;
     const char* const end = digits.data() + digits.size();
     const auto [stop, error] = std::from_chars(digits.data(), end, value);
     if (digits.empty() || stop != end || (error != std::errc() && error != std::errc::result_out_of_range)) {
         throw UsageError(quoted(option, text, "not a number"));
     }
     if (error == std::errc::result_out_of_range || !std::isfinite(value)) {
-        throw UsageError(quoted(option, text, "outside the range of single precision"));
+        throw UsageError(quoted(option, text, "outside the range of " + std::string(precision)));
     }
     return value;
+}
+
+}  // namespace
+
+float parseFloat(std::string_view option, std::string_view text) {
+    return parseNumber<float>(option, text, "single precision");
+}
+
+double parseDouble(std::string_view option, std::string_view text) {
+    return parseNumber<double>(option, text, "double precision");
 }
 
 std::int64_t parseCount(std::string_view option, std::string_view text, std::int64_t least,

@@ -1,5 +1,5 @@
 // Numbers in and out: a float read from an option's text as the interactive
-// program reads a typed value, and floats written shortest (every digit
+// program reads a typed value (a double for the full-wave solver's options), and floats written shortest (every digit
 // needed to give back the same float) or with fixed decimals for tables.
 #pragma once
 
@@ -11,6 +11,10 @@ namespace ridgecal::cli {
 
 // The option's text as a finite float; throws UsageError naming the option.
 float parseFloat(std::string_view option, std::string_view text);
+
+// The option's text as a finite double, for options that go to the
+// double-precision solver (a float would read 0.1 as a little above 0.1).
+double parseDouble(std::string_view option, std::string_view text);
 
 // The option's text as a whole number from `least` to `most`.
 std::int64_t parseCount(std::string_view option, std::string_view text, std::int64_t least,

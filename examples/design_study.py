@@ -96,9 +96,15 @@ def report(design, sweep_at_f, check, sens):
         lines.append("Full-wave check: not available in this build")
     else:
         band = check.real_band
-        lines.append(f"Full-wave check: single-mode {band.low / 1e9:.3f} to {band.high / 1e9:.3f} GHz "
-                     f"(ratio {band.ratio:.3f}, ended by {band.second}); Z(P,V) at infinite frequency "
-                     f"{check.z_pv.closed_form:.2f} ohm closed form, {check.z_pv.fullwave:.2f} ohm full wave")
+        if band.status == "found":
+            reach = (f"single-mode {band.low / 1e9:.3f} to {band.high / 1e9:.3f} GHz "
+                     f"(ratio {band.ratio:.3f}, ended by {band.second})")
+        else:
+            reach = f"{band.status} ({band.second} at or below TE10)"
+        closed = ("not known" if check.z_pv.closed_form is None
+                  else f"{check.z_pv.closed_form:.2f} ohm")
+        lines.append(f"Full-wave check: {reach}; Z(P,V) at infinite frequency "
+                     f"{closed} closed form, {check.z_pv.fullwave:.2f} ohm full wave")
         lines += [f"  warning: {w}" for w in check.warnings]
     return "\n".join(lines)
 

@@ -13,17 +13,18 @@ constexpr double shiftShare = -0.1;
 }  // namespace
 
 ClassSolution solveClass(const Domain& domain, const SymmetryClass& symmetry, const TensorMesh& mesh, int count,
-                         double scale) {
+                         double scale, const Deadline& deadline) {
     ClassSolution solution;
     solution.symmetry = symmetry;
     solution.space = buildSpace(mesh, domain, symmetry);
     const FeMatrices fe = assemble(solution.space);
 
     const int skipped = hasConstantMode(symmetry) ? 1 : 0;
-    const EigenPairs pairs = lowestEigenpairs(fe.stiffness, fe.mass, count + skipped, shiftShare * scale);
+    const EigenPairs pairs = lowestEigenpairs(fe.stiffness, fe.mass, count + skipped, shiftShare * scale, deadline);
 
     solution.fields = pairs.vectors.rightCols(count);
     solution.basisIntegral = fe.integral;
+    solution.mass = fe.mass;
     for (int k = 0; k < count; ++k) {
         const double kc2 = pairs.values[skipped + k];
         const Eigen::VectorXd u = solution.fields.col(k);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fullwave/assembly.h"
+#include "fullwave/deadline.h"
 #include "fullwave/domain.h"
 #include "fullwave/mesh.h"
 #include "fullwave/q2_space.h"
@@ -19,12 +20,14 @@ struct ClassSolution {
     std::vector<double> heightShare;        // integral |dHz/dy|^2 / integral |grad Hz|^2, 0..1
     Eigen::MatrixXd fields;                 // Hz at the unknowns, one column per mode, integral Hz^2 dA = 1
     Eigen::VectorXd basisIntegral;          // integral of each basis function, length^2
+    SparseMatrix mass;                      // M, for the overlaps of fields between meshes
 };
 
 // The `count` lowest modes of the class (kc > 0). `scale` is a typical kc^2
 // of the guide, 1/length^2, which sets the shift of the eigen-solve. Lengths
-// are in the solver's unit, the guide's width (refinement.h).
+// are in the solver's unit, the guide's width (refinement.h). Throws
+// TimeLimitReached when the deadline passes.
 ClassSolution solveClass(const Domain& domain, const SymmetryClass& symmetry, const TensorMesh& mesh, int count,
-                         double scale);
+                         double scale, const Deadline& deadline);
 
 }  // namespace ridgecal::fullwave

@@ -18,19 +18,21 @@ class ShiftInvertLdlt {
 public:
     using Scalar = double;
 
-    ShiftInvertLdlt(const SparseMatrix& stiffness, const SparseMatrix& mass)
-        : stiffness_(stiffness), mass_(mass) {}
+    ShiftInvertLdlt(const SparseMatrix& stiffness, const SparseMatrix& mass, const Deadline& deadline)
+        : stiffness_(stiffness), mass_(mass), deadline_(deadline) {}
 
     Eigen::Index rows() const { return stiffness_.rows(); }
     Eigen::Index cols() const { return stiffness_.cols(); }
 
     void set_shift(double sigma) {
+        deadline_.check();
         const SparseMatrix shifted = stiffness_ - sigma * mass_;
         factor_.compute(shifted);
         if (factor_.info() != Eigen::Success) throw Error("the sparse factorization of K - sigma M failed");
     }
 
     void perform_op(const double* in, double* out) const {
+        deadline_.check();
         Eigen::Map<const Eigen::VectorXd> x(in, rows());
         Eigen::Map<Eigen::VectorXd> y(out, rows());
         y.noalias() = factor_.solve(x);
@@ -39,6 +41,7 @@ public:
 private:
     const SparseMatrix& stiffness_;
     const SparseMatrix& mass_;
+    const Deadline& deadline_;
     Eigen::SimplicialLDLT<SparseMatrix> factor_;
 };
 
@@ -78,10 +81,11 @@ constexpr double ritzTolerance = 1e-12;  // relative accuracy of the converged R
 
 }  // namespace
 
-EigenPairs lowestEigenpairs(const SparseMatrix& stiffness, const SparseMatrix& mass, int count, double shift) {
+EigenPairs lowestEigenpairs(const SparseMatrix& stiffness, const SparseMatrix& mass, int count, double shift,
+                            const Deadline& deadline) {
     const Eigen::Index size = stiffness.rows();
     if (count < 1 || count >= size) throw Error("the mesh has too few unknowns for the modes asked for");
-    ShiftInvertLdlt op(stiffness, mass);
+    ShiftInvertLdlt op(stiffness, mass, deadline);
     MassProduct massOp(mass);
     Spectra::SymGEigsShiftSolver<ShiftInvertLdlt, MassProduct, Spectra::GEigsMode::ShiftInvert> solver(
         op, massOp, count, basisSize(count, size), shift);

@@ -19,6 +19,7 @@
 #include <Eigen/Core>
 
 #include "fullwave/assembly.h"
+#include "fullwave/deadline.h"
 
 namespace ridgecal::fullwave {
 
@@ -29,7 +30,9 @@ struct EigenPairs {
 
 // The `count` lowest eigenpairs; shift < 0 sets the scale of the
 // transformation (about the lowest eigenvalues sought). Throws Error when the
-// factorization or the iteration fails.
-EigenPairs lowestEigenpairs(const SparseMatrix& stiffness, const SparseMatrix& mass, int count, double shift);
+// factorization or the iteration fails, and TimeLimitReached when the deadline
+// passes (looked at before the factorization and on every iteration step).
+EigenPairs lowestEigenpairs(const SparseMatrix& stiffness, const SparseMatrix& mass, int count, double shift,
+                            const Deadline& deadline);
 
 }  // namespace ridgecal::fullwave

@@ -13,12 +13,15 @@ namespace ridgecal::fullwave {
 
 // Every figure on one mesh.
 struct MeshFigures {
-    std::vector<std::vector<double>> cutoffs;  // [class][mode], Hz, each class ascending
+    // [class][track], Hz: a track is one mode followed from mesh to mesh by
+    // its field (mode_matching.h), so a class need not be ascending.
+    std::vector<std::vector<double>> cutoffs;
     Te10ImpedanceValues impedances;
     double unknowns = 0.0;                     // all classes together
 };
 
-// Where a mode lives: its class and its place in that class.
+// Where a mode lives: its class and its place in that class (its track in the
+// history; its column of the finest fields once reported).
 struct ModeSource {
     int symmetryClass = 0;
     int column = 0;

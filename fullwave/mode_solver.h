@@ -60,14 +60,22 @@ struct Te10Impedances {
 struct Settings {
     int modes = 6;                     // lowest modes reported, all classes together
     double tolerance = 1e-4;           // relative error aimed at on every cutoff (0.01 %)
-    std::size_t maxUnknowns = 400000;  // largest eigenproblem one class may reach (memory cap)
-    double timeLimit = 60.0;           // wall-clock seconds before giving up with an Error
+    // The bound on the work: the largest eigenproblem one class may reach. It
+    // decides where refinement stops, so the result is the same on any machine.
+    std::size_t maxUnknowns = 400000;
+    // A last guard, wall-clock seconds: passing it is an Error that says so,
+    // never a smaller result. Looked at between classes and on every
+    // eigen-iteration step; one factorization (bounded by maxUnknowns) runs whole.
+    // Well above the work itself: the slowest guides known take about 30 s on
+    // a lightly loaded machine, and a guard near that would turn load into errors.
+    double timeLimit = 300.0;
     // Called now and then with the share of the work done (0..1) and a short stage name.
     std::function<void(double done, std::string_view stage)> progress;
 };
 
 struct Solution {
-    std::vector<Mode> modes;       // ascending cutoff; modes[0] is TE10
+    std::vector<Mode> modes;       // ascending cutoff; TE10 is the lowest mode of its class, not
+                                   // always modes[0] (a guide taller than wide has TE01 below it)
     Te10Impedances te10;
     std::size_t unknowns = 0;      // unknowns of the finest meshes, all classes together
     int refinements = 0;           // meshes solved per class

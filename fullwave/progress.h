@@ -13,7 +13,7 @@
 namespace ridgecal::fullwave {
 
 // Cost of a mesh grows about like unknowns^costExponent (sparse factorization
-// in 2D); also used to predict whether the next mesh fits in the time left.
+// in 2D).
 inline constexpr double costExponent = 1.5;
 
 class ProgressReport {

@@ -1,16 +1,18 @@
 #include "fullwave/refinement.h"
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
 
 #include "fullwave/classify.h"
 #include "fullwave/constants.h"
+#include "fullwave/deadline.h"
 #include "fullwave/formatted.h"
 #include "fullwave/impedance.h"
 #include "fullwave/mesh.h"
 #include "fullwave/mesh_sequence.h"
+#include "fullwave/mode_matching.h"
 #include "fullwave/progress.h"
 #include "fullwave/q2_space.h"
 #include "fullwave/validation.h"
@@ -29,16 +31,6 @@ Geometry inWidths(const Geometry& g) {
     return {1.0, g.height / g.width, g.ridgeWidth / g.width, g.ridgeGap / g.width, g.ridges};
 }
 
-// Wall-clock seconds since the solve started.
-class Stopwatch {
-public:
-    double seconds() const { return std::chrono::duration<double>(Clock::now() - start_).count(); }
-
-private:
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point start_ = Clock::now();
-};
-
 std::string timeLimitText(const Settings& settings) {
     return "the time limit of " + formatted("%g", settings.timeLimit) + " s";
 }
@@ -47,14 +39,18 @@ std::string timeLimitText(const Settings& settings) {
 void reportModes(const std::vector<RankedMode>& ranked, int count, SolvedGuide& guide) {
     for (int k = 0; k < count; ++k) {
         const RankedMode& r = ranked[static_cast<std::size_t>(k)];
-        const ClassSolution& owner = guide.finest[static_cast<std::size_t>(r.source.symmetryClass)];
+        const std::size_t c = static_cast<std::size_t>(r.source.symmetryClass);
+        const ClassSolution& owner = guide.finest[c];
+        // Ranked by track; the fields of the finest mesh by column.
+        const int column = guide.columnOfTrack[c][static_cast<std::size_t>(r.source.column)];
+        const ModeSource source{r.source.symmetryClass, column};
         Mode mode;
         mode.cutoff = r.cutoff;
         mode.te10Family = owner.symmetry.hzOddX;
         mode.horizontalParity = owner.symmetry.yParity;
-        mode.heightShare = owner.heightShare[static_cast<std::size_t>(r.source.column)];
+        mode.heightShare = owner.heightShare[static_cast<std::size_t>(source.column)];
         guide.solution.modes.push_back(mode);
-        guide.sources.push_back(r.source);
+        guide.sources.push_back(source);
     }
     labelModes(guide.solution.modes);
 }
@@ -64,7 +60,7 @@ void reportModes(const std::vector<RankedMode>& ranked, int count, SolvedGuide& 
 SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings) {
     validateGeometry(geometry);
     validateSettings(settings);
-    const Stopwatch clock;
+    const Deadline deadline(settings.timeLimit);
 
     SolvedGuide guide;
     guide.unit = geometry.width;
@@ -83,49 +79,59 @@ SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings) {
 
     const ProgressReport progress(settings);
     std::vector<MeshFigures> history;
-    double lastMeshSeconds = 0.0;
     int level = coarsest;
-    for (int mesh = 0; mesh < maxMeshes; ++mesh, level *= refinementRatio) {
-        const bool estimated = static_cast<int>(history.size()) >= meshesForEstimate;
-        if (largestClassUnknowns(plan, domain, classes, level) > cap) break;  // estimated: see the check above
-        MeshFigures figures;
-        for (const SymmetryClass& symmetry : classes) figures.unknowns += countUnknowns(plan, domain, symmetry, level);
-        if (mesh > 0) {
-            const double predicted = lastMeshSeconds * std::pow(figures.unknowns / history.back().unknowns, costExponent);
-            if (clock.seconds() + predicted > settings.timeLimit) {
-                if (estimated) break;
-                throw Error(timeLimitText(settings) + " would be passed before three meshes are solved (" +
-                            std::to_string(mesh) + " solved)");
+    int mesh = 0;
+    int symmetryClass = 0;
+    try {
+        // The meshes solved depend only on the guide, the tolerance and the
+        // cap on unknowns: the same result on any machine at any load.
+        for (; mesh < maxMeshes; ++mesh, level *= refinementRatio) {
+            if (largestClassUnknowns(plan, domain, classes, level) > cap) break;  // estimated: see the check above
+            symmetryClass = 0;
+            deadline.check();
+
+            // Mesh, assemble and solve every class on this level; follow each
+            // mode from the previous mesh by its field (mode_matching.h).
+            const TensorMesh tensorMesh = buildMesh(plan, level);
+            MeshFigures figures;
+            std::vector<ClassSolution> solutions;
+            std::vector<std::vector<int>> columnOfTrack;
+            for (symmetryClass = 0; symmetryClass < classCount; ++symmetryClass) {
+                const std::size_t c = static_cast<std::size_t>(symmetryClass);
+                solutions.push_back(solveClass(domain, classes[c], tensorMesh, settings.modes, scale, deadline));
+                const ClassSolution& solved = solutions.back();
+                std::vector<int> columns(solved.cutoffWavenumber2.size());
+                for (std::size_t t = 0; t < columns.size(); ++t) columns[t] = static_cast<int>(t);
+                if (!guide.finest.empty())
+                    columns = followModes(guide.columnOfTrack[c], modeOverlaps(guide.finest[c], solved));
+                std::vector<double> cutoffs;
+                cutoffs.reserve(columns.size());
+                for (int column : columns)
+                    cutoffs.push_back(
+                        cutoffFrequency(solved.cutoffWavenumber2[static_cast<std::size_t>(column)], guide.unit));
+                figures.cutoffs.push_back(std::move(cutoffs));
+                columnOfTrack.push_back(std::move(columns));
+                progress.classSolved(mesh, symmetryClass, classCount);
+                deadline.check();
             }
-        }
+            for (const SymmetryClass& symmetry : classes)
+                figures.unknowns += countUnknowns(plan, domain, symmetry, level);
+            figures.impedances = te10Impedances(te10Measures(solutions.front()), domain);
+            history.push_back(std::move(figures));
+            guide.finest = std::move(solutions);
+            guide.columnOfTrack = std::move(columnOfTrack);
 
-        // Mesh, assemble and solve every class on this level.
-        const double meshStart = clock.seconds();
-        const TensorMesh tensorMesh = buildMesh(plan, level);
-        std::vector<ClassSolution> solutions;
-        for (int c = 0; c < classCount; ++c) {
-            solutions.push_back(
-                solveClass(domain, classes[static_cast<std::size_t>(c)], tensorMesh, settings.modes, scale));
-            std::vector<double> cutoffs;
-            for (double kc2 : solutions.back().cutoffWavenumber2) cutoffs.push_back(cutoffFrequency(kc2, guide.unit));
-            figures.cutoffs.push_back(std::move(cutoffs));
-            progress.classSolved(mesh, c, classCount);
-            if (clock.seconds() > settings.timeLimit) break;
+            // Estimate the error; stop when every figure is within the tolerance.
+            if (static_cast<int>(history.size()) >= meshesForEstimate &&
+                converged(history, settings.modes, !domain.quarter, settings.tolerance))
+                break;
         }
-        if (static_cast<int>(solutions.size()) < classCount) {
-            if (estimated) break;
-            throw Error(timeLimitText(settings) + " was reached on mesh " + std::to_string(mesh + 1) +
-                        " of the three needed for an error estimate");
-        }
-        figures.impedances = te10Impedances(te10Measures(solutions.front()), domain);
-        history.push_back(std::move(figures));
-        guide.finest = std::move(solutions);
-        lastMeshSeconds = clock.seconds() - meshStart;
-
-        // Estimate the error; stop when every figure is within the tolerance.
-        if (static_cast<int>(history.size()) >= meshesForEstimate &&
-            converged(history, settings.modes, !domain.quarter, settings.tolerance))
-            break;
+    } catch (const TimeLimitReached&) {
+        throw Error(timeLimitText(settings) + " was reached on mesh " + std::to_string(mesh + 1) +
+                    ", symmetry class " + std::to_string(symmetryClass + 1) + " of " +
+                    std::to_string(classCount) +
+                    ": a last guard against a machine far slower than expected; the work is bounded by the cap of " +
+                    std::to_string(settings.maxUnknowns) + " unknowns, and a longer limit gives the result");
     }
     if (static_cast<int>(history.size()) < meshesForEstimate)  // the checks above make this unreachable
         throw Error("fewer than three meshes were solved: no error estimate");

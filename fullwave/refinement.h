@@ -7,11 +7,12 @@
 // Caps. Before anything is solved, the third mesh must fit under
 // Settings::maxUnknowns, else the guide is refused with an Error naming its
 // smallest feature. Once three meshes are solved every figure has an
-// estimate; from then on a mesh that would pass the unknown cap or (by the
-// cost of the last mesh) the time limit is not started, one that runs past
-// the time limit is dropped, and the result of the last three meshes is
-// returned with its estimated errors, which then exceed the tolerance.
-// Running out of time before the third mesh is an Error.
+// estimate; from then on a mesh that would pass the unknown cap is not
+// started, and the result of the last three meshes is returned with its
+// estimated errors, which then exceed the tolerance. Which meshes are solved
+// thus depends only on the guide and the settings, never on the machine's
+// speed or load. Settings::timeLimit is a last guard (deadline.h): passing it
+// is an Error that says so, wherever the solve stands.
 #pragma once
 
 #include <vector>
@@ -28,6 +29,9 @@ struct SolvedGuide {
     double unit = 1.0;                  // the solver's unit of length, m: the guide's width
     Domain domain;                      // in that unit
     std::vector<ClassSolution> finest;  // one per symmetry class, on the finest mesh
+    // Per class, the column of `finest` of each mode as followed from the
+    // coarsest mesh (mode_matching.h); the history's figures are by track.
+    std::vector<std::vector<int>> columnOfTrack;
     std::vector<ModeSource> sources;    // where each reported mode lives in `finest`
 };
 

@@ -3,6 +3,7 @@
 // single-mode band and warnings where the closed form is off. SI units.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,23 +31,45 @@ struct FullwaveMode {
     double heightShare = 0.0;  // share of the field's variation along the height, 0..1
 };
 
-// One figure of the closed form against the full-wave value.
-struct Comparison {
-    double closedForm = 0.0;
-    double fullwave = 0.0;
-    double fullwaveError = 0.0;  // estimated, same unit
-    double difference = 0.0;     // (closed form − full wave) / full wave, percent
-    double threshold = 0.0;      // percent; above it the check warns
-    bool exceeds = false;
-    std::string_view against;    // what the full-wave figure is: "TE10", "ridge wall current", ...
+// How a comparison ended. The full-wave side never depends on the closed form.
+enum class ComparisonStatus {
+    compared,            // both sides known: difference and exceeds are set
+    closedFormNotKnown,  // the closed form's search failed: only the full-wave side
 };
 
-// A single-mode band: from the TE10 cutoff to the next mode's.
+// One figure of the closed form against the full-wave value.
+struct Comparison {
+    ComparisonStatus status = ComparisonStatus::closedFormNotKnown;
+    std::optional<double> closedForm;  // empty when the closed form does not know it
+    double fullwave = 0.0;
+    double fullwaveError = 0.0;        // estimated, same unit
+    std::optional<double> difference;  // (closed form − full wave) / full wave, percent; empty as closedForm
+    double threshold = 0.0;            // percent; above it the check warns
+    bool exceeds = false;              // false unless compared
+    std::string_view against;          // what the full-wave figure is: "TE10", "ridge wall current", ...
+};
+
+// How a single-mode band ended.
+enum class BandStatus {
+    found,               // low < high
+    closedFormNotKnown,  // the model's band: its TE10 or TE20 cutoff is not known
+    noSingleModeBand,    // the real band: a mode lies below TE10 or at it (a tie)
+};
+
+// A single-mode band: from the TE10 cutoff to the next mode's. low, high and
+// ratio() are empty unless the status is found.
 struct ModeBand {
-    double low = 0.0;   // Hz
-    double high = 0.0;  // Hz
-    ModeType second = ModeType::te20;  // the mode that ends the band
-    double ratio() const { return high / low; }
+    BandStatus status = BandStatus::found;
+    std::optional<double> low;   // Hz
+    std::optional<double> high;  // Hz
+    ModeType second = ModeType::te20;  // the mode that ends the band (or, with no band, lies below TE10)
+    // A mode whose cutoff agrees with `second`'s within their estimated
+    // errors: the two are degenerate, and neither ends the band before the other.
+    std::optional<ModeType> tiedWith;
+    std::optional<double> ratio() const {
+        if (!low || !high) return std::nullopt;
+        return *high / *low;
+    }
 };
 
 struct CheckOptions {
@@ -55,25 +78,36 @@ struct CheckOptions {
     double cutoffThreshold = 0.5;     // percent, TE10 cutoff
     double te20Threshold = 1.0;       // percent, TE20 cutoff
     double impedanceThreshold = 3.0;  // percent, each impedance
+    // The bound on the solver's work: unknowns of the largest eigenproblem of
+    // one symmetry class, 1000 to 4,000,000. It decides where refinement
+    // stops, so a result does not depend on the machine or its load.
+    std::size_t maxUnknowns = 400000;
+    // A last guard, wall-clock seconds: passing it throws std::runtime_error
+    // saying so, never returns a smaller result. Looked at between symmetry
+    // classes and on every step of the eigen-iteration.
+    double timeLimit = 300.0;
     // Called now and then with the share of the work done (0..1) and a stage name.
     std::function<void(double done, std::string_view stage)> progress;
 };
 
 struct Check {
     CrossSection closedForm;
-    std::vector<FullwaveMode> modes;  // ascending cutoff; TE10 first in every ridge guide
-    Comparison te10Cutoff;
+    // Ascending cutoff. TE10 is usually modes[0] but not always: a tall guide
+    // can have a TE01-type mode below it. Find it by its type.
+    std::vector<FullwaveMode> modes;
+    Comparison te10Cutoff;                 // against the full-wave TE10, wherever it lies
     std::optional<Comparison> te20Cutoff;  // against the lowest TE20-type mode, when found
-    // TE10 impedances at infinite frequency. For a single ridge the two broad
-    // walls carry different currents: Z(V,I) and Z(P,I) are compared against
-    // the ridge wall's current, and again against the flat wall's.
+    // TE10 impedances at infinite frequency, the full-wave side always set.
+    // For a single ridge the two broad walls carry different currents: Z(V,I)
+    // and Z(P,I) are compared against the ridge wall's current, and again
+    // against the flat wall's.
     Comparison powerVoltage;
     Comparison voltageCurrent;
     Comparison powerCurrent;
     std::optional<Comparison> voltageCurrentFlatWall;
     std::optional<Comparison> powerCurrentFlatWall;
-    ModeBand modelBand;  // TE10 to TE20 by the closed form
-    ModeBand realBand;   // TE10 to the second full-wave mode, whatever its type
+    ModeBand modelBand;  // TE10 to TE20 by the closed form, when it knows both
+    ModeBand realBand;   // TE10 to the lowest other full-wave mode, whatever its type
     std::vector<std::string> warnings;  // plain sentences, most important first
 };
 

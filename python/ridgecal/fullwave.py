@@ -46,23 +46,30 @@ class Comparison:
 
     Attributes
     ----------
-    closed_form, fullwave, fullwave_error : float
-        The closed form's value, the full-wave value and its estimated error,
-        in the figure's unit (Hz for cutoffs, ohm for impedances).
-    difference_percent : float
+    status : str
+        'compared', or 'closed form not known' when the closed form's search
+        failed: then closed_form and difference_percent are None, and the
+        full-wave side is there all the same.
+    closed_form : float or None
+        The closed form's value, in the figure's unit (Hz for cutoffs, ohm
+        for impedances).
+    fullwave, fullwave_error : float
+        The full-wave value and its estimated error, same unit.
+    difference_percent : float or None
         (closed form - full wave) / full wave, %.
     threshold_percent : float
         %; above it the check warns.
     exceeds : bool
-        |difference| > threshold.
+        |difference| > threshold; False unless compared.
     against : str
         What the full-wave figure is, e.g. 'TE10', 'current on the ridge wall'.
     """
 
-    closed_form: float
+    status: str
+    closed_form: Optional[float]
     fullwave: float
     fullwave_error: float
-    difference_percent: float
+    difference_percent: Optional[float]
     threshold_percent: float
     exceeds: bool
     against: str
@@ -74,20 +81,33 @@ class ModeBand:
 
     Attributes
     ----------
-    low, high : float
+    status : str
+        'found'; 'closed form not known' for the model's band when its TE10
+        or TE20 cutoff is not known; 'no single-mode band' for the real band
+        when a mode lies below TE10 (or ties with it). Unless found, low,
+        high and ratio are None.
+    low, high : float or None
         Hz.
     second : str
-        Type of the mode that ends the band, as :attr:`Mode.type`.
-    ratio : float
+        Type of the mode that ends the band (with no band: the mode below
+        TE10), as :attr:`Mode.type`.
+    tied_with : str or None
+        Type of a mode whose cutoff agrees with the second's within their
+        estimated errors: the two are degenerate, not in an order.
+    ratio : float or None
         high / low (property).
     """
 
-    low: float
-    high: float
+    status: str
+    low: Optional[float]
+    high: Optional[float]
     second: str
+    tied_with: Optional[str]
 
     @property
     def ratio(self):
+        if self.low is None or self.high is None:
+            return None
         return self.high / self.low
 
 
@@ -100,9 +120,11 @@ class Check:
     closed_form : CrossSection
         The closed form's analysis of the guide.
     modes : list of Mode
-        Full-wave modes, ascending cutoff; ``modes[0]`` is TE10.
+        Full-wave modes, ascending cutoff. TE10 is usually ``modes[0]`` but
+        not always: a tall guide can have a TE01-type mode below it; find it
+        by its ``type``.
     te10_cutoff : Comparison
-        Hz.
+        Against the full-wave TE10, wherever it lies; Hz.
     te20_cutoff : Comparison or None
         Against the lowest TE20-type mode, when one was found; Hz.
     z_pv, z_vi, z_pi : Comparison
@@ -111,9 +133,9 @@ class Check:
     z_vi_flat_wall, z_pi_flat_wall : Comparison or None
         Single ridge: the same against the flat wall's current.
     model_band : ModeBand
-        TE10 to TE20 by the closed form.
+        TE10 to TE20 by the closed form, when it knows both.
     real_band : ModeBand
-        TE10 to the second full-wave mode, whatever its type.
+        TE10 to the lowest other full-wave mode, whatever its type.
     warnings : list of str
         Plain sentences, most important first.
     """
@@ -137,7 +159,7 @@ def _comparison(d):
 
 
 def check(guide, modes=6, tolerance=1e-4, cutoff_threshold=0.5, te20_threshold=1.0,
-          impedance_threshold=3.0, progress=None):
+          impedance_threshold=3.0, max_unknowns=400000, time_limit=300.0, progress=None):
     """Solves the cross-section with the full-wave mode solver and compares
     the closed form with it.
 
@@ -152,6 +174,13 @@ def check(guide, modes=6, tolerance=1e-4, cutoff_threshold=0.5, te20_threshold=1
     cutoff_threshold, te20_threshold, impedance_threshold : float, optional
         Differences (%) above which the TE10 cutoff, the TE20 cutoff and
         each impedance are warned about.
+    max_unknowns : int, optional
+        The bound on the solver's work: unknowns of the largest eigenproblem
+        of one symmetry class, 1000 to 4,000,000. It decides where refinement
+        stops, so the result does not depend on the machine or its load.
+    time_limit : float, optional
+        Seconds; a last guard. Passing it raises RuntimeError saying so,
+        never returns a smaller result.
     progress : callable, optional
         Called now and then as ``progress(done, stage)`` with the share of
         the work done (0..1) and a stage name. An exception it raises stops
@@ -167,11 +196,13 @@ def check(guide, modes=6, tolerance=1e-4, cutoff_threshold=0.5, te20_threshold=1
     InvalidInput
         (a ValueError) naming the field.
     RuntimeError
-        When the solver cannot resolve the guide within its caps.
+        When the solver cannot resolve the guide within its caps, or the
+        time limit is passed.
     """
     d = _ridgecal.check(guide_args(guide), whole("modes", modes), real("tolerance", tolerance),
                         real("cutoff_threshold", cutoff_threshold, "%"), real("te20_threshold", te20_threshold, "%"),
-                        real("impedance_threshold", impedance_threshold, "%"), callback("progress", progress))
+                        real("impedance_threshold", impedance_threshold, "%"), whole("max_unknowns", max_unknowns),
+                        real("time_limit", time_limit, "s"), callback("progress", progress))
     return Check(
         closed_form=_section(guide, d["closed_form"]),
         modes=[Mode(**m) for m in d["modes"]],
@@ -223,7 +254,8 @@ def mode_field(guide, mode=0, nx=161, ny=81):
     guide : Guide
         Cross-section, m.
     mode : int, optional
-        Mode index in ascending cutoff, 0 (TE10) to 19.
+        Mode index in ascending cutoff, 0 (the lowest: TE10 in most guides)
+        to 19.
     nx, ny : int, optional
         Grid points across the width and up the height, 2 to 2000.
 

@@ -1,5 +1,6 @@
 // The full-wave check and a mode's field, as dicts of plain values and arrays.
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -21,12 +22,30 @@ py::dict modeDict(const FullwaveMode& m) {
     return d;
 }
 
+py::object orNone(const std::optional<double>& value) {
+    return value ? py::object(py::float_(*value)) : py::object(py::none());
+}
+
+std::string statusName(ComparisonStatus status) {
+    return status == ComparisonStatus::compared ? "compared" : "closed form not known";
+}
+
+std::string statusName(BandStatus status) {
+    switch (status) {
+        case BandStatus::found: return "found";
+        case BandStatus::closedFormNotKnown: return "closed form not known";
+        case BandStatus::noSingleModeBand: break;
+    }
+    return "no single-mode band";
+}
+
 py::dict comparisonDict(const Comparison& c) {
     py::dict d;
-    d["closed_form"] = c.closedForm;
+    d["status"] = statusName(c.status);
+    d["closed_form"] = orNone(c.closedForm);
     d["fullwave"] = c.fullwave;
     d["fullwave_error"] = c.fullwaveError;
-    d["difference_percent"] = c.difference;
+    d["difference_percent"] = orNone(c.difference);
     d["threshold_percent"] = c.threshold;
     d["exceeds"] = c.exceeds;
     d["against"] = std::string(c.against);
@@ -39,9 +58,11 @@ py::object comparisonOrNone(const std::optional<Comparison>& c) {
 
 py::dict bandDict(const ModeBand& b) {
     py::dict d;
-    d["low"] = b.low;
-    d["high"] = b.high;
+    d["status"] = statusName(b.status);
+    d["low"] = orNone(b.low);
+    d["high"] = orNone(b.high);
     d["second"] = std::string(label(b.second));
+    d["tied_with"] = b.tiedWith ? py::object(py::str(std::string(label(*b.tiedWith)))) : py::object(py::none());
     return d;
 }
 
@@ -67,13 +88,16 @@ py::dict checkDict(const Check& c) {
 
 // progress: None, or a callable(done 0..1, stage str), called with the GIL held.
 py::dict runCheck(const GuideTuple& guide, int modes, double tolerance, double cutoffThreshold,
-                  double te20Threshold, double impedanceThreshold, const py::object& progress) {
+                  double te20Threshold, double impedanceThreshold, std::int64_t maxUnknowns, double timeLimit,
+                  const py::object& progress) {
     CheckOptions options;
     options.modes = modes;
     options.tolerance = tolerance;
     options.cutoffThreshold = cutoffThreshold;
     options.te20Threshold = te20Threshold;
     options.impedanceThreshold = impedanceThreshold;
+    options.maxUnknowns = maxUnknowns < 0 ? 0 : static_cast<std::size_t>(maxUnknowns);  // 0 is refused by name
+    options.timeLimit = timeLimit;
     if (!progress.is_none()) {
         options.progress = [&progress](double done, std::string_view stage) {
             py::gil_scoped_acquire held;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -35,24 +36,27 @@ TEST(ApiCheck, Wrd750DoubleRidgeAgreesWithTheClosedForm) {
     EXPECT_EQ(c.modes[0].type, ModeType::te10);
     EXPECT_EQ(c.realBand.second, ModeType::te20);
     EXPECT_FALSE(c.te10Cutoff.exceeds);
-    EXPECT_LT(std::fabs(c.te10Cutoff.difference), 0.5);
+    ASSERT_EQ(c.te10Cutoff.status, ComparisonStatus::compared);
+    EXPECT_LT(std::fabs(*c.te10Cutoff.difference), 0.5);
     ASSERT_TRUE(c.te20Cutoff);
     EXPECT_FALSE(c.te20Cutoff->exceeds);
     EXPECT_TRUE(c.warnings.empty()) << c.warnings.front();
     // Differences are (closed form - full wave) / full wave in percent.
-    EXPECT_NEAR(c.powerVoltage.difference,
-                (c.powerVoltage.closedForm - c.powerVoltage.fullwave) / c.powerVoltage.fullwave * 100, 1e-12);
+    EXPECT_NEAR(*c.powerVoltage.difference,
+                (*c.powerVoltage.closedForm - c.powerVoltage.fullwave) / c.powerVoltage.fullwave * 100, 1e-12);
     EXPECT_FALSE(c.voltageCurrentFlatWall);
 }
 
 TEST(ApiCheck, TallSingleRidgeHasATe01ModeBelowTe20) {
     // Reference: TE10 2.73071, TE01-type 6.72696, TE20-type 12.23339 GHz.
     const Check c = check(inches(1.0f, 0.8f, 0.2f, 0.3f, RidgeType::singleRidge));
-    EXPECT_NEAR(c.realBand.low / (2.73071 * gigahertz), 1.0, cutoffTolerance);
-    EXPECT_NEAR(c.realBand.high / (6.72696 * gigahertz), 1.0, cutoffTolerance);
+    ASSERT_EQ(c.realBand.status, BandStatus::found);
+    EXPECT_NEAR(*c.realBand.low / (2.73071 * gigahertz), 1.0, cutoffTolerance);
+    EXPECT_NEAR(*c.realBand.high / (6.72696 * gigahertz), 1.0, cutoffTolerance);
     EXPECT_EQ(c.realBand.second, ModeType::te01);
     // The closed form puts TE20 near 10.9 GHz: its band is far wider than the real one.
-    EXPECT_NEAR(c.modelBand.high / gigahertz, 10.9, 0.05);
+    ASSERT_EQ(c.modelBand.status, BandStatus::found);
+    EXPECT_NEAR(*c.modelBand.high / gigahertz, 10.9, 0.05);
     ASSERT_FALSE(c.warnings.empty());
     EXPECT_NE(c.warnings.front().find("the second mode is TE01-type at 6.727"), std::string::npos)
         << c.warnings.front();
@@ -72,18 +76,54 @@ TEST(ApiCheck, SingleRidgeCurrentsOfBothBroadWalls) {
     EXPECT_NEAR(c.voltageCurrentFlatWall->fullwave / 144.061, 1.0, impedanceTolerance);
     EXPECT_NEAR(c.powerCurrentFlatWall->fullwave / 137.455, 1.0, impedanceTolerance);
     EXPECT_NEAR(c.powerVoltage.fullwave / 150.984, 1.0, impedanceTolerance);
-    EXPECT_GT(c.voltageCurrent.closedForm, c.voltageCurrent.fullwave);
-    EXPECT_LT(c.voltageCurrent.closedForm, c.voltageCurrentFlatWall->fullwave);
+    ASSERT_TRUE(c.voltageCurrent.closedForm);
+    EXPECT_GT(*c.voltageCurrent.closedForm, c.voltageCurrent.fullwave);
+    EXPECT_LT(*c.voltageCurrent.closedForm, c.voltageCurrentFlatWall->fullwave);
     EXPECT_EQ(c.voltageCurrent.against, "current on the ridge wall");
     EXPECT_EQ(c.voltageCurrentFlatWall->against, "current on the flat wall");
 }
 
 TEST(ApiCheck, GuideTallerThanWideHasNoSingleModeBand) {
-    // The empty guide 0.4 x 0.9 inch: TE01 (6.557 GHz) lies below TE10 (14.754 GHz).
+    // The empty guide 0.4 x 0.9 inch: TE01 (6.557 GHz) lies below TE10
+    // (14.754 GHz). TE10 is not modes[0]; the check finds it by its type. The
+    // band from TE10 up to a lower mode does not exist: no numbers, a status.
     const Check c = check(inches(0.4f, 0.9f, 0.9f, 0.1f));
     EXPECT_NEAR(c.te10Cutoff.fullwave / (14.75357 * gigahertz), 1.0, cutoffTolerance);
-    EXPECT_LT(c.realBand.ratio(), 1.0);
+    EXPECT_EQ(c.modes[0].type, ModeType::te01);
+    EXPECT_EQ(c.realBand.status, BandStatus::noSingleModeBand);
+    EXPECT_FALSE(c.realBand.low || c.realBand.high || c.realBand.ratio());
+    EXPECT_EQ(c.realBand.second, ModeType::te01);
     EXPECT_TRUE(hasWarningWith(c, "lies below TE10")) << c.warnings.front();
+}
+
+TEST(ApiCheck, EmptyGuideTwiceAsWideAsHighHasTe20AndTe01Tied) {
+    // 0.8 x 0.4 inch: TE20 and TE01 both cut off at c / 0.8 inch = 14.7536
+    // GHz. Neither comes first: no warning that the second mode is not TE20.
+    const Check c = check(inches(0.8f, 0.4f, 0.4f, 0.1f));
+    ASSERT_EQ(c.realBand.status, BandStatus::found);
+    ASSERT_TRUE(c.realBand.tiedWith);
+    const std::set<ModeType> pair = {c.realBand.second, *c.realBand.tiedWith};
+    EXPECT_EQ(pair, (std::set<ModeType>{ModeType::te20, ModeType::te01}));
+    EXPECT_NEAR(*c.realBand.high / (14.75357 * gigahertz), 1.0, cutoffTolerance);
+    EXPECT_FALSE(hasWarningWith(c, "the second mode")) << c.warnings.front();
+}
+
+TEST(ApiCheck, CapsOfTheSolverAreOptionsRefusedByName) {
+    CheckOptions options;
+    options.maxUnknowns = 10;
+    try {
+        check(apitest::wrd750(), options);
+        FAIL() << "accepted";
+    } catch (const InvalidInput& e) {
+        EXPECT_NE(std::string(e.what()).find("maxUnknowns"), std::string::npos) << e.what();
+    }
+    options = {};
+    options.timeLimit = 0.0;
+    EXPECT_THROW(check(apitest::wrd750(), options), InvalidInput);
+    // A cap too low for three meshes of this guide is the solver's refusal, not a smaller result.
+    options = {};
+    options.maxUnknowns = 1000;
+    EXPECT_THROW(check(apitest::wrd750(), options), std::runtime_error);
 }
 
 TEST(ApiCheck, GapTooSmallForTheMeshIsAClearErrorAtOnce) {

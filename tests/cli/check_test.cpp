@@ -72,5 +72,43 @@ TEST_F(CliCheck, ClosedFormBesideFullWaveForEachCurrent) {
     EXPECT_EQ(row("mode 4"), "");
 }
 
+std::string rowOf(const std::vector<std::string>& rows, const std::string& quantity) {
+    for (const std::string& r : rows) {
+        if (startsWith(r, quantity + ",") || startsWith(r, "\"" + quantity + "\",")) return r;
+    }
+    return {};
+}
+
+TEST(CliCheckBand, ModeBelowTe10LeavesTheFullWaveBandCellsEmpty) {
+    // A TE01-type mode at 2.14 GHz lies below TE10 at 2.44 GHz: the rows keep
+    // the closed form's band and leave the full wave's, which does not exist,
+    // empty with the status, not a band from 2.44 down to 2.14 GHz.
+    const CliResult result = runCli(words("check --width 1 --height 3 --gap 1.2 --ridge-width 0.3 --format csv"));
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> rows = linesOf(result.out, "\r\n");
+    for (const char* quantity : {"single-mode band low", "single-mode band high", "single-mode bandwidth ratio"}) {
+        const std::string row = rowOf(rows, quantity);
+        // quantity, unit, closed form, then full wave, its error, difference, threshold: all empty.
+        const std::vector<std::string> cells = linesOf(row + ",", ",");
+        ASSERT_GE(cells.size(), 9u) << row;
+        EXPECT_NE(cells[2], "") << row;
+        for (std::size_t k = 3; k <= 6; ++k) EXPECT_EQ(cells[k], "") << row;
+        EXPECT_EQ(cells[7], "no single-mode band") << row;
+    }
+    EXPECT_TRUE(startsWith(rowOf(rows, "mode 2"), "mode 2,GHz,,2.44")) << rowOf(rows, "mode 2");
+    EXPECT_NE(rowOf(rows, "mode 2").find("TE10"), std::string::npos);
+}
+
+TEST(CliCheckOptions, ToleranceIsReadInDoublePrecision) {
+    // The documented range ends at 0.1: as a float 0.1 reads as 0.100000001
+    // and was refused. Just past the end is still refused, by name.
+    const CliResult top = runCli(words("check --size WRD-750 --modes 2 --format csv --tolerance 0.1"));
+    EXPECT_EQ(top.status, 0) << top.err;
+    const CliResult past = runCli(words("check --size WRD-750 --modes 2 --format csv --tolerance 0.1000001"));
+    EXPECT_NE(past.status, 0);
+    EXPECT_NE(past.err.find("tolerance"), std::string::npos) << past.err;
+    EXPECT_NE(past.err.find("0.1000001"), std::string::npos) << past.err;
+}
+
 }  // namespace
 }  // namespace ridgecal::testing

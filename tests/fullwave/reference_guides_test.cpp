@@ -8,8 +8,9 @@
 // The reference lists skip a few modes: in the classes whose higher modes
 // it did not seek (this solver finds 24.0228 and 30.1149 GHz in the TE10
 // family of the first single ridge, 14.9995 and 17.0707 GHz in that of the
-// second, and 18.3318 and 18.3346 GHz, Hz odd about y = b/2, in the double
-// ridge 1.0 x 0.5). Each computed Q2 eigenvalue bounds the true one from
+// second). The double ridge 1.0 x 0.5 lists its near-degenerate pair at
+// 18.3318 and 18.3346 GHz (Hz odd about y = b/2, one class), which the solver
+// must follow by field from mesh to mesh, not by place. Each computed Q2 eigenvalue bounds the true one from
 // above (min-max principle), so the true spectrum does hold a mode at or
 // below each of these. Each reference list is therefore matched as an
 // ordered subsequence of the computed modes, skipping exactly those.
@@ -69,8 +70,9 @@ const std::vector<ReferenceGuide>& referenceGuides() {
          {{2.89099, te10}, {8.61188, te20}, {8.82279, te01}, {8.83843, te11}, {11.23207, te30}, {13.68340, higher}},
          179.178, 156.323, 136.383, std::nullopt, std::nullopt, 0},
         {inches(1.0, 0.5, 0.15, 0.1, 1),
-         {{3.38834, te10}, {11.88631, te01}, {11.88811, te11}, {13.25398, te20}, {14.72685, te30}, {21.24077, higher}},
-         130.817, 118.710, 107.723, std::nullopt, std::nullopt, 2},
+         {{3.38834, te10}, {11.88631, te01}, {11.88811, te11}, {13.25398, te20}, {14.72685, te30},
+          {18.33182, higher}, {18.33456, higher}, {21.24077, higher}},
+         130.817, 118.710, 107.723, std::nullopt, std::nullopt, 0},
         {inches(1.0, 0.8, 0.3, 0.2, 2),
          {{2.73071, te10}, {6.72696, te01}, {8.35963, te11}, {12.23339, te20}, {15.24253, higher}, {17.46854, higher}},
          111.288, 91.613, 75.416, 140.205, 176.636, 2},

@@ -116,7 +116,10 @@ TEST(FullWaveRefusal, TimeLimitBeforeThreeMeshes) {
     settings.timeLimit = 1e-4;
     const auto start = std::chrono::steady_clock::now();
     const std::string message = refusalOf(wrd750, settings);
-    EXPECT_EQ(message.rfind("the time limit of 0.0001 s ", 0), 0u) << message;
+    EXPECT_EQ(message.rfind("the time limit of 0.0001 s was reached on mesh 1", 0), 0u) << message;
+    // Reported as the last guard it is: the work itself is bounded by the cap.
+    EXPECT_NE(message.find("a last guard"), std::string::npos) << message;
+    EXPECT_NE(message.find("cap of 400000 unknowns"), std::string::npos) << message;
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
 }
 

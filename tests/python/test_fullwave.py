@@ -18,8 +18,10 @@ def test_check_of_a_standard_size(wrd750):
     # The closed form is good for WRD-750: within the default thresholds.
     assert c.te10_cutoff.fullwave == c.modes[0].cutoff
     assert c.te10_cutoff.closed_form == c.closed_form.te10_cutoff
+    assert c.te10_cutoff.status == "compared"
     assert abs(c.te10_cutoff.difference_percent) < 0.5 and not c.te10_cutoff.exceeds
     assert c.te20_cutoff is not None and c.z_vi_flat_wall is None
+    assert c.real_band.status == c.model_band.status == "found" and c.real_band.tied_with is None
     assert c.real_band.second == "TE20-type" and c.real_band.ratio == pytest.approx(c.model_band.ratio, rel=0.01)
     assert c.warnings == []
     assert stages and all(0.0 <= d <= 1.0 for d, _ in stages)
@@ -45,6 +47,31 @@ def test_check_warns_when_another_mode_ends_the_band(wrd750):
     assert c.real_band.second != "TE20-type"
     assert c.real_band.high < c.model_band.high
     assert any("not TE20" in w for w in c.warnings)
+
+
+def test_guide_with_a_mode_below_te10_has_no_band(wrd750):
+    # Narrow and tall (1 x 3 inch, ridge 0.3, gap 1.2): a TE01-type mode lies
+    # below TE10, so TE10 is not modes[0] and there is no single-mode band:
+    # no numbers, a status; the ratio is None rather than a division.
+    inch = 0.0254
+    g = wrd750.replace(width=1 * inch, height=3 * inch, ridge_gap=1.2 * inch, ridge_width=0.3 * inch)
+    c = ridgecal.check(g)
+    assert c.modes[0].type == "TE01-type"
+    te10 = next(m for m in c.modes if m.type == "TE10")
+    assert c.te10_cutoff.fullwave == te10.cutoff
+    assert c.real_band.status == "no single-mode band"
+    assert c.real_band.low is None and c.real_band.high is None and c.real_band.ratio is None
+    assert c.model_band.status == "found" and c.model_band.ratio > 1
+    assert any("lies below TE10" in w for w in c.warnings)
+
+
+def test_caps_of_the_solver_are_named_when_refused(wrd750):
+    with pytest.raises(ridgecal.InvalidInput) as refused:
+        ridgecal.check(wrd750, max_unknowns=10)
+    assert refused.value.field == "max_unknowns"
+    with pytest.raises(ridgecal.InvalidInput) as refused:
+        ridgecal.check(wrd750, time_limit=0.0)
+    assert refused.value.field == "time_limit"
 
 
 def test_single_ridge_compares_both_walls(single_ridge):

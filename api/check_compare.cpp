@@ -1,0 +1,187 @@
+#include "api/check_compare.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "ridgecal/units.h"
+
+namespace ridgecal::detail {
+
+namespace {
+
+ModeType typeOf(fullwave::ModeType type) {
+    switch (type) {
+        case fullwave::ModeType::te10: return ModeType::te10;
+        case fullwave::ModeType::te20: return ModeType::te20;
+        case fullwave::ModeType::te01: return ModeType::te01;
+        case fullwave::ModeType::te11: return ModeType::te11;
+        case fullwave::ModeType::te30: return ModeType::te30;
+        case fullwave::ModeType::higher: break;
+    }
+    return ModeType::higher;
+}
+
+// The full-wave side always; the closed form's and the difference when it is known.
+Comparison compare(const std::optional<double>& closedForm, const fullwave::Estimate& fullwave, double threshold,
+                   std::string_view against) {
+    Comparison c;
+    c.fullwave = fullwave.value;
+    c.fullwaveError = fullwave.error;
+    c.threshold = threshold;
+    c.against = against;
+    if (closedForm) {
+        c.status = ComparisonStatus::compared;
+        c.closedForm = *closedForm;
+        c.difference = (*closedForm - fullwave.value) / fullwave.value * 100.0;
+        c.exceeds = std::fabs(*c.difference) > threshold;
+    }
+    return c;
+}
+
+std::string format(const char* pattern, double x) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, x);
+    return text;
+}
+
+std::string gigahertz(double hz) { return format("%.4f GHz", hz / units::hertzPerGigahertz); }
+
+// "TE20 cutoff: the closed form's 16.2001 GHz is 2.01 % above the full-wave
+// 15.8821 GHz (threshold 1 %)". Only for a comparison that was made.
+std::string differenceWarning(std::string_view what, const Comparison& c, bool frequency) {
+    const auto value = [&](double v) { return frequency ? gigahertz(v) : format("%.3f ohm", v); };
+    return std::string(what) + ": the closed form's " + value(*c.closedForm) + " is " +
+           format("%.2f %%", std::fabs(*c.difference)) + (*c.difference > 0 ? " above" : " below") +
+           " the full-wave " + value(c.fullwave) + " (threshold " + format("%g %%", c.threshold) + ")";
+}
+
+std::string typeName(fullwave::ModeType type) { return std::string(label(typeOf(type))); }
+
+}  // namespace
+
+FullwaveMode modeOf(const fullwave::Mode& mode) {
+    FullwaveMode m;
+    m.cutoff = mode.cutoff.value;
+    m.cutoffError = mode.cutoff.error;
+    m.type = typeOf(mode.type);
+    m.te10Family = mode.te10Family;
+    m.horizontalParity = mode.horizontalParity;
+    m.heightShare = mode.heightShare;
+    return m;
+}
+
+bool tied(const fullwave::Estimate& p, const fullwave::Estimate& q, double tolerance) {
+    const double apart = std::fabs(p.value - q.value);
+    return apart <= p.error + q.error || apart <= tolerance * std::max(std::fabs(p.value), std::fabs(q.value));
+}
+
+Check compareWithFullwave(const CrossSection& closedForm, const fullwave::Solution& solution,
+                          const CheckOptions& options) {
+    Check result;
+    result.closedForm = closedForm;
+    const CrossSection& x = result.closedForm;
+    const std::vector<fullwave::Mode>& modes = solution.modes;
+    for (const fullwave::Mode& mode : modes) result.modes.push_back(modeOf(mode));
+    if (modes.size() < 2) throw std::runtime_error("the full-wave solver found fewer than two modes");
+
+    // Cutoffs: TE10 wherever it lies (an empty guide taller than it is wide
+    // has TE01 below it), and TE20 against the lowest TE20-type mode.
+    const auto te10 = std::find_if(modes.begin(), modes.end(),
+                                   [](const fullwave::Mode& m) { return m.type == fullwave::ModeType::te10; });
+    if (te10 == modes.end()) {
+        throw std::runtime_error("the full-wave solver found no TE10 mode among the lowest " +
+                                 std::to_string(modes.size()));
+    }
+    result.te10Cutoff = compare(x.te10.frequency, te10->cutoff, options.cutoffThreshold, "TE10");
+    const auto te20 = std::find_if(modes.begin(), modes.end(),
+                                   [](const fullwave::Mode& m) { return m.type == fullwave::ModeType::te20; });
+    if (te20 != modes.end()) {
+        result.te20Cutoff = compare(x.te20.frequency, te20->cutoff, options.te20Threshold, "TE20-type");
+    }
+
+    // Impedances at infinite frequency.
+    const fullwave::Te10Impedances& z = solution.te10;
+    const bool single = x.guide.ridges == RidgeType::singleRidge;
+    const double limit = options.impedanceThreshold;
+    const auto closed = [&](double Impedances::*member) -> std::optional<double> {
+        if (!x.impedance) return std::nullopt;
+        return (*x.impedance).*member;
+    };
+    result.powerVoltage = compare(closed(&Impedances::powerVoltage), z.powerVoltage, limit,
+                                  "V across the gap, P through the section");
+    const std::string_view ridgeWall = single ? "current on the ridge wall" : "current on a broad wall";
+    result.voltageCurrent = compare(closed(&Impedances::voltageCurrent), z.voltageCurrentRidgeWall, limit, ridgeWall);
+    result.powerCurrent = compare(closed(&Impedances::powerCurrent), z.powerCurrentRidgeWall, limit, ridgeWall);
+    if (z.voltageCurrentFlatWall && z.powerCurrentFlatWall) {
+        result.voltageCurrentFlatWall = compare(closed(&Impedances::voltageCurrent), *z.voltageCurrentFlatWall,
+                                                limit, "current on the flat wall");
+        result.powerCurrentFlatWall = compare(closed(&Impedances::powerCurrent), *z.powerCurrentFlatWall, limit,
+                                              "current on the flat wall");
+    }
+
+    // The model's band: TE10 to TE20 by the closed form, when it knows both.
+    if (x.te10.frequency && x.te20.frequency) {
+        result.modelBand.low = *x.te10.frequency;
+        result.modelBand.high = *x.te20.frequency;
+    } else {
+        result.modelBand.status = BandStatus::closedFormNotKnown;
+    }
+
+    // The real band: TE10 to the lowest other mode. Modes whose cutoffs
+    // cannot be told apart are a tie, not an order.
+    const fullwave::Mode& second = *(te10 == modes.begin() ? modes.begin() + 1 : modes.begin());
+    ModeBand& band = result.realBand;
+    band.second = typeOf(second.type);
+    const bool belowTe10 = second.cutoff.value < te10->cutoff.value;
+    const bool tiedWithTe10 = tied(second.cutoff, te10->cutoff, options.tolerance);
+    const fullwave::Mode* tiedTe20 = nullptr;
+    for (const fullwave::Mode& mode : modes) {
+        if (&mode == &second || &mode == &*te10 || !tied(mode.cutoff, second.cutoff, options.tolerance)) continue;
+        if (!band.tiedWith) band.tiedWith = typeOf(mode.type);
+        if (mode.type == fullwave::ModeType::te20 && !tiedTe20) tiedTe20 = &mode;
+    }
+    if (tiedTe20) band.tiedWith = ModeType::te20;
+    if (belowTe10 || tiedWithTe10) {
+        band.status = BandStatus::noSingleModeBand;
+    } else {
+        band.low = te10->cutoff.value;
+        band.high = second.cutoff.value;
+    }
+
+    // Warnings, the band first: it decides whether the guide can be used at all.
+    if (band.status == BandStatus::noSingleModeBand) {
+        result.warnings.push_back("the " + typeName(second.type) + " mode at " + gigahertz(second.cutoff.value) +
+                                  (tiedWithTe10 ? " is degenerate with" : " lies below") + " TE10 at " +
+                                  gigahertz(te10->cutoff.value) + ": the guide has no single-mode band");
+    } else if (second.type != fullwave::ModeType::te20 && !tiedTe20) {
+        std::string text =
+            "the second mode is " + typeName(second.type) + " at " + gigahertz(*band.high) + ", not TE20";
+        if (x.te20.frequency) text += " (closed form " + gigahertz(*x.te20.frequency) + ")";
+        text += ": the single-mode band is " + gigahertz(*band.low) + " to " + gigahertz(*band.high) + ", ratio " +
+                format("%.3f", *band.ratio());
+        if (result.modelBand.status == BandStatus::found) {
+            const double modelWidth = *result.modelBand.high - *result.modelBand.low;
+            text += ", not " + gigahertz(*result.modelBand.low) + " to " + gigahertz(*result.modelBand.high) + " (" +
+                    format("%.0f %% narrower", (1.0 - (*band.high - *band.low) / modelWidth) * 100.0) + ")";
+        }
+        result.warnings.push_back(text);
+    }
+    if (result.te10Cutoff.exceeds) result.warnings.push_back(differenceWarning("TE10 cutoff", result.te10Cutoff, true));
+    if (result.te20Cutoff && result.te20Cutoff->exceeds) {
+        result.warnings.push_back(differenceWarning("TE20 cutoff", *result.te20Cutoff, true));
+    }
+    const auto warnIf = [&](std::string_view what, const Comparison& c) {
+        if (c.exceeds) result.warnings.push_back(differenceWarning(what, c, false));
+    };
+    warnIf("Z(P,V)", result.powerVoltage);
+    warnIf(single ? "Z(V,I) (ridge wall current)" : "Z(V,I)", result.voltageCurrent);
+    warnIf(single ? "Z(P,I) (ridge wall current)" : "Z(P,I)", result.powerCurrent);
+    if (result.voltageCurrentFlatWall) warnIf("Z(V,I) (flat wall current)", *result.voltageCurrentFlatWall);
+    if (result.powerCurrentFlatWall) warnIf("Z(P,I) (flat wall current)", *result.powerCurrentFlatWall);
+    return result;
+}
+
+}  // namespace ridgecal::detail
