@@ -39,16 +39,20 @@ inline constexpr int maxBisections = 200;    // halvings; a float bracket is exh
 // coefficient A cancel to rounding noise, which decides the residual's sign.
 inline float justAboveSplit(float split) { return split + split * (1.0f / 65536.0f); }
 
-// The point nearest `pole` from above where F is negative, approached by
-// offsets of 2^-4, 2^-6, ... 2^-20 of the pole: a deeply loaded ridge puts
+// The point nearest the pole from above where F is negative, approached by
+// offsets of 2^-4, 2^-6, ... 2^-20 of the pole (or from halfway to a split
+// that lies closer): a deeply loaded ridge puts
 // the root so close to the pole that coarser offsets lie beyond it, and finer
 // ones drown the pole's sine in rounding. When F is not negative even there,
 // the root lies within that resolution of the pole and the last point is
 // returned with *negative = false. A residual that is not finite (a gap so
 // small that b/d overflows) gives NaN.
 template <typename Residual>
-float justAbovePole(const Residual& residual, float pole, bool* negative) {
+float justAbovePole(const Residual& residual, const LastBranch& branch, bool* negative) {
+    const float pole = branch.pole;
+    // The approach stays below a split that lies above the pole.
     float offset = 0.0625f;
+    if (branch.split > pole) offset = std::fmin(offset, 0.5f * (branch.split - pole) / pole);
     float x = pole;
     *negative = false;
     for (int k = 0; k < maxPoleApproaches; ++k) {
@@ -85,12 +89,24 @@ float bisect(const Residual& residual, float lo, float hi) {
     return std::fabs(fLo) < std::fabs(fHi) ? lo : hi;
 }
 
+// Whether lambda (inches), a root that another search found, is the first
+// root above the pole: it lies on the piece of the last branch that holds it.
+// Costs at most two evaluations of the residual.
+template <typename Residual>
+bool onFirstRootPiece(const Residual& residual, const LastBranch& branch, float lambda) {
+    if (!(lambda > branch.pole) || !std::isfinite(lambda)) return false;
+    if (!(branch.split > branch.pole)) return true;
+    if (residual(std::nextafter(branch.split, 0.0f)) >= 0.0f) return lambda < branch.split;
+    if (residual(justAboveSplit(branch.split)) >= 0.0f) return false;  // the sign changes at the split
+    return lambda > branch.split;
+}
+
 // The first root of the residual above branch.pole (inches), or nothing when
 // the residual is not finite or stays negative up to the largest float reached.
 template <typename Residual>
 std::optional<float> lastBranchRoot(const Residual& residual, const LastBranch& branch) {
     bool negative = false;
-    float lo = justAbovePole(residual, branch.pole, &negative);
+    float lo = justAbovePole(residual, branch, &negative);
     if (!std::isfinite(lo)) return std::nullopt;
     if (!negative) return lo;  // the root lies within the float resolution of the pole
     if (branch.split > lo) {

@@ -135,9 +135,9 @@ detail::SearchResult steppedSearch(float a, float b, float& by01, float d, float
 
 namespace detail {
 
-// The TE10 search: the stepped search, kept wherever it found a root on the
-// last branch (it starts there, so it almost always does); where it did not,
-// or gave up, the bracketed search on the last branch.
+// The TE10 search: the stepped search, kept wherever it found the first root
+// above the last pole (it starts above that pole, so it almost always does);
+// where it did not, or gave up, the bracketed search on the last branch.
 SearchResult wrdfcSearch(float a, float b, float& by01, float d, float& fc10, float& lc10, int m,
                          float s) {
     const SearchResult stepped = steppedSearch(a, b, by01, d, fc10, lc10, m, s);
@@ -151,7 +151,7 @@ SearchResult wrdfcSearch(float a, float b, float& by01, float d, float& fc10, fl
     const auto f = [&](float lambda) { return residual(alpha, stepSusceptance(heights, lambda), lambda, pl, ps); };
     // The side regions resonate at λ = a − s, the half ridge region at λ = 2s.
     const LastBranch branch{std::fmax(l, 2.0f * s), b * static_cast<float>(m)};
-    if (stepped.outcome == SearchOutcome::converged && lc10 > branch.pole) {
+    if (stepped.outcome == SearchOutcome::converged && onFirstRootPiece(f, branch, lc10)) {
         return stepped;
     }
     const std::optional<float> root = lastBranchRoot(f, branch);

@@ -113,10 +113,11 @@ detail::SearchResult steppedSearch(float a, float b, float d, float& fc20, float
 
 namespace detail {
 
-// The TE20 search: the stepped search, kept wherever it found a root on the
-// last branch; where it settled on a root of a higher mode below the last
-// pole (a narrow ridge over a small gap starts it there) or gave up, the
-// bracketed search on the last branch.
+// The TE20 search: the stepped search, kept wherever it found the first root
+// above the last pole; where it settled on a root of a higher mode below that
+// pole (a narrow ridge over a small gap starts it there), on the root that the
+// step formula's peak makes just above λ = m·b (a tall single ridge), or gave
+// up, the bracketed search on the last branch.
 SearchResult wrdmodeSearch(float a, float b, float d, float& fc20, float lc10, float& lc20, int m,
                            float s) {
     const SearchResult stepped = steppedSearch(a, b, d, fc20, lc10, lc20, m, s);
@@ -127,7 +128,7 @@ SearchResult wrdmodeSearch(float a, float b, float d, float& fc20, float lc10, f
     const auto f2 = [&](float lambda) { return residual(a, alpha, heights, lambda, s); };
     // The side region resonates at λ = a − s, the half ridge region at λ = s.
     const LastBranch branch{std::fmax(a - s, s), b * static_cast<float>(m)};
-    if (stepped.outcome == SearchOutcome::converged && lc20 > branch.pole) {
+    if (stepped.outcome == SearchOutcome::converged && onFirstRootPiece(f2, branch, lc20)) {
         return stepped;
     }
     const std::optional<float> root = lastBranchRoot(f2, branch);
