@@ -89,11 +89,20 @@ float bisect(const Residual& residual, float lo, float hi) {
     return std::fabs(fLo) < std::fabs(fHi) ? lo : hi;
 }
 
+// A split within 2^-16 of the pole leaves no lower piece to resolve: the
+// branch then starts just above the higher of the two.
+inline LastBranch merged(const LastBranch& branch) {
+    constexpr float nearShare = 1.0f / 65536.0f;
+    if (std::fabs(branch.split - branch.pole) >= nearShare * branch.pole) return branch;
+    return {std::fmax(branch.pole, justAboveSplit(branch.split)), 0.0f};
+}
+
 // Whether lambda (inches), a root that another search found, is the first
 // root above the pole: it lies on the piece of the last branch that holds it.
 // Costs at most two evaluations of the residual.
 template <typename Residual>
-bool onFirstRootPiece(const Residual& residual, const LastBranch& branch, float lambda) {
+bool onFirstRootPiece(const Residual& residual, const LastBranch& given, float lambda) {
+    const LastBranch branch = merged(given);
     if (!(lambda > branch.pole) || !std::isfinite(lambda)) return false;
     if (!(branch.split > branch.pole)) return true;
     if (residual(std::nextafter(branch.split, 0.0f)) >= 0.0f) return lambda < branch.split;
@@ -104,7 +113,8 @@ bool onFirstRootPiece(const Residual& residual, const LastBranch& branch, float 
 // The first root of the residual above branch.pole (inches), or nothing when
 // the residual is not finite or stays negative up to the largest float reached.
 template <typename Residual>
-std::optional<float> lastBranchRoot(const Residual& residual, const LastBranch& branch) {
+std::optional<float> lastBranchRoot(const Residual& residual, const LastBranch& given) {
+    const LastBranch branch = merged(given);
     bool negative = false;
     float lo = justAbovePole(residual, branch, &negative);
     if (!std::isfinite(lo)) return std::nullopt;

@@ -109,12 +109,50 @@ TEST(CutoffRoots, EveryCutoffLiesAboveItsLastPole) {
                     EXPECT_NE(r.te20, SearchOutcome::gaveUp) << sa << " " << db << " m=" << m;
                     EXPECT_GT(r.lc10, std::fmax(g.a - g.s, 2.0f * g.s)) << sa << " " << db << " m=" << m;
                     EXPECT_GT(r.lc20, std::fmax(g.a - g.s, g.s)) << sa << " " << db << " m=" << m;
+                    EXPECT_LT(r.fc10, r.fc20) << sa << " " << db << " m=" << m;
                     ++checked;
                 }
             }
         }
     }
     EXPECT_EQ(checked, 864);
+}
+
+// Where the step susceptance changes form at the last pole itself (b = a − s
+// for a double ridge), the searches still find the roots above it. The
+// full-wave cutoffs (TE10, TE20-type) are the project's check; the model is
+// within 0.2 % on TE10 and 1 % on TE20 here.
+TEST(CutoffRoots, SplitAtThePoleItself) {
+    const float a = 0.691f;
+    const CrossSection g{a, 0.7f * a, 0.3f * a, 0.02f * 0.7f * a, 1};
+    ASSERT_EQ(g.b, g.a - g.s);
+    const Cutoffs r = cutoffs(g);
+    EXPECT_NEAR(r.fc10, 1.5832791f, 2e-3f * 1.5832791f);
+    EXPECT_NEAR(r.fc20, 22.799131f, 1e-2f * 22.799131f);
+}
+
+// Tall guides, where m·b lies above the last pole: the step formula's peak
+// just above m·b makes a second root of the residual, which the stepped
+// search settled on (14.469 and 11.665 GHz). The first root above the pole
+// is the mode's: against the full-wave TE20-type cutoffs (the project's
+// check) the double ridge is within 1.1 % and the single ridge within 11 %,
+// the single ridge's own accuracy in a tall guide.
+TEST(CutoffRoots, TallGuidesTakeTheFirstRootAboveThePole) {
+    struct Case {
+        const char* what;
+        CrossSection g;
+        float fullWaveFc20;  // GHz
+        float accuracy;      // relative
+    };
+    const Case cases[] = {
+        {"double, b/a 0.80", {1.0f, 0.80300796f, 0.241516784f, 0.030857f, 1}, 15.304376f, 0.011f},
+        {"single, b/a 0.70", {0.691f, 0.4837f, 0.2073f, 0.1148f, 2}, 18.38865f, 0.11f},
+    };
+    for (const Case& c : cases) {
+        const Cutoffs r = cutoffs(c.g);
+        EXPECT_EQ(r.te20, SearchOutcome::bracketed) << c.what;
+        EXPECT_NEAR(r.fc20, c.fullWaveFc20, c.accuracy * c.fullWaveFc20) << c.what;
+    }
 }
 
 // Where the stepped search already found the mode's own root, its result is
