@@ -11,6 +11,7 @@ from . import _ridgecal
 from ._arguments import real
 from ._arrays import (BAND_NAMES, DEFAULT_DEFINITION, SENSITIVITY_STATUS_NAMES, SYNTHESIS_STATUS_NAMES,
                       as_array, broadcast, call, definition_code, guide_args, names, shaped, wall_args)
+from ._statuses import SYNTHESIS_FOUND
 from .analysis import DEFAULT_BREAKDOWN_FIELD
 from .guide import Guide
 from .tables import default_wall
@@ -73,7 +74,7 @@ class GapSynthesis:
             element's status is not 'found'.
         """
         status = np.asarray(self.status)[index]
-        if status != "found":
+        if status != SYNTHESIS_FOUND:
             raise ValueError(f"no gap at {index}: status {status}")
         return self.guide.replace(ridge_gap=float(np.asarray(self.ridge_gap)[index]),
                                   ridge_width=float(np.asarray(self.ridge_width)[index]))

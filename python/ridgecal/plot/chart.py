@@ -4,6 +4,7 @@ ratio over ridge gap × ridge width."""
 import numpy as np
 
 from .._arrays import DEFAULT_DEFINITION
+from .._statuses import BAND_BELOW_CUTOFF
 from ..design import design_grid
 from ..guide import Guide
 from ._common import DEFINITION_LABELS, GHZ, legend_below, length_scale, new_figure, save
@@ -148,8 +149,8 @@ def design_chart(guide, ridge_gap=None, ridge_width=None, frequency=None, defini
     _label(ax, rc, "%g")
     ax.plot([], [], color="tab:blue", lw=1.3, label=f"{DEFINITION_LABELS[definition]} (Ω)")
     ax.plot([], [], color="tab:red", lw=1.1, ls="--", label="fc20 / fc10")
-    if grid.band is not None and np.any(grid.band == "below-cutoff"):
-        ax.contourf(xs, ys, (grid.band == "below-cutoff").astype(float), levels=[0.5, 1.5],
+    if grid.band is not None and np.any(grid.band == BAND_BELOW_CUTOFF):
+        ax.contourf(xs, ys, (grid.band == BAND_BELOW_CUTOFF).astype(float), levels=[0.5, 1.5],
                     colors="none", hatches=["//"])
         ax.fill([], [], facecolor="none", hatch="//", edgecolor="0.3", label="below TE10 cutoff")
 
