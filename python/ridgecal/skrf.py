@@ -138,11 +138,13 @@ class RidgeWaveguide(_Media):
         if not reference > 0:
             raise InvalidInput("reference", reference, "ohm", "must be positive")
         gamma, z0 = self._line()
-        g = (z0 - reference) / (z0 + reference)
-        p = np.exp(-gamma * length)
-        denominator = 1.0 - (g * p) ** 2
-        s11 = g * (1.0 - p ** 2) / denominator
-        s21 = p * (1.0 - g ** 2) / denominator
+        # Where the model has no line (NaN) the section has no S-parameters either.
+        with np.errstate(invalid="ignore"):
+            g = (z0 - reference) / (z0 + reference)
+            p = np.exp(-gamma * length)
+            denominator = 1.0 - (g * p) ** 2
+            s11 = g * (1.0 - p ** 2) / denominator
+            s21 = p * (1.0 - g ** 2) / denominator
         s = np.stack([np.stack([s11, s21], axis=-1), np.stack([s21, s11], axis=-1)], axis=-2)
         return _Network(frequency=self.frequency, s=s, z0=reference, name=name)
 
