@@ -7,7 +7,7 @@ impedance definition (--kind)."""
 
 import numpy as np
 
-from ._limits import step_count
+from ._limits import MOST_ROWS, step_count
 from ._figure_formats import extensions_text
 from ._units import LENGTH_UNITS
 from .guide import Guide, Wall
@@ -71,10 +71,12 @@ def range_values(args, parser, prefix):
         if not step > 0:
             parser.error(f"--{prefix}step must be positive")
         count = step_count(start, stop, step)
+        if count > MOST_ROWS:
+            parser.error(f"--{prefix}step {step:g} gives {count:,} values, more than the limit of {MOST_ROWS:,}")
         return start + step * np.arange(count)
     count = points if points is not None else getattr(args, dest + "default_points")
-    if count < 1:
-        parser.error(f"--{prefix}points must be at least 1")
+    if not 1 <= count <= MOST_ROWS:
+        parser.error(f"--{prefix}points {count}: must be from 1 to {MOST_ROWS:,}")
     return np.linspace(start, stop, count)
 
 

@@ -81,6 +81,10 @@ def test_a_chart_of_the_outer_dimensions_spans_its_ranges_without_a_design_point
     (["sweep", "--size", "WRD-750", "--points", "9"], "--points need --from and --to"),
     (["synth", "--size", "WRD-750", "--frequency", "10", "--impedance-from", "90", "--impedance-to", "20"],
      "--impedance-to must not be below --impedance-from"),
+    (["sweep", "--size", "WRD-750", "--from", "6", "--to", "20", "--step", "1e-9"],
+     "more than the limit of 10,000,000"),
+    (["sweep", "--size", "WRD-750", "--from", "6", "--to", "20", "--points", "0"],
+     "--points 0: must be from 1 to 10,000,000"),
     (["field", "--size", "WRD-750", "--mode", "0"], "--mode 0: must be from 1 to 20"),
     (["field", "--size", "WRD-750", "--mode", "21"], "--mode 21: must be from 1 to 20"),
 ])
