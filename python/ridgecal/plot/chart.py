@@ -66,6 +66,17 @@ def _label(ax, contours, fmt):
                   inline_spacing=_LABEL_SPACING)
 
 
+def _log_axis(axis):
+    """A logarithmic axis ticked at 1-2-5 steps, read as plain numbers (0.05,
+    not 5 × 10⁻²)."""
+    from matplotlib.ticker import FuncFormatter, LogLocator, NullFormatter
+
+    axis.axes.set_yscale("log")
+    axis.set_major_locator(LogLocator(subs=(1.0, 2.0, 5.0)))
+    axis.set_major_formatter(FuncFormatter(lambda value, _: f"{value:g}"))
+    axis.set_minor_formatter(NullFormatter())
+
+
 def _tag(contours, gid):
     """Names a contour set's artists (one artist from matplotlib 3.8, a collection per level before)."""
     for artist in ([contours] if hasattr(contours, "set_gid") else contours.collections):
@@ -140,7 +151,7 @@ def design_chart(guide, ridge_gap=None, ridge_width=None, frequency=None, defini
     z_levels = impedance_levels(z) if z_levels is None else z_levels
     r_levels = ratio_levels(ratio) if r_levels is None else r_levels
     if ys.size and ys.min() > 0 and ys.max() >= LOG_AXIS_SPAN * ys.min():
-        ax.set_yscale("log")
+        _log_axis(ax.yaxis)
     zc = ax.contour(xs, ys, z, levels=z_levels, colors="tab:blue", linewidths=1.3)
     _tag(zc, "impedance-contours")
     _label(ax, zc, "%g Ω")
