@@ -37,6 +37,7 @@ FREQUENCY = 10e9  # Hz
 DEFINITION = "pv"  # Z(P,V): the gap voltage a coaxial launch sees
 SPEED_OF_LIGHT = 299_792_458.0  # m/s
 MACHINING_STEP = 1e-5  # m: ridge width rounded up to 0.01 mm
+FOUND = ridgecal.SYNTHESIS_STATUS_NAMES[0]  # the synthesis status of a gap found
 DEFAULT_FOLDER = pathlib.Path(__file__).resolve().parent.parent / "docs" / "images"
 
 
@@ -53,7 +54,7 @@ def widest_band(envelope):
     def best(widths):
         r = fifty_ohm_contour(envelope, widths)
         ratio = r.te20_cutoff / r.te10_cutoff
-        usable = (r.status == "found") & (r.te10_cutoff < FREQUENCY) & (FREQUENCY < r.te20_cutoff) & \
+        usable = (r.status == FOUND) & (r.te10_cutoff < FREQUENCY) & (FREQUENCY < r.te20_cutoff) & \
                  (r.te20_cutoff <= te01)
         if not usable.any():
             sys.exit("no ridge width gives a usable 50-ohm design in this envelope")

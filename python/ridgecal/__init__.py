@@ -17,8 +17,10 @@ Example
 6.187 GHz, fc20/fc10 2.98, Z(P,V) 179.1 ohm
 >>> f = np.array([5e9, 10e9, 20e9])                      # Hz
 >>> sweep = ridgecal.frequency_response(guide, f, wall=ridgecal.Wall.of("copper", "polished"))
->>> sweep.band
-array(['below-cutoff', 'single-mode', 'multimode'], dtype='<U12')
+>>> sweep.band_code                                     # below cutoff, single-mode, multimode
+array([0, 1, 2], dtype=int8)
+>>> str(sweep.band[1]) == ridgecal.BAND_NAMES[1]         # the same as words
+True
 >>> sweep.z_pv.round(2)                                  # ohm, NaN below cutoff
 array([   nan, 227.92, 188.29])
 >>> gamma, z0 = sweep.gamma, sweep.z0                    # 1/m and ohm: the guide as a line
@@ -40,6 +42,7 @@ design_grid                      cutoffs and impedances over ridge gap × ridge 
 sensitivity                      impedance sensitivity to each dimension
 check, mode_field                full-wave check and a mode's field
 ridgecal.plot                    matplotlib figures of the above
+ridgecal.skrf                    the guide as a scikit-rf medium (needs python3-scikit-rf)
 python3 -m ridgecal --help       the same figures from the command line
 """
 
@@ -59,6 +62,12 @@ BAND_NAMES = _ridgecal.BAND_NAMES
 """Names of the band codes: BAND_NAMES[code]."""
 CP_STATUS_NAMES = _ridgecal.CP_STATUS_NAMES
 """Names of the circular-polarization status codes."""
+CUTOFF_STATUS_NAMES = _ridgecal.CUTOFF_STATUS_NAMES
+"""Names of the cutoff status codes (CrossSection.te10_status, te20_status)."""
+SYNTHESIS_STATUS_NAMES = _ridgecal.SYNTHESIS_STATUS_NAMES
+"""Names of the synthesis status codes (GapSynthesis.status)."""
+SENSITIVITY_STATUS_NAMES = _ridgecal.SENSITIVITY_STATUS_NAMES
+"""Names of the sensitivity status codes (Sensitivity.status)."""
 
 __all__ = [
     "InvalidInput", "Guide", "Wall", "StandardSize", "Material", "Finish",
@@ -66,14 +75,15 @@ __all__ = [
     "CrossSection", "FrequencyResponse", "analyze", "frequency_response", "line_parameters",
     "GapSynthesis", "DesignGrid", "Sensitivity", "synthesize_gap", "design_grid", "sensitivity",
     "Check", "Comparison", "Mode", "ModeBand", "ModeField", "check", "mode_field",
-    "DEFAULT_BREAKDOWN_FIELD", "DB_PER_NEPER", "BAND_NAMES", "CP_STATUS_NAMES", "plot",
+    "DEFAULT_BREAKDOWN_FIELD", "DB_PER_NEPER", "BAND_NAMES", "CP_STATUS_NAMES", "CUTOFF_STATUS_NAMES",
+    "SYNTHESIS_STATUS_NAMES", "SENSITIVITY_STATUS_NAMES", "plot",
 ]
 
 
 def __getattr__(name):
-    # ridgecal.plot imports matplotlib: only when asked for.
-    if name == "plot":
+    # ridgecal.plot imports matplotlib and ridgecal.skrf scikit-rf: only when asked for.
+    if name in ("plot", "skrf"):
         import importlib
 
-        return importlib.import_module(".plot", __name__)
+        return importlib.import_module("." + name, __name__)
     raise AttributeError(f"module 'ridgecal' has no attribute {name!r}")

@@ -12,6 +12,11 @@ from ._errors import InvalidInput
 # Impedance definitions by short name, as ridgecal's ImpedanceDefinition numbers them.
 DEFINITIONS = {"pi": 1, "vi": 2, "pv": 3}
 DEFINITION_LABELS = {"pi": "Z(P,I)", "vi": "Z(V,I)", "pv": "Z(P,V)"}
+# The definition every function and figure takes unless told otherwise:
+# Z(P,V), V the voltage across the gap, the one a coaxial or planar launch
+# sees; it stays finite across the guides the model takes and agrees best
+# with measured impedances.
+DEFAULT_DEFINITION = "pv"
 
 
 def definition_code(definition):

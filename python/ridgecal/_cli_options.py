@@ -7,11 +7,11 @@ impedance definition (--kind)."""
 
 import numpy as np
 
+from ._limits import MOST_ROWS, step_count
+from ._figure_formats import extensions_text
+from ._units import LENGTH_UNITS
 from .guide import Guide, Wall
 from .tables import standard_size
-
-LENGTH_UNITS = {"in": 0.0254, "mm": 1e-3}
-GHZ = 1e9
 
 
 def add_guide_options(parser):
@@ -34,7 +34,7 @@ def add_wall_options(parser):
 
 
 def add_output_options(parser):
-    parser.add_argument("--plot", metavar="FILE", help="write the figure to FILE (.png or .svg); "
+    parser.add_argument("--plot", metavar="FILE", help=f"write the figure to FILE ({extensions_text()}); "
                         "without it the figure opens in a window")
     parser.add_argument("--title", help="figure title (default: a description of the guide)")
 
@@ -70,11 +70,13 @@ def range_values(args, parser, prefix):
     if step is not None:
         if not step > 0:
             parser.error(f"--{prefix}step must be positive")
-        count = int(np.floor((stop - start) / step + 1e-9)) + 1
+        count = step_count(start, stop, step)
+        if count > MOST_ROWS:
+            parser.error(f"--{prefix}step {step:g} gives {count:,} values, more than the limit of {MOST_ROWS:,}")
         return start + step * np.arange(count)
     count = points if points is not None else getattr(args, dest + "default_points")
-    if count < 1:
-        parser.error(f"--{prefix}points must be at least 1")
+    if not 1 <= count <= MOST_ROWS:
+        parser.error(f"--{prefix}points {count}: must be from 1 to {MOST_ROWS:,}")
     return np.linspace(start, stop, count)
 
 

@@ -10,8 +10,8 @@ import numpy as np
 
 from . import _ridgecal
 from ._arguments import real
-from ._arrays import (BAND_NAMES, CP_STATUS_NAMES, CUTOFF_STATUS_NAMES, as_array, broadcast, call,
-                      definition_code, guide_args, names, shaped, wall_args)
+from ._arrays import (BAND_NAMES, CP_STATUS_NAMES, CUTOFF_STATUS_NAMES, DEFAULT_DEFINITION, as_array, broadcast,
+                      call, definition_code, guide_args, names, shaped, wall_args)
 from ._errors import InvalidInput
 from .guide import Guide, Wall
 from .tables import default_wall
@@ -73,7 +73,7 @@ class CrossSection:
     def bandwidth_ratio(self):
         return self.te20_cutoff / self.te10_cutoff
 
-    def impedance(self, definition="pv"):
+    def impedance(self, definition=DEFAULT_DEFINITION):
         """The impedance of one definition at infinite frequency.
 
         Parameters
@@ -213,7 +213,7 @@ class FrequencyResponse:
     def te20_cutoff(self):
         return self.section.te20_cutoff
 
-    def impedance(self, definition="pv"):
+    def impedance(self, definition=DEFAULT_DEFINITION):
         """The impedance of one definition at every frequency.
 
         Parameters
@@ -245,7 +245,7 @@ class FrequencyResponse:
         return self.alpha + 1j * self.beta
 
 
-def frequency_response(guide, frequency, wall=None, definition="pv", cp_wall=None,
+def frequency_response(guide, frequency, wall=None, definition=DEFAULT_DEFINITION, cp_wall=None,
                        breakdown_field=DEFAULT_BREAKDOWN_FIELD):
     """A cross-section at operating frequencies: wavelength, impedances, peak
     power, conductor loss and the line parameters gamma and z0.
@@ -318,7 +318,7 @@ def frequency_response(guide, frequency, wall=None, definition="pv", cp_wall=Non
     )
 
 
-def line_parameters(guide, frequency, wall=None, definition="pv"):
+def line_parameters(guide, frequency, wall=None, definition=DEFAULT_DEFINITION):
     """The guide as a transmission line: propagation constant and
     characteristic impedance per frequency, the (gamma, z0) pair that circuit
     and network tools take for a line.

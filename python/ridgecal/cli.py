@@ -1,11 +1,11 @@
 """``python3 -m ridgecal``: the figures of ridgecal.plot from the command line.
 
-    python3 -m ridgecal sweep --size WRD-750 --from 6 --to 20 --step 0.05 --plot sweep.png
+    python3 -m ridgecal sweep --size WRD-750 --from 6 --to 20 --step 0.05 --frequency 10 --plot sweep.pdf
     python3 -m ridgecal synth --size WRD-750 --frequency 10 --impedance-from 20 --impedance-to 300 --plot synth.png
     python3 -m ridgecal chart --size WRD-750 --frequency 10 --kind pv --plot chart.png
     python3 -m ridgecal chart --width 0.691 --height 0.321 --gap-from 0.02 --gap-to 0.3 \
                               --ridge-width-from 0.05 --ridge-width-to 0.5 --frequency 10 --plot chart.svg
-    python3 -m ridgecal field --size WRD-750 --mode 0 --quantity e --plot field.svg
+    python3 -m ridgecal field --size WRD-750 --mode 1 --quantity e --plot field.pdf
 
 Exit status: 0 done, 2 an input refused, 1 another failure.
 """
@@ -15,24 +15,30 @@ import sys
 
 import numpy as np
 
-from ._cli_options import (GHZ, LENGTH_UNITS, add_guide_options, add_output_options, add_range_options,
-                           add_wall_options, guide_from, range_values, wall_from)
+from ._cli_options import (add_guide_options, add_output_options, add_range_options, add_wall_options,
+                           guide_from, range_values, wall_from)
+from ._arrays import DEFAULT_DEFINITION, DEFINITIONS
 from ._errors import InvalidInput
+from ._limits import MODES_MAX
+from .fullwave import FIRST_MODE_NUMBER
+from ._units import HERTZ_PER_GHZ as GHZ
+from ._units import LENGTH_UNITS
 
-_KINDS = ["pi", "vi", "pv"]
+_KINDS = list(DEFINITIONS)
 
 # The option that gave each field the binding may refuse.
 _OPTIONS = {"width": "--width", "height": "--height", "ridge_gap": "--gap", "ridge_width": "--ridge-width",
             "frequency": "--frequency, --from, --to", "impedance": "--impedance-from, --impedance-to",
             "size": "--size", "material": "--material", "finish": "--finish", "path": "--plot",
-            "mode": "--mode", "nx": "--nx", "ny": "--ny"}
+            "mode": "--mode", "nx": "--nx", "ny": "--ny", "design_frequency": "--frequency", "design": "--gap"}
 
 
 def _sweep(args, parser, plot):
     guide = guide_from(args, parser)
     f = range_values(args, parser, "")
-    return plot.frequency_sweep(guide, None if f is None else f * GHZ, wall=wall_from(args), title=args.title,
-                                path=args.plot)
+    design = None if args.frequency is None else args.frequency * GHZ
+    return plot.frequency_sweep(guide, None if f is None else f * GHZ, wall=wall_from(args),
+                                design_frequency=design, title=args.title, path=args.plot)
 
 
 def _synth(args, parser, plot):
@@ -60,8 +66,10 @@ def _chart(args, parser, plot):
 
 def _field(args, parser, plot):
     guide = guide_from(args, parser)
-    return plot.mode_field(guide, mode=args.mode, quantity=args.quantity, nx=args.nx, ny=args.ny,
-                           unit=_axis_unit(args), title=args.title, path=args.plot)
+    if not FIRST_MODE_NUMBER <= args.mode <= MODES_MAX:
+        parser.error(f"--mode {args.mode}: must be from {FIRST_MODE_NUMBER} to {MODES_MAX}")
+    return plot.mode_field(guide, mode=args.mode - FIRST_MODE_NUMBER, quantity=args.quantity, nx=args.nx,
+                           ny=args.ny, unit=_axis_unit(args), title=args.title, path=args.plot)
 
 
 def _axis_unit(args):
@@ -79,6 +87,7 @@ def parser():
     add_guide_options(s)
     add_wall_options(s)
     add_range_options(s, "", "frequency", "GHz; default 0.9 × TE10 cutoff to 1.1 × TE20 cutoff", 400)
+    s.add_argument("--frequency", type=float, metavar="GHZ", help="design frequency to mark")
     add_output_options(s)
     s.set_defaults(run=_sweep, parser=s)
 
@@ -95,7 +104,8 @@ def parser():
                                      "(the guide's own gap and ridge width marked, when given)")
     add_guide_options(s)
     s.add_argument("--frequency", type=float, metavar="GHZ", help="frequency of the impedance (default infinite)")
-    s.add_argument("--kind", choices=_KINDS, default="pv", help="impedance definition (default pv)")
+    s.add_argument("--kind", choices=_KINDS, default=DEFAULT_DEFINITION,
+                   help=f"impedance definition (default {DEFAULT_DEFINITION})")
     add_range_options(s, "gap-", "ridge gap", "--unit; default 4 % to 96 % of the height", 41)
     add_range_options(s, "ridge-width-", "ridge width", "--unit; default 8 % to 80 % of the width", 41)
     s.add_argument("--levels", type=float, nargs="+", metavar="OHM", help="impedance contour levels")
@@ -104,7 +114,9 @@ def parser():
 
     s = sub.add_parser("field", help="a mode's field over the cross-section (full-wave solver)")
     add_guide_options(s)
-    s.add_argument("--mode", type=int, default=0, help="mode index by cutoff, 0 = TE10 (default 0)")
+    s.add_argument("--mode", type=int, default=FIRST_MODE_NUMBER, metavar="N",
+                   help=f"mode number by cutoff as the check numbers them, {FIRST_MODE_NUMBER} the lowest "
+                        f"(TE10 in most guides), to {MODES_MAX} (default {FIRST_MODE_NUMBER})")
     s.add_argument("--quantity", choices=["e", "hz"], default="e", help="|E| or Hz (default e)")
     s.add_argument("--nx", type=int, default=161, help="grid points across the width (default 161)")
     s.add_argument("--ny", type=int, default=81, help="grid points up the height (default 81)")

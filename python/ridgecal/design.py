@@ -9,8 +9,9 @@ import numpy as np
 
 from . import _ridgecal
 from ._arguments import real
-from ._arrays import (BAND_NAMES, SENSITIVITY_STATUS_NAMES, SYNTHESIS_STATUS_NAMES, as_array, broadcast,
-                      call, definition_code, guide_args, names, shaped, wall_args)
+from ._arrays import (BAND_NAMES, DEFAULT_DEFINITION, SENSITIVITY_STATUS_NAMES, SYNTHESIS_STATUS_NAMES,
+                      as_array, broadcast, call, definition_code, guide_args, names, shaped, wall_args)
+from ._statuses import SYNTHESIS_FOUND
 from .analysis import DEFAULT_BREAKDOWN_FIELD
 from .guide import Guide
 from .tables import default_wall
@@ -73,13 +74,13 @@ class GapSynthesis:
             element's status is not 'found'.
         """
         status = np.asarray(self.status)[index]
-        if status != "found":
+        if status != SYNTHESIS_FOUND:
             raise ValueError(f"no gap at {index}: status {status}")
         return self.guide.replace(ridge_gap=float(np.asarray(self.ridge_gap)[index]),
                                   ridge_width=float(np.asarray(self.ridge_width)[index]))
 
 
-def synthesize_gap(guide, impedance, frequency, definition="pv", ridge_width=None,
+def synthesize_gap(guide, impedance, frequency, definition=DEFAULT_DEFINITION, ridge_width=None,
                    breakdown_field=DEFAULT_BREAKDOWN_FIELD):
     """The ridge gap that gives a desired impedance.
 
@@ -93,7 +94,10 @@ def synthesize_gap(guide, impedance, frequency, definition="pv", ridge_width=Non
     frequency : float or array_like
         Frequency at which the impedance is wanted, Hz.
     definition : {'pv', 'pi', 'vi'}, optional
-        Impedance definition of the target; default Z(P,V).
+        Impedance definition of the target. Default 'pv', Z(P,V) = V²/2P
+        with V across the ridge gap: it is the definition that stays finite
+        across the guides the model takes and matches measured impedances
+        best, and the gap voltage is the one a coaxial or planar launch sees.
     ridge_width : float or array_like, optional
         Ridge widths, m; default the guide's.
     breakdown_field : float, optional
@@ -195,7 +199,7 @@ class DesignGrid:
     def z(self):
         return self.impedance(self.definition)
 
-    def impedance(self, definition="pv"):
+    def impedance(self, definition=DEFAULT_DEFINITION):
         """The impedance of one definition over the grid.
 
         Parameters
@@ -211,7 +215,7 @@ class DesignGrid:
         return getattr(self, "z_" + str(definition).lower())
 
 
-def design_grid(guide, ridge_gap, ridge_width, frequency=None, wall=None, definition="pv",
+def design_grid(guide, ridge_gap, ridge_width, frequency=None, wall=None, definition=DEFAULT_DEFINITION,
                 breakdown_field=DEFAULT_BREAKDOWN_FIELD):
     """Cutoffs and impedances of the guide over ridge gaps and ridge widths:
     the numbers behind a design chart.
@@ -306,7 +310,7 @@ class Sensitivity:
     status: np.ndarray
 
 
-def sensitivity(guide, frequency, definition="pv"):
+def sensitivity(guide, frequency, definition=DEFAULT_DEFINITION):
     """Sensitivity of an impedance to each dimension of the guide.
 
     Parameters
@@ -316,7 +320,9 @@ def sensitivity(guide, frequency, definition="pv"):
     frequency : float or array_like
         Hz.
     definition : {'pv', 'pi', 'vi'}, optional
-        Impedance definition; default Z(P,V).
+        Impedance definition. Default 'pv', Z(P,V): the definition that
+        stays finite across the guides the model takes and matches measured
+        impedances best (see :func:`synthesize_gap`).
 
     Returns
     -------

@@ -9,7 +9,15 @@ import numpy as np
 from . import _ridgecal
 from ._arguments import callback, real, whole
 from ._arrays import guide_args
+from ._limits import CHECK_DEFAULTS, MODES_MAX, MODES_MIN, TOLERANCE_MAX, TOLERANCE_MIN
 from .analysis import CrossSection, _section
+
+_D = CHECK_DEFAULTS
+
+FIRST_MODE_NUMBER = 1
+"""The number the check, the command line and the figures give the lowest
+mode: they count from 1 (mode 1 = TE10 in most guides), while the ``mode``
+index of :func:`mode_field` counts from 0. Index i is mode i + FIRST_MODE_NUMBER."""
 
 
 @dataclass(frozen=True)
@@ -158,8 +166,9 @@ def _comparison(d):
     return None if d is None else Comparison(**d)
 
 
-def check(guide, modes=6, tolerance=1e-4, cutoff_threshold=0.5, te20_threshold=1.0,
-          impedance_threshold=3.0, max_unknowns=400000, time_limit=300.0, progress=None):
+def check(guide, modes=_D["modes"], tolerance=_D["tolerance"], cutoff_threshold=_D["cutoff_threshold"],
+          te20_threshold=_D["te20_threshold"], impedance_threshold=_D["impedance_threshold"],
+          max_unknowns=_D["max_unknowns"], time_limit=_D["time_limit"], progress=None):
     """Solves the cross-section with the full-wave mode solver and compares
     the closed form with it.
 
@@ -168,19 +177,23 @@ def check(guide, modes=6, tolerance=1e-4, cutoff_threshold=0.5, te20_threshold=1
     guide : Guide
         Cross-section, m.
     modes : int, optional
-        Full-wave modes to find, 2 to 20.
+        Full-wave modes to find, {modes_min} to {modes_max}; default {modes}.
+        The check numbers them from 1 (mode 1 the lowest cutoff).
     tolerance : float, optional
-        Relative error aimed at on the full-wave cutoffs, 1e-7 to 0.1.
+        Relative error aimed at on the full-wave cutoffs (no unit),
+        {tolerance_min:g} to {tolerance_max:g}; default {tolerance:g}.
     cutoff_threshold, te20_threshold, impedance_threshold : float, optional
         Differences (%) above which the TE10 cutoff, the TE20 cutoff and
-        each impedance are warned about.
+        each impedance are warned about; defaults {cutoff_threshold:g}, {te20_threshold:g}
+        and {impedance_threshold:g} %.
     max_unknowns : int, optional
         The bound on the solver's work: unknowns of the largest eigenproblem
         of one symmetry class, 1000 to 4,000,000. It decides where refinement
         stops, so the result does not depend on the machine or its load.
+        Default {max_unknowns:,}.
     time_limit : float, optional
-        Seconds; a last guard. Passing it raises RuntimeError saying so,
-        never returns a smaller result.
+        Seconds; a last guard (default {time_limit:g} s). Passing it raises
+        RuntimeError saying so, never returns a smaller result.
     progress : callable, optional
         Called now and then as ``progress(done, stage)`` with the share of
         the work done (0..1) and a stage name. An exception it raises stops
@@ -219,6 +232,10 @@ def check(guide, modes=6, tolerance=1e-4, cutoff_threshold=0.5, te20_threshold=1
     )
 
 
+check.__doc__ = check.__doc__.format(modes_min=MODES_MIN, modes_max=MODES_MAX, tolerance_min=TOLERANCE_MIN,
+                                     tolerance_max=TOLERANCE_MAX, **CHECK_DEFAULTS)
+
+
 @dataclass(frozen=True, eq=False)
 class ModeField:
     """A mode's field over the cross-section, for plots.
@@ -254,8 +271,10 @@ def mode_field(guide, mode=0, nx=161, ny=81):
     guide : Guide
         Cross-section, m.
     mode : int, optional
-        Mode index in ascending cutoff, 0 (the lowest: TE10 in most guides)
-        to 19.
+        Mode index in ascending cutoff from 0 (the lowest: TE10 in most
+        guides) to {last}. The index counts from 0 as Python does; the check
+        and the figures number modes from 1, so index i is the check's mode
+        i + 1, ``check(guide).modes[i]``.
     nx, ny : int, optional
         Grid points across the width and up the height, 2 to 2000.
 
@@ -274,3 +293,6 @@ def mode_field(guide, mode=0, nx=161, ny=81):
     """
     d = _ridgecal.mode_field(guide_args(guide), whole("mode", mode), whole("nx", nx), whole("ny", ny))
     return ModeField(guide=guide, mode=Mode(**d["mode"]), x=d["x"], y=d["y"], hz=d["hz"], e=d["e"])
+
+
+mode_field.__doc__ = mode_field.__doc__.format(last=MODES_MAX - 1)

@@ -6,9 +6,7 @@ from dataclasses import replace as _replace
 from . import _ridgecal
 from ._arguments import real
 from ._errors import InvalidInput
-
-METRES_PER_INCH = 0.0254
-METRES_PER_MM = 1e-3
+from ._units import METRES_PER_INCH, METRES_PER_MM
 
 _RIDGES = {"double": 1, "single": 2}
 

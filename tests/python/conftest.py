@@ -1,6 +1,7 @@
-"""Shared fixtures: the guides the tests use and the built programs."""
+"""Shared fixtures: the guides the tests use, the built programs, and the
+status words, taken from the module's tables (by code) so that the tests
+follow the words the binding gives."""
 
-import functools
 import os
 import pathlib
 import shutil
@@ -20,6 +21,12 @@ import pytest  # noqa: E402
 import ridgecal  # noqa: E402
 
 REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
+
+BELOW_CUTOFF, SINGLE_MODE, MULTIMODE, PROPAGATING, BAND_UNKNOWN = ridgecal.BAND_NAMES
+CUTOFF_FOUND, CLOSED_FORM, CUTOFF_SEARCH_FAILED = ridgecal.CUTOFF_STATUS_NAMES
+CP_NOT_REQUESTED, CP_FOUND, CP_BELOW_CUTOFF, CP_NO_POINT, CP_UNDEFINED, CP_SEARCH_FAILED = ridgecal.CP_STATUS_NAMES
+FOUND, ABOVE_REACH, BELOW_REACH = ridgecal.SYNTHESIS_STATUS_NAMES
+COMPUTED, SENSITIVITY_BELOW_CUTOFF, NEAR_CUTOFF, SENSITIVITY_UNKNOWN = ridgecal.SENSITIVITY_STATUS_NAMES
 
 
 @pytest.fixture
@@ -57,14 +64,3 @@ def run_python(*args, cwd=None):
     return subprocess.run([sys.executable, *args], capture_output=True, text=True, env=env, cwd=cwd,
                           timeout=120)
 
-
-@functools.lru_cache(maxsize=None)
-def fullwave_available():
-    """Whether the full-wave solver is in this build (it raises 'not built' until it is)."""
-    try:
-        ridgecal.mode_field(ridgecal.Guide.standard("WRD-750"), nx=2, ny=2)
-    except RuntimeError as e:
-        if "not built" in str(e):
-            return False
-        raise
-    return True

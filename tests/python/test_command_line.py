@@ -31,6 +31,24 @@ def test_each_subcommand_writes_its_figure(args, tmp_path, capsys):
     assert out.read_bytes()[:4] == b"\x89PNG"
 
 
+@pytest.mark.parametrize("suffix, magic", [(".pdf", b"%PDF-"), (".svg", b"<?xml")])
+def test_figures_in_pdf_and_svg(tmp_path, capsys, suffix, magic):
+    out = tmp_path / f"sweep{suffix}"
+    status, err = run(["sweep", "--size", "WRD-750", "--points", "41", "--from", "6", "--to", "20",
+                       "--frequency", "10", "--plot", str(out)], capsys)
+    assert status == 0, err
+    assert out.read_bytes().startswith(magic)
+
+
+def test_field_numbers_modes_from_one(tmp_path, capsys):
+    import matplotlib.pyplot as plt
+
+    status, err = run(["field", "--size", "WRD-750", "--mode", "1", "--nx", "21", "--ny", "11",
+                       "--plot", str(tmp_path / "field.png")], capsys)
+    assert status == 0, err
+    assert plt.gcf().axes[0].get_title().startswith("Mode 1: TE10,")
+
+
 def test_options_describe_the_guide(tmp_path, capsys):
     # --size's dimensions, --gap in mm overriding its gap: the title says so.
     out = tmp_path / "sweep.svg"
@@ -63,12 +81,25 @@ def test_a_chart_of_the_outer_dimensions_spans_its_ranges_without_a_design_point
     (["sweep", "--size", "WRD-750", "--points", "9"], "--points need --from and --to"),
     (["synth", "--size", "WRD-750", "--frequency", "10", "--impedance-from", "90", "--impedance-to", "20"],
      "--impedance-to must not be below --impedance-from"),
+    (["sweep", "--size", "WRD-750", "--from", "6", "--to", "20", "--step", "1e-9"],
+     "more than the limit of 10,000,000"),
+    (["sweep", "--size", "WRD-750", "--from", "6", "--to", "20", "--points", "0"],
+     "--points 0: must be from 1 to 10,000,000"),
+    (["field", "--size", "WRD-750", "--mode", "0"], "--mode 0: must be from 1 to 20"),
+    (["field", "--size", "WRD-750", "--mode", "21"], "--mode 21: must be from 1 to 20"),
 ])
 def test_refusals_exit_2_with_one_message(args, message, tmp_path, capsys):
     out = tmp_path / "x.png"
     status, err = run([*args, "--plot", str(out)], capsys)
     assert status == 2
     assert message in err
+    assert not out.exists()
+
+
+def test_a_figure_file_of_another_type_is_refused(tmp_path, capsys):
+    out = tmp_path / "sweep.jpg"
+    status, err = run(["sweep", "--size", "WRD-750", "--plot", str(out)], capsys)
+    assert status == 2 and "must end in .png, .pdf or .svg (--plot)" in err
     assert not out.exists()
 
 

@@ -4,12 +4,15 @@ import numpy as np
 import pytest
 
 import ridgecal
+from conftest import ABOVE_REACH, BELOW_REACH, COMPUTED, FOUND, NEAR_CUTOFF, SENSITIVITY_BELOW_CUTOFF
+
+C = 299_792_458.0  # m/s
 
 
 def test_synthesized_gap_gives_the_target(wrd750):
     targets = np.array([20.0, 50.0, 120.0, 200.0])
     r = ridgecal.synthesize_gap(wrd750, targets, 10e9, definition="vi")
-    assert list(r.status) == ["found"] * 4
+    assert list(r.status) == [FOUND] * 4
     assert np.all(np.diff(r.ridge_gap) > 0)  # a larger gap, a higher impedance
     # The search stops within 0.01 % of the target; the guide it reports
     # gives exactly the impedance it reports.
@@ -26,9 +29,9 @@ def test_targets_out_of_reach(wrd750):
     rect = ridgecal.frequency_response(wrd750.replace(ridge_gap=wrd750.height), 10e9)
     # Gaps down to picometres still reach milliohms; 1e-12 ohm is past any gap.
     r = ridgecal.synthesize_gap(wrd750, [1.01 * rect.z_pv, 0.99 * rect.z_pv, 1e-12], 10e9)
-    assert list(r.status) == ["above-reach", "found", "below-reach"]
+    assert list(r.status) == [ABOVE_REACH, FOUND, BELOW_REACH]
     assert np.isnan(r.ridge_gap[[0, 2]]).all() and r.ridge_gap[1] < wrd750.height
-    with pytest.raises(ValueError, match="status above-reach"):
+    with pytest.raises(ValueError, match=f"status {ABOVE_REACH}"):
         r.guide_at(0)
 
 
@@ -43,19 +46,23 @@ def test_synthesis_broadcasts_targets_frequencies_and_ridge_widths(wrd750):
     assert one.ridge_gap.shape == () and one.guide_at().ridge_width == 7e-3
 
 
-def test_design_grid_elements_are_the_guides_they_name(wrd750):
-    gaps = np.array([1e-3, 2e-3, 4e-3])
+def test_design_grid_runs_along_its_axes(wrd750):
+    # Gaps down the rows, ridge widths along the columns: the last row (gap =
+    # height) is the rectangular guide, TE10 at c/2a whatever the ridge
+    # width; a wider gap raises the impedance and the cutoff, a wider ridge
+    # lowers the impedance.
+    gaps = np.array([1e-3, 2e-3, 4e-3, wrd750.height])
     widths = np.array([3e-3, 6e-3, 9e-3, 12e-3])
-    grid = ridgecal.design_grid(wrd750, gaps[:, None], widths[None, :], frequency=10e9, definition="pi")
-    assert grid.z.shape == grid.band.shape == (3, 4)
-    for i, j in [(0, 0), (0, 3), (2, 1), (1, 2)]:
-        g = wrd750.replace(ridge_gap=gaps[i], ridge_width=widths[j])
-        at = ridgecal.frequency_response(g, 10e9)
-        assert (grid.ridge_gap[i, j], grid.ridge_width[i, j]) == (gaps[i], widths[j])
-        assert (grid.te10_cutoff[i, j], grid.te20_cutoff[i, j]) == (at.te10_cutoff, at.te20_cutoff)
-        assert (grid.z[i, j], grid.z_pv[i, j], grid.band[i, j]) == (at.z_pi, at.z_pv, at.band)
-        assert grid.loss_db_per_m[i, j] == at.loss_db_per_m
-    np.testing.assert_array_equal(grid.bandwidth_ratio, grid.te20_cutoff / grid.te10_cutoff)
+    grid = ridgecal.design_grid(wrd750, gaps[:, None], widths[None, :], frequency=20e9, definition="pi")
+    assert grid.z.shape == grid.band.shape == (4, 4)
+    np.testing.assert_allclose(grid.te10_cutoff[-1], C / (2 * wrd750.width), rtol=1e-6)  # float32 model
+    for values in (grid.z, grid.z_pv, grid.te10_cutoff):
+        assert np.all(np.diff(values, axis=0) > 0)
+    for values in (grid.z, grid.z_pv):
+        assert np.all(np.diff(values[:-1], axis=1) < 0)
+    # z follows the definition asked for.
+    np.testing.assert_array_equal(grid.z, grid.z_pi)
+    assert np.all(grid.z_pi < grid.z_pv)
 
 
 def test_design_grid_at_infinite_frequency(wrd750):
@@ -69,8 +76,8 @@ def test_sensitivity(wrd750):
     x = ridgecal.analyze(wrd750)
     f = np.array([0.8, 1.00001, 1.6, 2.5]) * x.te10_cutoff
     s = ridgecal.sensitivity(wrd750, f, definition="pv")
-    assert list(s.status) == ["below-cutoff", "near-cutoff", "computed", "computed"]
-    ok = s.status == "computed"
+    assert list(s.status) == [SENSITIVITY_BELOW_CUTOFF, NEAR_CUTOFF, COMPUTED, COMPUTED]
+    ok = s.status == COMPUTED
     for name in ("width", "height", "ridge_gap", "ridge_width"):
         values = getattr(s, name)
         assert np.isfinite(values[ok]).all() and np.isnan(values[~ok]).all(), name

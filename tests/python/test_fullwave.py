@@ -1,12 +1,9 @@
-"""The full-wave check and mode fields, when the solver is in the build."""
+"""The full-wave check and mode fields."""
 
 import numpy as np
 import pytest
 
 import ridgecal
-from conftest import fullwave_available
-
-pytestmark = pytest.mark.skipif(not fullwave_available(), reason="full-wave solver not built")
 
 
 def test_check_of_a_standard_size(wrd750):
@@ -15,6 +12,9 @@ def test_check_of_a_standard_size(wrd750):
     assert c.closed_form == ridgecal.analyze(wrd750)
     assert c.modes[0].type == "TE10" and len(c.modes) == 6
     assert [m.cutoff for m in c.modes] == sorted(m.cutoff for m in c.modes)
+    # A double ridge is symmetric about mid-height: every mode's Hz is even or
+    # odd there, and TE10's is even.
+    assert c.modes[0].horizontal_parity == 1 and all(m.horizontal_parity in (1, -1) for m in c.modes)
     # The closed form is good for WRD-750: within the default thresholds.
     assert c.te10_cutoff.fullwave == c.modes[0].cutoff
     assert c.te10_cutoff.closed_form == c.closed_form.te10_cutoff
@@ -78,7 +78,9 @@ def test_single_ridge_compares_both_walls(single_ridge):
     c = ridgecal.check(single_ridge, modes=3)
     assert len(c.modes) == 3
     assert c.z_vi_flat_wall is not None and c.z_pi_flat_wall is not None
-    assert all(m.horizontal_parity == 0 for m in c.modes)
+    # Two figures, not one copied: in this guide the flat wall carries less
+    # of the longitudinal current than the ridge wall, so its Z(V,I) is the higher.
+    assert c.z_vi_flat_wall.fullwave > c.z_vi.fullwave
 
 
 def test_mode_field_grid_and_metal(wrd750):

@@ -35,9 +35,9 @@ UNITS = {
     "GHz": lambda v: v / 1e9, "ohm": lambda v: v, "in": lambda m: m / 0.0254, "mm": lambda m: m / 1e-3,
     "dB/ft": lambda v: v * 0.3048, "dB/m": lambda v: v, "kW": lambda w: w / 1e3,
 }
-# Our band names and the words the program's status column starts with.
-STATUS = {"below-cutoff": "below cutoff", "single-mode": "single-mode", "multimode": "multimode",
-          "propagating": "propagating", "unknown": "TE10 cutoff not known"}
+# The program's status column starts with the band's name; where the
+# module's name still differs from the program's word, the word.
+PROGRAM_WORDS = {"below-cutoff": "below cutoff", "unknown": "TE10 cutoff not known"}
 
 # The program reads each dimension as a float in the user's unit, then
 # converts it to metres in double: the second case's guide is built the same way.
@@ -54,8 +54,6 @@ CASES = [
 
 def run_sweep(exe, args):
     done = subprocess.run([exe, "sweep", *args, "--format", "csv"], capture_output=True, text=True, timeout=60)
-    if done.returncode != 0 and "no subcommands" in done.stderr + done.stdout:
-        pytest.skip("this build of the ridgecal program has no subcommands yet")
     assert done.returncode == 0, done.stderr
     return list(csv.reader(io.StringIO(done.stdout)))
 
@@ -83,4 +81,4 @@ def test_sweep_matches(ridgecal_exe, args, guide, wall):
         ulp = np.spacing(np.abs(theirs[ok]))
         assert np.all(np.abs(ours[ok] - theirs[ok]) <= ulp), name
     status = header.index("status")
-    assert all(row[status].startswith(STATUS[band]) for row, band in zip(rows, r.band))
+    assert all(row[status].startswith(PROGRAM_WORDS.get(band, band)) for row, band in zip(rows, r.band))

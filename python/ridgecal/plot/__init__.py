@@ -1,5 +1,5 @@
 """Figures of ridge waveguides (matplotlib). Each function returns the
-Figure and, given ``path``, saves it as PNG or SVG by the extension. Without
+Figure and, given ``path``, saves it as PNG, PDF or SVG by the extension. Without
 a display (and without MPLBACKEND set) they draw with the Agg backend.
 
 frequency_sweep    impedances and loss against frequency, cutoffs marked

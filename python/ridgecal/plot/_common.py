@@ -6,7 +6,11 @@ import sys
 
 import matplotlib
 
+from .._arrays import DEFINITION_LABELS
 from .._errors import InvalidInput
+from .._figure_formats import FIGURE_EXTENSIONS, PNG_DPI, extensions_text
+from .._units import HERTZ_PER_GHZ as GHZ
+from .._units import LENGTH_UNITS
 
 
 def _has_display():
@@ -21,10 +25,7 @@ if not os.environ.get("MPLBACKEND") and not _has_display():
 
 import matplotlib.pyplot as plt  # noqa: E402  (after the backend choice)
 
-GHZ = 1e9
-LENGTH_UNITS = {"mm": 1e-3, "in": 0.0254}
 IMPEDANCE_COLOURS = {"pi": "tab:blue", "vi": "tab:orange", "pv": "tab:green"}
-IMPEDANCE_LABELS = {"pi": "Z(P,I)", "vi": "Z(V,I)", "pv": "Z(P,V)"}
 
 
 def new_figure(**kwargs):
@@ -51,6 +52,22 @@ def legend_below(ax, columns=2):
                      frameon=False)
 
 
+def legend_beside(ax):
+    """Puts an axes' legend to its right, outside it: clear of the curves and
+    of marker lines wherever they fall.
+
+    Parameters
+    ----------
+    ax : matplotlib.axes.Axes
+
+    Returns
+    -------
+    matplotlib.legend.Legend
+    """
+    return ax.legend(loc="upper left", bbox_to_anchor=(1.02, 1.0), borderaxespad=0.0, fontsize=9,
+                     frameon=False)
+
+
 def length_scale(unit):
     """Metres per unit of 'mm' or 'in'."""
     if unit not in LENGTH_UNITS:
@@ -59,13 +76,27 @@ def length_scale(unit):
 
 
 def save(fig, path):
-    """Saves the figure as PNG or SVG by the path's extension; returns the figure."""
+    """Saves the figure as PNG, PDF or SVG by the path's extension.
+
+    Parameters
+    ----------
+    fig : matplotlib.figure.Figure
+    path : str or path-like or None
+        File to write; its extension (any case) chooses the format. None
+        saves nothing.
+
+    Returns
+    -------
+    matplotlib.figure.Figure
+        The figure. Raises ``InvalidInput`` (field ``path``) for another
+        extension, before anything is written.
+    """
     if path is None:
         return fig
     ext = os.path.splitext(str(path))[1].lower()
-    if ext not in (".png", ".svg"):
-        raise InvalidInput("path", str(path), "", "must end in .png or .svg")
-    fig.savefig(path, dpi=110 if ext == ".png" else None)
+    if ext not in FIGURE_EXTENSIONS:
+        raise InvalidInput("path", str(path), "", f"must end in {extensions_text()}")
+    fig.savefig(path, format=ext[1:], dpi=PNG_DPI if ext == ".png" else None)
     return fig
 
 

@@ -3,9 +3,11 @@ ratio over ridge gap × ridge width."""
 
 import numpy as np
 
+from .._arrays import DEFAULT_DEFINITION
+from .._statuses import BAND_BELOW_CUTOFF
 from ..design import design_grid
 from ..guide import Guide
-from ._common import GHZ, IMPEDANCE_LABELS, legend_below, length_scale, new_figure, save
+from ._common import DEFINITION_LABELS, GHZ, legend_below, length_scale, new_figure, save
 
 # Impedance levels by decade: near-even steps on a log scale, as charts of
 # impedance against gap read best (the gap sets Z roughly in proportion).
@@ -13,6 +15,13 @@ from ._common import GHZ, IMPEDANCE_LABELS, legend_below, length_scale, new_figu
 _STEP_SETS = ([1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 7.5], [1.0, 1.5, 2.0, 3.0, 5.0, 7.5],
               [1.0, 2.0, 5.0], [1.0])
 _MOST_LEVELS = 12
+# Labels on at most this many contours of each set, spread over the set, so
+# that labels of neighbouring contours do not crowd into one another.
+_MOST_LABELLED = 6
+# Points of clear line on either side of a contour label.
+_LABEL_SPACING = 6
+# The gap axis is logarithmic when its largest gap is this many times its smallest.
+LOG_AXIS_SPAN = 10.0
 
 
 def impedance_levels(z):
@@ -42,6 +51,32 @@ def ratio_levels(ratio):
     return levels[(levels >= lo) & (levels <= hi)]
 
 
+def labelled_levels(levels, most=_MOST_LABELLED):
+    """Every k-th contour level, k the smallest that leaves at most `most`."""
+    levels = np.asarray(levels)
+    every = max(1, int(np.ceil(levels.size / most)))
+    return levels[::every]
+
+
+def _label(ax, contours, fmt):
+    """Labels a spread of a contour set's levels, the line broken around each label."""
+    drawn = np.asarray(contours.levels)
+    if drawn.size:
+        ax.clabel(contours, levels=labelled_levels(drawn), fmt=fmt, fontsize=8, inline=True,
+                  inline_spacing=_LABEL_SPACING)
+
+
+def _log_axis(axis):
+    """A logarithmic axis ticked at 1-2-5 steps, read as plain numbers (0.05,
+    not 5 × 10⁻²)."""
+    from matplotlib.ticker import FuncFormatter, LogLocator, NullFormatter
+
+    axis.axes.set_yscale("log")
+    axis.set_major_locator(LogLocator(subs=(1.0, 2.0, 5.0)))
+    axis.set_major_formatter(FuncFormatter(lambda value, _: f"{value:g}"))
+    axis.set_minor_formatter(NullFormatter())
+
+
 def _tag(contours, gid):
     """Names a contour set's artists (one artist from matplotlib 3.8, a collection per level before)."""
     for artist in ([contours] if hasattr(contours, "set_gid") else contours.collections):
@@ -57,7 +92,7 @@ def chart_grid(guide, ridge_gap=None, ridge_width=None, points=41):
     return gaps.ravel(), widths.ravel()
 
 
-def design_chart(guide, ridge_gap=None, ridge_width=None, frequency=None, definition="pv",
+def design_chart(guide, ridge_gap=None, ridge_width=None, frequency=None, definition=DEFAULT_DEFINITION,
                  z_levels=None, r_levels=None, design=None, unit="mm", grid=None,
                  title=None, path=None):
     """Contours of impedance and of the fc20/fc10 ratio over ridge width
@@ -72,8 +107,9 @@ def design_chart(guide, ridge_gap=None, ridge_width=None, frequency=None, defini
         height and 41 ridge widths from 8 % to 80 % of the width.
     frequency : float, optional
         Hz at which the impedance is taken; None for infinite frequency.
-    definition : {'pv', 'pi', 'vi'}, optional
-        Impedance definition of the contours.
+    definition : {{'pv', 'pi', 'vi'}}, optional
+        Impedance definition of the contours; default Z(P,V), as
+        :func:`ridgecal.synthesize_gap` (which says why).
     z_levels : sequence of float, optional
         Impedance contour levels, ohm; default 1-1.5-2-2.5-3-4-5-6-7.5 steps
         per decade across the grid's range.
@@ -83,20 +119,23 @@ def design_chart(guide, ridge_gap=None, ridge_width=None, frequency=None, defini
     design : Guide or (ridge_gap, ridge_width), optional
         Point to mark, m; default the guide's own gap and ridge width. False
         for none.
-    unit : {'mm', 'in'}, optional
+    unit : {{'mm', 'in'}}, optional
         Unit of both axes.
     grid : DesignGrid, optional
         A grid already computed by :func:`ridgecal.design_grid` over
         ``ridge_gap[:, None]`` × ``ridge_width[None, :]``; saves recomputing.
     title : str, optional
     path : str or path-like, optional
-        Saves the figure there, PNG or SVG by the extension.
+        Saves the figure there, PNG, PDF or SVG by the extension.
 
     Returns
     -------
     matplotlib.figure.Figure
         Solid contours of impedance (ohm), dashed contours of fc20/fc10,
-        the design point as a marker (gid 'design-point').
+        the design point as a marker (gid 'design-point'). The gap axis is
+        logarithmic when the largest gap is {span:g} or more times the
+        smallest (the impedance goes roughly with the gap, so its contours
+        spread evenly); at most {labelled} contours of each set carry a label.
     """
     definition = str(definition).lower()
     k = length_scale(unit)
@@ -111,16 +150,18 @@ def design_chart(guide, ridge_gap=None, ridge_width=None, frequency=None, defini
     xs, ys = widths / k, gaps / k
     z_levels = impedance_levels(z) if z_levels is None else z_levels
     r_levels = ratio_levels(ratio) if r_levels is None else r_levels
+    if ys.size and ys.min() > 0 and ys.max() >= LOG_AXIS_SPAN * ys.min():
+        _log_axis(ax.yaxis)
     zc = ax.contour(xs, ys, z, levels=z_levels, colors="tab:blue", linewidths=1.3)
     _tag(zc, "impedance-contours")
-    ax.clabel(zc, fmt="%g Ω", fontsize=8)
+    _label(ax, zc, "%g Ω")
     rc = ax.contour(xs, ys, ratio, levels=r_levels, colors="tab:red", linewidths=1.1, linestyles="--")
     _tag(rc, "ratio-contours")
-    ax.clabel(rc, fmt="%g", fontsize=8)
-    ax.plot([], [], color="tab:blue", lw=1.3, label=f"{IMPEDANCE_LABELS[definition]} (Ω)")
+    _label(ax, rc, "%g")
+    ax.plot([], [], color="tab:blue", lw=1.3, label=f"{DEFINITION_LABELS[definition]} (Ω)")
     ax.plot([], [], color="tab:red", lw=1.1, ls="--", label="fc20 / fc10")
-    if grid.band is not None and np.any(grid.band == "below-cutoff"):
-        ax.contourf(xs, ys, (grid.band == "below-cutoff").astype(float), levels=[0.5, 1.5],
+    if grid.band is not None and np.any(grid.band == BAND_BELOW_CUTOFF):
+        ax.contourf(xs, ys, (grid.band == BAND_BELOW_CUTOFF).astype(float), levels=[0.5, 1.5],
                     colors="none", hatches=["//"])
         ax.fill([], [], facecolor="none", hatch="//", edgecolor="0.3", label="below TE10 cutoff")
 
@@ -132,7 +173,7 @@ def design_chart(guide, ridge_gap=None, ridge_width=None, frequency=None, defini
         ax.plot([s / k], [d / k], marker="*", ms=15, color="black", mec="white", ls="none",
                 gid="design-point",
                 label=f"design: d = {d / k:.3f} {unit}, s = {s / k:.3f} {unit}\n"
-                      f"{IMPEDANCE_LABELS[definition]} = {float(point.z):.1f} Ω, "
+                      f"{DEFINITION_LABELS[definition]} = {float(point.z):.1f} Ω, "
                       f"fc20/fc10 = {float(point.bandwidth_ratio):.3f}")
 
     ax.set_xlabel(f"Ridge width s ({unit})")
@@ -144,3 +185,6 @@ def design_chart(guide, ridge_gap=None, ridge_width=None, frequency=None, defini
                  f"Design chart at {where}: {guide.ridges}-ridge, a = {guide.width / k:.3f}, "
                  f"b = {guide.height / k:.3f} {unit}")
     return save(fig, path)
+
+
+design_chart.__doc__ = design_chart.__doc__.format(span=LOG_AXIS_SPAN, labelled=_MOST_LABELLED)

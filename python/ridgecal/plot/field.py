@@ -2,7 +2,10 @@
 
 import numpy as np
 
+from .._arguments import whole
 from .._errors import InvalidInput
+from .._units import HERTZ_PER_GHZ
+from ..fullwave import FIRST_MODE_NUMBER
 from ..fullwave import mode_field as compute_mode_field
 from ._common import length_scale, metal_outline, new_figure, save
 
@@ -18,7 +21,9 @@ def mode_field(guide, mode=0, quantity="e", nx=161, ny=81, unit="mm", field=None
     guide : Guide
         Cross-section, m.
     mode : int, optional
-        Mode index in ascending cutoff, 0 (TE10) to 19.
+        Mode index in ascending cutoff from 0 (the lowest: TE10 in most
+        guides), as :func:`ridgecal.mode_field` takes it. The figure numbers
+        modes from 1, as the check does: index i is titled "Mode i + 1".
     quantity : {'e', 'hz'}, optional
         |E_t| or Hz, each scaled to a largest magnitude of 1.
     nx, ny : int, optional
@@ -29,13 +34,14 @@ def mode_field(guide, mode=0, quantity="e", nx=161, ny=81, unit="mm", field=None
         A field already computed by :func:`ridgecal.mode_field`.
     title : str, optional
     path : str or path-like, optional
-        Saves the figure there, PNG or SVG by the extension.
+        Saves the figure there, PNG, PDF or SVG by the extension.
 
     Returns
     -------
     matplotlib.figure.Figure
         The field as a colour map (metal grey), the outline as a black line
-        (gid 'metal-outline'), axes in `unit` at equal scale.
+        (gid 'metal-outline'), axes in `unit` at equal scale; titled with
+        the mode's number from 1, type and cutoff (GHz).
     """
     key = str(quantity).lower()
     if key not in _QUANTITIES:
@@ -61,6 +67,7 @@ def mode_field(guide, mode=0, quantity="e", nx=161, ny=81, unit="mm", field=None
     ax.set_ylabel(f"y ({unit})")
     fig.colorbar(mesh, ax=ax, label=label)
     m = field.mode
+    number = whole("mode", mode) + FIRST_MODE_NUMBER
     ax.set_title(title if title is not None else
-                 f"Mode {mode}: {m.type}, cutoff {m.cutoff / 1e9:.4f} GHz ({label.split(' ')[0]})")
+                 f"Mode {number}: {m.type}, cutoff {m.cutoff / HERTZ_PER_GHZ:.4f} GHz ({label.split(' ')[0]})")
     return save(fig, path)

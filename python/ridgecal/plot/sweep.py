@@ -2,8 +2,10 @@
 
 import numpy as np
 
+from .._arguments import real
 from ..analysis import frequency_response
-from ._common import GHZ, IMPEDANCE_COLOURS, IMPEDANCE_LABELS, new_figure, save
+from .._units import METRES_PER_MICROMETRE, METRES_PER_MM, OHM_METRES_PER_MICROOHM_CM
+from ._common import DEFINITION_LABELS, GHZ, IMPEDANCE_COLOURS, legend_beside, new_figure, save
 
 
 def default_frequencies(guide):
@@ -33,9 +35,16 @@ def _mark_cutoffs(ax, te10, te20, lo, hi, label):
                    label="single-mode band" if label else None, gid="single-mode-band")
 
 
-def frequency_sweep(guide, frequency=None, wall=None, title=None, path=None):
+def _mark_design(ax, design_frequency, label):
+    """The design frequency as a dotted vertical line."""
+    ax.axvline(design_frequency / GHZ, color="black", linestyle=":", linewidth=1.4, gid="design-frequency",
+               label=f"design {design_frequency / GHZ:g} GHz" if label else None)
+
+
+def frequency_sweep(guide, frequency=None, wall=None, design_frequency=None, title=None, path=None):
     """Impedances and conductor loss against frequency, with the TE10 and
-    TE20 cutoffs marked and the single-mode band shaded.
+    TE20 cutoffs marked, the single-mode band shaded and, when given, the
+    design frequency marked.
 
     Parameters
     ----------
@@ -46,25 +55,31 @@ def frequency_sweep(guide, frequency=None, wall=None, title=None, path=None):
         TE20 cutoff.
     wall : Wall, optional
         Walls for the loss; default :func:`ridgecal.default_wall`.
+    design_frequency : float, optional
+        Hz; marked as a dotted vertical line on both panels (gid
+        'design-frequency').
     title : str, optional
         Figure title; default the guide's dimensions.
     path : str or path-like, optional
-        Saves the figure there, PNG or SVG by the extension.
+        Saves the figure there, PNG, PDF or SVG by the extension.
 
     Returns
     -------
     matplotlib.figure.Figure
         Two panels sharing the frequency axis (GHz): the impedances Z(P,I),
-        Z(V,I), Z(P,V) (ohm) above, the loss (dB/m) below.
+        Z(V,I), Z(P,V) (ohm) above, the loss (dB/m) below. The legends
+        stand to the right of the panels, clear of the cutoff lines.
     """
     f = default_frequencies(guide) if frequency is None else np.asarray(frequency, dtype=float).ravel()
+    if design_frequency is not None:
+        design_frequency = real("design_frequency", design_frequency, "Hz")
     r = frequency_response(guide, f, wall=wall)
     fig = new_figure(figsize=(8.0, 6.5))
     top, bottom = fig.subplots(2, 1, sharex=True, gridspec_kw={"height_ratios": [3, 2]})
     ghz = f / GHZ
 
     for key in ("pi", "vi", "pv"):
-        top.plot(ghz, r.impedance(key), color=IMPEDANCE_COLOURS[key], lw=1.8, label=IMPEDANCE_LABELS[key])
+        top.plot(ghz, r.impedance(key), color=IMPEDANCE_COLOURS[key], lw=1.8, label=DEFINITION_LABELS[key])
     # The impedances rise without bound at cutoff: scale to the band above it.
     z = np.concatenate([r.z_pi, r.z_vi, r.z_pv])
     z = z[np.isfinite(z)]
@@ -85,14 +100,16 @@ def frequency_sweep(guide, frequency=None, wall=None, title=None, path=None):
 
     for ax, label in ((top, True), (bottom, False)):
         _mark_cutoffs(ax, r.te10_cutoff, r.te20_cutoff, f.min(), f.max(), label)
-    top.legend(loc="upper right", fontsize=9, framealpha=0.9)
-    bottom.legend(loc="upper right", fontsize=9, framealpha=0.9)
+        if design_frequency is not None:
+            _mark_design(ax, design_frequency, label)
+    legend_beside(top)
+    legend_beside(bottom)
     fig.suptitle(title if title is not None else _describe(guide, r.wall))
     return save(fig, path)
 
 
 def _describe(guide, wall):
-    a, b, d, s = (v * 1e3 for v in (guide.width, guide.height, guide.ridge_gap, guide.ridge_width))
+    a, b, d, s = (v / METRES_PER_MM for v in (guide.width, guide.height, guide.ridge_gap, guide.ridge_width))
     return (f"{guide.ridges.capitalize()}-ridge guide a = {a:.3f}, b = {b:.3f}, d = {d:.3f}, "
-            f"s = {s:.3f} mm\nwalls {wall.resistivity * 1e8:.3g} µΩ·cm, roughness "
-            f"{wall.roughness * 1e6:.3g} µm RMS")
+            f"s = {s:.3f} mm\nwalls {wall.resistivity / OHM_METRES_PER_MICROOHM_CM:.3g} µΩ·cm, roughness "
+            f"{wall.roughness / METRES_PER_MICROMETRE:.3g} µm RMS")
