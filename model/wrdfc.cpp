@@ -32,7 +32,7 @@ float residual(float alpha, float by01, float lc10, float pl, float ps) {
 
 // The stepped search from a closed-form start, with the number of steps it
 // took and how it ended.
-detail::SearchResult steppedSearch(float a, float b, float& by01, float d, float& fc10, float& lc10, int m,
+detail::SearchResult steppedTe10Search(float a, float b, float& by01, float d, float& fc10, float& lc10, int m,
                                    float s) {
     using detail::SearchOutcome;
     using detail::SearchResult;
@@ -140,7 +140,7 @@ namespace detail {
 // where it did not, or gave up, the bracketed search on the last branch.
 SearchResult wrdfcSearch(float a, float b, float& by01, float d, float& fc10, float& lc10, int m,
                          float s) {
-    const SearchResult stepped = steppedSearch(a, b, by01, d, fc10, lc10, m, s);
+    const SearchResult stepped = steppedTe10Search(a, b, by01, d, fc10, lc10, m, s);
     if (stepped.outcome == SearchOutcome::closedForm) return stepped;
 
     const float l = a - s;

@@ -26,7 +26,7 @@ float residual(float a, float alpha, const detail::StepHeights& heights, float l
 
 // The stepped search from a closed-form start, with the number of residual
 // evaluations it made and how it ended.
-detail::SearchResult steppedSearch(float a, float b, float d, float& fc20, float lc10, float& lc20, int m,
+detail::SearchResult steppedTe20Search(float a, float b, float d, float& fc20, float lc10, float& lc20, int m,
                                    float s) {
     using detail::SearchOutcome;
     using detail::StepHeights;
@@ -120,7 +120,7 @@ namespace detail {
 // up, the bracketed search on the last branch.
 SearchResult wrdmodeSearch(float a, float b, float d, float& fc20, float lc10, float& lc20, int m,
                            float s) {
-    const SearchResult stepped = steppedSearch(a, b, d, fc20, lc10, lc20, m, s);
+    const SearchResult stepped = steppedTe20Search(a, b, d, fc20, lc10, lc20, m, s);
     if (stepped.outcome == SearchOutcome::closedForm) return stepped;
 
     const float alpha = b / d;
