@@ -17,12 +17,10 @@ namespace {
 
 // "must be from 2 to 20", as every range of the check is refused.
 std::string fromTo(const std::string& low, const std::string& high) { return "must be from " + low + " to " + high; }
-std::string fromTo(std::size_t low, std::size_t high) { return fromTo(std::to_string(low), std::to_string(high)); }
 
 void requireWithin(const char* field, int value, int low, int high) {
     if (value < low || value > high) {
-        throw InvalidInput(field, value, "",
-                           fromTo(static_cast<std::size_t>(low), static_cast<std::size_t>(high)));
+        throw InvalidInput(field, value, "", fromTo(std::to_string(low), std::to_string(high)));
     }
 }
 
@@ -38,7 +36,7 @@ void validate(const CheckOptions& options) {
     boundary::requirePositive("impedanceThreshold", options.impedanceThreshold, "%");
     if (options.maxUnknowns < fewestUnknowns || options.maxUnknowns > mostUnknowns) {
         throw InvalidInput("maxUnknowns", static_cast<double>(options.maxUnknowns), "",
-                           fromTo(fewestUnknowns, mostUnknowns));
+                           fromTo(std::to_string(fewestUnknowns), std::to_string(mostUnknowns)));
     }
     boundary::requirePositive("timeLimit", options.timeLimit, "s");
 }
