@@ -4,8 +4,12 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
+#include <numbers>
 
 #include "api/boundary.h"
+#include "api/line.h"
+#include "api/model_state.h"
 #include "design/wrdcp.h"
 #include "model/cross_section.h"
 #include "model/cutoff_search.h"
@@ -64,12 +68,15 @@ CpPoint cpPoint(const detail::ModelState& st, float f, CpWall wall) {
     return point;
 }
 
-// Refuses a cross-section that analyze() did not produce.
-void requireAnalyzed(const detail::ModelState& st) {
-    if (!(st.a > 0.0f) || !(st.lc10 > 0.0f) || !std::isfinite(st.lc10)) {
-        throw InvalidInput("section", static_cast<double>(st.lc10), "",
-                           "is not a cross-section that analyze() returned");
-    }
+// Nepers per decibel: an attenuation in dB/m over 20/ln 10 is in Np/m.
+constexpr double decibelsPerNeper = 20.0 / std::numbers::ln10;
+
+// The model's figures for the section's own guide and breakdown field: those
+// it holds while they still are the ones analysed, else the guide's afresh.
+std::shared_ptr<const detail::ModelState> modelOf(const CrossSection& section) {
+    const std::shared_ptr<const detail::ModelState>& held = section.model;
+    if (held && held->guide == section.guide && held->breakdownField == section.breakdownField) return held;
+    return analyze(section.guide, section.breakdownField).model;
 }
 
 }  // namespace
@@ -79,7 +86,10 @@ CrossSection analyze(const Guide& guide, double breakdownField) {
     CrossSection x;
     x.guide = guide;
     x.breakdownField = breakdownField;
-    detail::ModelState& st = x.model;
+    auto state = std::make_shared<detail::ModelState>();
+    detail::ModelState& st = *state;
+    st.guide = guide;
+    st.breakdownField = breakdownField;
     st.powerScale = boundary::powerScale(breakdownField);
     st.a = g.a;
     st.b = g.b;
@@ -102,24 +112,29 @@ CrossSection analyze(const Guide& guide, double breakdownField) {
     const detail::SearchResult te20 =
         detail::wrdmodeSearch(g.a, g.b, g.d, st.fc20, e.lc10, st.lc20, g.m, g.s);
     x.te20 = cutoff(te20.outcome, st.fc20, st.lc20);
+    st.te10Known = x.te10.frequency.has_value();
+    st.te20Known = x.te20.frequency.has_value();
+    x.model = state;
 
     if (!x.te10.frequency) return x;
     if (std::isfinite(e.by01)) x.stepSusceptance = e.by01;
     if (allFinite({st.zpioo, st.zvioo, st.zpvoo})) {
         x.impedance = Impedances{st.zpioo, st.zvioo, st.zpvoo};
+        st.impedanceKnown = true;
     }
     if (allFinite({st.ptot, st.pcpr})) {
         x.peakPower = static_cast<double>(st.ptot) * units::wattsPerKilowatt * st.powerScale;
         x.ridgePowerShare = static_cast<double>(st.pcpr) / 100.0;
+        st.peakPowerKnown = true;
     }
     return x;
 }
 
 FrequencyPoint atFrequency(const CrossSection& section, const Wall& wall, double frequency,
                            CpWall cp) {
-    const detail::ModelState& st = section.model;
-    requireAnalyzed(st);
     const float f = boundary::toGigahertz(frequency);
+    const std::shared_ptr<const detail::ModelState> model = modelOf(section);
+    const detail::ModelState& st = *model;
     const boundary::ModelWall w = boundary::toModel(wall);
     if (cp == CpWall::flat && st.m == 1) {
         throw InvalidInput("cpWall", static_cast<double>(cp), "",
@@ -134,30 +149,40 @@ FrequencyPoint atFrequency(const CrossSection& section, const Wall& wall, double
     float pf = 0.0f, wg = 0.0f, wl = 0.0f, zpi = 0.0f, zpv = 0.0f, zvi = 0.0f;
     wrdfa(wrdzo1, wrdpow, f, ifa, st.lc10, pf, wg, wl, zpi, zpv, zvi);
     p.freeSpaceWavelength = metres(wl);
-    if (!section.te10.frequency) {
+    if (!st.te10Known) {
         p.band = Band::unknown;
         return p;
     }
+    const std::optional<Impedances> zInfinity =
+        st.impedanceKnown ? std::optional<Impedances>(Impedances{st.zpioo, st.zvioo, st.zpvoo}) : std::nullopt;
+    const auto setLine = [&](double conductorAlpha) {
+        const detail::LineParameters line =
+            detail::lineParameters(hertz(st.fc10), zInfinity, frequency, conductorAlpha);
+        p.gamma = line.gamma;
+        p.z0 = line.impedances;
+    };
     if (ifa == 1) {
         p.band = Band::belowCutoff;
         if (cp != CpWall::none) p.cp.status = CpStatus::belowCutoff;
+        setLine(0.0);
         return p;
     }
-    if (!section.te20.frequency) {
+    if (!st.te20Known) {
         p.band = Band::propagating;
     } else {
         p.band = f < st.fc20 ? Band::singleMode : Band::multimode;
     }
 
     if (std::isfinite(wg)) p.guideWavelength = metres(wg);
-    if (section.impedance && allFinite({zpi, zvi, zpv})) p.impedance = Impedances{zpi, zvi, zpv};
-    if (section.peakPower && std::isfinite(pf)) {
+    if (st.impedanceKnown && allFinite({zpi, zvi, zpv})) p.impedance = Impedances{zpi, zvi, zpv};
+    if (st.peakPowerKnown && std::isfinite(pf)) {
         p.peakPower = static_cast<double>(pf) * units::wattsPerKilowatt * st.powerScale;
     }
     Wrdlss wrdlss;
     wrdlos(wrdlss, st.a, st.b, st.by01, st.d, f, st.lc10, w.res, st.s, w.sr);
     if (std::isfinite(wrdlss.ac)) p.loss = static_cast<double>(wrdlss.ac) / units::metresPerFoot;
     p.cp = cpPoint(st, f, cp);
+    setLine(p.loss ? *p.loss / decibelsPerNeper : 0.0);
     return p;
 }
 

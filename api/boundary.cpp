@@ -2,21 +2,14 @@
 #include "api/boundary.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "model/reference_tables.h"
 #include "ridgecal/limits.h"
+#include "ridgecal/message_number.h"
 
 namespace ridgecal::boundary {
 namespace {
-
-// A number as the messages print it.
-std::string number(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
-}
 
 // A length in inches, refused unless positive, at most largestDimension and
 // not below the range of single precision.
@@ -25,7 +18,7 @@ float toInches(const char* field, double metres) {
     if (metres > largestDimension) {
         throw InvalidInput(field, metres, "m",
                            "must not exceed the largest size the model computes power and impedances for (" +
-                               number(largestDimension) + " m)");
+                               messageNumber(largestDimension) + " m)");
     }
     const float inches = static_cast<float>(metres / units::metresPerInch);
     if (!(inches > 0.0f) || !std::isfinite(inches)) {
@@ -62,11 +55,11 @@ Dimensions toModel(const Guide& guide, bool gapFree) {
     // Compared as the model sees them: a gap that rounds to the height is the empty guide.
     if (g.d > g.b) {
         throw InvalidInput("ridgeGap", guide.ridgeGap, "m",
-                           "must not exceed the height (" + number(guide.height) + " m)");
+                           "must not exceed the height (" + messageNumber(guide.height) + " m)");
     }
     if (!(g.s < g.a)) {
         throw InvalidInput("ridgeWidth", guide.ridgeWidth, "m",
-                           "must be narrower than the width (" + number(guide.width) + " m)");
+                           "must be narrower than the width (" + messageNumber(guide.width) + " m)");
     }
     return g;
 }

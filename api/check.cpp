@@ -3,40 +3,40 @@
 #include "ridgecal/check.h"
 
 #include <cmath>
-#include <cstdio>
+#include <cstddef>
 #include <string>
 
 #include "api/boundary.h"
 #include "api/check_compare.h"
 #include "fullwave/mode_solver.h"
-#include "fullwave/validation.h"
+#include "ridgecal/limits.h"
+#include "ridgecal/message_number.h"
 
 namespace ridgecal {
 namespace {
 
-// Modes the check needs at least: TE10 and the mode that ends its band.
-constexpr int fewestModes = 2;
-constexpr int mostModes = 20;
+// "must be from 2 to 20", as every range of the check is refused.
+std::string fromTo(const std::string& low, const std::string& high) { return "must be from " + low + " to " + high; }
 
-fullwave::Geometry geometryOf(const Guide& guide) {
-    return {guide.width, guide.height, guide.ridgeWidth, guide.ridgeGap,
-            static_cast<int>(guide.ridges)};
+void requireWithin(const char* field, int value, int low, int high) {
+    if (value < low || value > high) {
+        throw InvalidInput(field, value, "", fromTo(std::to_string(low), std::to_string(high)));
+    }
 }
 
 void validate(const CheckOptions& options) {
-    if (options.modes < fewestModes || options.modes > mostModes) {
-        throw InvalidInput("modes", options.modes, "", "must be from 2 to 20");
-    }
-    if (!std::isfinite(options.tolerance) || !(options.tolerance >= 1e-7) ||
-        !(options.tolerance <= 0.1)) {
-        throw InvalidInput("tolerance", options.tolerance, "", "must be from 1e-07 to 0.1");
+    requireWithin("modes", options.modes, fewestModes, mostModes);
+    if (!std::isfinite(options.tolerance) || !(options.tolerance >= smallestTolerance) ||
+        !(options.tolerance <= largestTolerance)) {
+        throw InvalidInput("tolerance", options.tolerance, "",
+                           fromTo(messageNumber(smallestTolerance), messageNumber(largestTolerance)));
     }
     boundary::requirePositive("cutoffThreshold", options.cutoffThreshold, "%");
     boundary::requirePositive("te20Threshold", options.te20Threshold, "%");
     boundary::requirePositive("impedanceThreshold", options.impedanceThreshold, "%");
-    if (options.maxUnknowns < fullwave::minUnknownCap || options.maxUnknowns > fullwave::maxUnknownCap) {
+    if (options.maxUnknowns < fewestUnknowns || options.maxUnknowns > mostUnknowns) {
         throw InvalidInput("maxUnknowns", static_cast<double>(options.maxUnknowns), "",
-                           "must be from 1000 to 4000000");
+                           fromTo(std::to_string(fewestUnknowns), std::to_string(mostUnknowns)));
     }
     boundary::requirePositive("timeLimit", options.timeLimit, "s");
 }
@@ -64,20 +64,17 @@ Check check(const Guide& guide, const CheckOptions& options) {
     settings.maxUnknowns = options.maxUnknowns;
     settings.timeLimit = options.timeLimit;
     settings.progress = options.progress;
-    return detail::compareWithFullwave(closedForm, fullwave::solve(geometryOf(guide), settings), options);
+    return detail::compareWithFullwave(closedForm, fullwave::solve(guide, settings), options);
 }
 
 ModeField modeField(const Guide& guide, int mode, int nx, int ny) {
     validate(guide);
-    constexpr int mostPoints = 2000;
-    if (mode < 0 || mode >= mostModes) {
-        throw InvalidInput("mode", mode, "", "must be from 0 to 19");
-    }
-    if (nx < 2 || nx > mostPoints) throw InvalidInput("nx", nx, "", "must be from 2 to 2000");
-    if (ny < 2 || ny > mostPoints) throw InvalidInput("ny", ny, "", "must be from 2 to 2000");
+    requireWithin("mode", mode, 0, mostModes - 1);
+    requireWithin("nx", nx, fewestFieldPoints, mostFieldPoints);
+    requireWithin("ny", ny, fewestFieldPoints, mostFieldPoints);
     fullwave::Settings settings;
     settings.modes = mode + 1 < fewestModes ? fewestModes : mode + 1;
-    const fullwave::FieldMap map = fullwave::modeField(geometryOf(guide), mode, nx, ny, settings);
+    const fullwave::FieldMap map = fullwave::modeField(guide, mode, nx, ny, settings);
     ModeField field;
     field.mode = detail::modeOf(map.mode);
     field.x = map.x;

@@ -1,17 +1,15 @@
 // The error for an input the model cannot take: field, value, unit, reason.
-#include <cstdio>
 #include <string>
 
 #include "ridgecal/guide.h"
+#include "ridgecal/message_number.h"
 
 namespace ridgecal {
 namespace {
 
 std::string message(const std::string& field, double value, const std::string& unit,
                     const std::string& reason) {
-    char number[32];
-    std::snprintf(number, sizeof number, "%.6g", value);
-    std::string text = field + " = " + number;
+    std::string text = field + " = " + messageNumber(value);
     if (!unit.empty()) text += " " + unit;
     return text + ": " + reason;
 }

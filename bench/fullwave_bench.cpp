@@ -10,8 +10,9 @@ using namespace ridgecal::fullwave;
 
 constexpr double inch = 0.0254;
 
-void solveWrd750(benchmark::State& state, int ridges) {
-    const Geometry wrd750{0.691 * inch, 0.321 * inch, 0.173 * inch, 0.136 * inch, ridges};
+void solveWrd750(benchmark::State& state, ridgecal::RidgeType ridges) {
+    const Geometry wrd750{
+        .width = 0.691 * inch, .height = 0.321 * inch, .ridgeGap = 0.136 * inch, .ridgeWidth = 0.173 * inch, .ridges = ridges};
     Settings settings;
     settings.modes = 6;
     settings.tolerance = 1e-4;
@@ -24,12 +25,12 @@ void solveWrd750(benchmark::State& state, int ridges) {
 }
 
 void BM_wrd750DoubleRidge(benchmark::State& state) {
-    solveWrd750(state, 1);
+    solveWrd750(state, ridgecal::RidgeType::doubleRidge);
 }
 BENCHMARK(BM_wrd750DoubleRidge)->Unit(benchmark::kMillisecond);
 
 void BM_wrd750SingleRidge(benchmark::State& state) {
-    solveWrd750(state, 2);
+    solveWrd750(state, ridgecal::RidgeType::singleRidge);
 }
 BENCHMARK(BM_wrd750SingleRidge)->Unit(benchmark::kMillisecond);
 

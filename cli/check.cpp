@@ -145,7 +145,7 @@ int runCheck(const CheckArgs& args, const Io& io) {
     const Units units = unitsOf(args.output);
     const GuideInput guide = guideOf(args.guide, units);
     CheckOptions options;
-    if (!args.modes.empty()) options.modes = static_cast<int>(parseCount("--modes", args.modes, 2, 20));
+    if (!args.modes.empty()) options.modes = static_cast<int>(parseCount("--modes", args.modes, fewestModes, mostModes));
     if (!args.tolerance.empty()) options.tolerance = parseDouble("--tolerance", args.tolerance);
     Sources sources = guide.sources;
     sources.push_back({"tolerance", "--tolerance", args.tolerance, 1.0, ""});
@@ -196,7 +196,10 @@ Command addCheck(CLI::App& root) {
         "check", "Full-wave check: the closed form beside a finite-element mode solver, the real single-mode "
                  "band, the modes and warnings");
     addGuideOptions(*app, args->guide);
-    app->add_option("--modes", args->modes, "Full-wave modes to find, 2 to 20 (default 6)")->type_name("N");
+    app->add_option("--modes", args->modes,
+                    "Full-wave modes to find, " + std::to_string(fewestModes) + " to " + std::to_string(mostModes) +
+                        " (default " + std::to_string(checkDefaults::modes) + ")")
+        ->type_name("N");
     app->add_option("--tolerance", args->tolerance,
                     "Relative error aimed at on the full-wave cutoffs, 1e-7 to 0.1 (default 1e-4)")
         ->type_name("X");

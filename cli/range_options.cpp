@@ -6,13 +6,10 @@
 #include "cli/numbers.h"
 #include "cli/units.h"
 #include "cli/usage_error.h"
+#include "ridgecal/steps.h"
 
 namespace ridgecal::cli {
 namespace {
-
-// Keeps a last step that the quotient falls just short of, as the
-// interactive program does.
-constexpr float lastStepAllowance = 0.0001f;
 
 std::string tooMany(const std::string& counted) {
     return counted + ", more than the limit of " + grouped(mostRows);
@@ -77,18 +74,12 @@ Range rangeOf(const RangeArgs& args) {
     range.step = parseFloat(args.option("step"), args.step);
     range.countOption = args.option("step") + " " + args.step;
     if (!(range.step > 0.0f)) throw UsageError(range.countOption + ": must be positive");
-    // In single precision, as the interactive program counts its rows.
-    const float span = range.to - range.from;
-    const float quotient = span / range.step + lastStepAllowance;
-    if (!std::isfinite(quotient) || quotient >= static_cast<float>(mostRows)) {
-        // Counted only where the count fits in 64 bits.
-        constexpr float countable = 1e18f;
+    range.count = rowCount(range.from, range.to, range.step);
+    if (range.count > mostRows) {
         const std::string counted =
-            quotient < countable ? "gives " + grouped(static_cast<std::uint64_t>(quotient) + 1) + " rows"
-                                 : "gives far too many rows";
+            range.count == uncountableRows ? "gives far too many rows" : "gives " + grouped(range.count) + " rows";
         throw UsageError(range.countOption + ": " + tooMany(counted));
     }
-    range.count = static_cast<std::uint64_t>(quotient) + 1;
     return range;
 }
 

@@ -2,56 +2,12 @@
 
 namespace ridgecal::cli {
 
-std::string_view statusOf(Band band) {
-    switch (band) {
-        case Band::belowCutoff: return "below cutoff";
-        case Band::singleMode: return "single-mode";
-        case Band::multimode: return "multimode (above TE20)";
-        case Band::propagating: return "propagating (TE20 cutoff not known)";
-        case Band::unknown: break;
-    }
-    return "TE10 cutoff not known";
-}
-
-std::string_view statusOf(CutoffStatus status) {
-    switch (status) {
-        case CutoffStatus::found: return "found";
-        case CutoffStatus::closedForm: return "closed form (no ridge)";
-        case CutoffStatus::searchFailed: break;
-    }
-    return "search failed";
-}
-
-std::string_view statusOf(CpStatus status) {
-    switch (status) {
-        case CpStatus::notRequested: return "not requested";
-        case CpStatus::found: return "found";
-        case CpStatus::belowCutoff: return "below cutoff";
-        case CpStatus::noPoint: return "no point";
-        case CpStatus::undefined: return "undefined";
-        case CpStatus::searchFailed: break;
-    }
-    return "search failed";
-}
-
-std::string_view statusOf(SynthesisStatus status) {
-    switch (status) {
-        case SynthesisStatus::found: return "found";
-        case SynthesisStatus::aboveReach: return "out of reach (needs a gap above the height)";
-        case SynthesisStatus::belowReach: break;
-    }
-    return "out of reach (no positive gap is small enough)";
-}
-
-std::string_view statusOf(SensitivityStatus status) {
-    switch (status) {
-        case SensitivityStatus::computed: return "computed";
-        case SensitivityStatus::belowCutoff: return "below cutoff";
-        case SensitivityStatus::nearCutoff: return "near cutoff (a dimension moved by 0.1 % cuts it off)";
-        case SensitivityStatus::unknown: break;
-    }
-    return "TE10 cutoff not known";
-}
+// The API's words: one table for the command line and the Python module.
+std::string_view statusOf(Band band) { return name(band); }
+std::string_view statusOf(CutoffStatus status) { return name(status); }
+std::string_view statusOf(CpStatus status) { return name(status); }
+std::string_view statusOf(SynthesisStatus status) { return name(status); }
+std::string_view statusOf(SensitivityStatus status) { return name(status); }
 
 std::string_view sectionStatus(const CrossSection& section) {
     if (!section.te10.frequency) return "TE10 cutoff not known";

@@ -3,7 +3,7 @@
 namespace ridgecal::fullwave {
 
 Domain fundamentalDomain(const Geometry& g) {
-    const bool doubleRidge = g.ridges == 1;
+    const bool doubleRidge = g.ridges == RidgeType::doubleRidge;
     Domain domain;
     domain.xSym = 0.5 * g.width;
     domain.xCorner = 0.5 * (g.width - g.ridgeWidth);

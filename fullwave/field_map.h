@@ -8,9 +8,6 @@
 
 namespace ridgecal::fullwave {
 
-// Largest grid a field map may ask for, per axis.
-inline constexpr int maxFieldSamples = 4096;
-
 FieldMap sampleField(const SolvedGuide& guide, const Geometry& geometry, int index, int nx, int ny);
 
 }  // namespace ridgecal::fullwave

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fullwave/formatted.h"
+#include "ridgecal/message_number.h"
 #include "fullwave/q2_space.h"
 
 namespace ridgecal::fullwave {
@@ -49,7 +50,7 @@ std::string refusal(const Geometry& g, const Domain& d, std::size_t cap, double 
     const std::string atCap = " is too small for the mesh at the cap of " + std::to_string(cap) + " unknowns";
     if (!d.hasRidge()) {
         const double aspect = std::min(g.height / g.width, g.width / g.height);
-        if (aspect < smallFeatureShare) return "height-to-width ratio " + formatted("%g", aspect) + atCap;
+        if (aspect < smallFeatureShare) return "height-to-width ratio " + messageNumber(aspect) + atCap;
     } else {
         const double sideGap = d.xCorner;
         const double ridgeHalf = d.xSym - d.xCorner;
@@ -58,13 +59,13 @@ std::string refusal(const Geometry& g, const Domain& d, std::size_t cap, double 
         const double shortest = std::min({sideGap, ridgeHalf, ridgeHeight, gapHalf});
         const double longest = std::max({sideGap, ridgeHalf, ridgeHeight, gapHalf});
         if (shortest < smallFeatureShare * longest) {
-            if (shortest == gapHalf) return "ridge gap " + formatted("%g", g.ridgeGap / g.height) + " of the height" + atCap;
+            if (shortest == gapHalf) return "ridge gap " + messageNumber(g.ridgeGap / g.height) + " of the height" + atCap;
             if (shortest == ridgeHeight)
-                return "ridge height " + formatted("%g", (g.height - g.ridgeGap) / g.height) + " of the height (b - d)" +
+                return "ridge height " + messageNumber((g.height - g.ridgeGap) / g.height) + " of the height (b - d)" +
                        atCap;
             if (shortest == ridgeHalf)
-                return "ridge width " + formatted("%g", g.ridgeWidth / g.width) + " of the width" + atCap;
-            return "side gap " + formatted("%g", (g.width - g.ridgeWidth) / g.width) + " of the width (a - s)" + atCap;
+                return "ridge width " + messageNumber(g.ridgeWidth / g.width) + " of the width" + atCap;
+            return "side gap " + messageNumber((g.width - g.ridgeWidth) / g.width) + " of the width (a - s)" + atCap;
         }
     }
     return "the cap of " + std::to_string(cap) + " unknowns is below the " + formatted("%.0f", needed) +

@@ -7,6 +7,7 @@
 #include "fullwave/field_map.h"
 #include "fullwave/refinement.h"
 #include "fullwave/validation.h"
+#include "ridgecal/limits.h"
 
 namespace ridgecal::fullwave {
 
@@ -21,9 +22,9 @@ FieldMap modeField(const Geometry& geometry, int index, int nx, int ny, const Se
         throw Error("mode index " + std::to_string(index) + " must lie between 0 and " +
                     std::to_string(settings.modes - 1) + " (one less than the modes solved for)");
     for (const auto& [name, count] : {std::pair{"nx", nx}, std::pair{"ny", ny}})
-        if (count < 2 || count > maxFieldSamples)
-            throw Error(std::string(name) + " = " + std::to_string(count) + " must lie between 2 and " +
-                        std::to_string(maxFieldSamples));
+        if (count < fewestFieldPoints || count > mostFieldPoints)
+            throw Error(std::string(name) + " = " + std::to_string(count) + " must lie between " +
+                        std::to_string(fewestFieldPoints) + " and " + std::to_string(mostFieldPoints));
     return sampleField(solveGuide(geometry, settings), geometry, index, nx, ny);
 }
 

@@ -13,18 +13,16 @@
 #include <string_view>
 #include <vector>
 
+#include "ridgecal/check.h"
+#include "ridgecal/guide.h"
+
 namespace ridgecal::fullwave {
 
-// Cross-section, metres. ridges = 1: double ridge (a ridge centred on each
-// broad wall); ridges = 2: single ridge (one ridge, centred on the lower broad
-// wall). A ridge gap equal to the height is the empty rectangular guide.
-struct Geometry {
-    double width = 0.0;       // a
-    double height = 0.0;      // b
-    double ridgeWidth = 0.0;  // s
-    double ridgeGap = 0.0;    // d
-    int ridges = 1;
-};
+// Cross-section, metres: the public Guide itself, so that a guide reads the
+// same in the API and here. A double ridge has a ridge centred on each broad
+// wall; a single ridge one ridge, centred on the lower broad wall. A ridge gap
+// equal to the height is the empty rectangular guide.
+using Geometry = Guide;
 
 // Type label of a mode, from its symmetry class and the share of its field's
 // variation along the height: TE10 (the dominant mode), TE20-type, TE01-type,
@@ -58,17 +56,15 @@ struct Te10Impedances {
 };
 
 struct Settings {
-    int modes = 6;                     // lowest modes reported, all classes together
-    double tolerance = 1e-4;           // relative error aimed at on every cutoff (0.01 %)
+    int modes = checkDefaults::modes;  // lowest modes reported, all classes together
+    double tolerance = checkDefaults::tolerance;  // relative error aimed at on every cutoff
     // The bound on the work: the largest eigenproblem one class may reach. It
     // decides where refinement stops, so the result is the same on any machine.
-    std::size_t maxUnknowns = 400000;
+    std::size_t maxUnknowns = checkDefaults::maxUnknowns;
     // A last guard, wall-clock seconds: passing it is an Error that says so,
     // never a smaller result. Looked at between classes and on every
     // eigen-iteration step; one factorization (bounded by maxUnknowns) runs whole.
-    // Well above the work itself: the slowest guides known take about 30 s on
-    // a lightly loaded machine, and a guard near that would turn load into errors.
-    double timeLimit = 300.0;
+    double timeLimit = checkDefaults::timeLimit;
     // Called now and then with the share of the work done (0..1) and a short stage name.
     std::function<void(double done, std::string_view stage)> progress;
 };

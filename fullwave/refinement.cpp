@@ -8,7 +8,7 @@
 #include "fullwave/classify.h"
 #include "fullwave/constants.h"
 #include "fullwave/deadline.h"
-#include "fullwave/formatted.h"
+#include "ridgecal/message_number.h"
 #include "fullwave/impedance.h"
 #include "fullwave/mesh.h"
 #include "fullwave/mesh_sequence.h"
@@ -28,11 +28,15 @@ double cutoffFrequency(double kc2, double unit) {
 
 // The guide in units of its width.
 Geometry inWidths(const Geometry& g) {
-    return {1.0, g.height / g.width, g.ridgeWidth / g.width, g.ridgeGap / g.width, g.ridges};
+    return {.width = 1.0,
+            .height = g.height / g.width,
+            .ridgeGap = g.ridgeGap / g.width,
+            .ridgeWidth = g.ridgeWidth / g.width,
+            .ridges = g.ridges};
 }
 
 std::string timeLimitText(const Settings& settings) {
-    return "the time limit of " + formatted("%g", settings.timeLimit) + " s";
+    return "the time limit of " + messageNumber(settings.timeLimit) + " s";
 }
 
 // The reported modes: the lowest of all classes, with class, share and label.

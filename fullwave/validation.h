@@ -1,25 +1,23 @@
-// Refusal of inputs that are not a ridge guide or not a sensible request,
-// before any mesh is built: each message names the field and its value.
+// The solver's guard on its inputs, before any mesh is built. The API refuses
+// a guide and the check's options first, with the words of InvalidInput
+// (validate(Guide), check()); this guard only keeps a caller that goes round
+// the API from meshing something that is no ridge guide.
 #pragma once
 
 #include "fullwave/mode_solver.h"
 
 namespace ridgecal::fullwave {
 
-// Throws Error unless the sizes are positive and finite, 0 < d <= b,
-// 0 < s < a and ridges is 1 or 2.
+// Throws Error, naming the guide as given, unless the sizes are positive and
+// finite, 0 < d <= b, 0 < s < a and the ridge type is known: the guide the
+// API's validate(Guide) lets through (which also bounds every size).
 void validateGeometry(const Geometry& geometry);
 
-// Throws Error unless 1 <= modes <= maxModes, the tolerance lies in
-// [minTolerance, maxTolerance], the unknown cap lies in [minUnknownCap,
-// maxUnknownCap] and the time limit is positive and finite.
+// Throws Error, naming the field and its value, unless 1 <= modes <=
+// mostModes, the tolerance lies in [smallestTolerance, largestTolerance], the
+// unknowns cap in [fewestUnknowns, mostUnknowns] (ridgecal/limits.h) and the
+// time limit is positive and finite. The check asks for fewestModes at least;
+// the solver can find a single mode.
 void validateSettings(const Settings& settings);
-
-inline constexpr int maxModes = 20;
-inline constexpr double minTolerance = 1e-9;
-inline constexpr double maxTolerance = 0.1;
-inline constexpr std::size_t minUnknownCap = 1000;
-// The factorization of a larger class would take tens of gigabytes.
-inline constexpr std::size_t maxUnknownCap = 4000000;
 
 }  // namespace ridgecal::fullwave

@@ -8,6 +8,8 @@
 // never a number. Every call is independent and may run on many threads at once.
 #pragma once
 
+#include <complex>
+#include <memory>
 #include <optional>
 
 #include "ridgecal/guide.h"
@@ -45,16 +47,9 @@ struct Impedances {
 };
 
 namespace detail {
-// The model's own single-precision values (inches, GHz, ohms, kW) for a
-// cross-section, kept so that a later call carries on with exactly the numbers
-// the model computed. Not for callers.
-struct ModelState {
-    float a = 0.0f, b = 0.0f, d = 0.0f, s = 0.0f;
-    int m = 1;
-    float by01 = 0.0f, lc10 = 0.0f, fc10 = 0.0f, lc20 = 0.0f, fc20 = 0.0f;
-    float zpioo = 0.0f, zvioo = 0.0f, zpvoo = 0.0f, ptot = 0.0f, pcpr = 0.0f;
-    double powerScale = 1.0;  // (breakdown field / model's 36,830 V/inch)²
-};
+// The model's own single-precision figures for one guide and breakdown field.
+// Defined inside the library only.
+struct ModelState;
 }  // namespace detail
 
 // One cross-section at infinite frequency. When the TE10 search failed, every
@@ -68,7 +63,12 @@ struct CrossSection {
     std::optional<Impedances> impedance;      // at infinite frequency, ohms
     std::optional<double> peakPower;          // W at infinite frequency, gap field at breakdown
     std::optional<double> ridgePowerShare;    // share of the peak power under the ridge, 0..1
-    detail::ModelState model;
+    // The model's own figures for `guide` and `breakdownField`, opaque, so
+    // that atFrequency() carries on with exactly the numbers the model
+    // computed. They are used only while `guide` and `breakdownField` are the
+    // ones analysed: a section whose guide was edited (or made by hand) is
+    // analysed afresh from its guide, so a result never disagrees with it.
+    std::shared_ptr<const detail::ModelState> model;
 };
 
 // Cutoffs, impedances and peak power at infinite frequency. breakdownField in
@@ -106,8 +106,42 @@ struct CpPoint {
     std::optional<double> position;  // m from the side wall
 };
 
-// One cross-section at one operating frequency. Every optional is empty below
-// cutoff (and when the TE10 cutoff is not known).
+// The guide impedances as those of a transmission line, ohms: real above the
+// TE10 cutoff, purely imaginary below it (see FrequencyPoint::z0).
+struct LineImpedances {
+    std::complex<double> powerCurrent;    // Z(P,I)
+    std::complex<double> voltageCurrent;  // Z(V,I)
+    std::complex<double> powerVoltage;    // Z(P,V)
+
+    std::complex<double> of(ImpedanceDefinition definition) const {
+        switch (definition) {
+            case ImpedanceDefinition::voltageCurrent: return voltageCurrent;
+            case ImpedanceDefinition::powerVoltage: return powerVoltage;
+            case ImpedanceDefinition::powerCurrent: break;
+        }
+        return powerCurrent;
+    }
+};
+
+// One cross-section at one operating frequency. The model's figures (guide
+// wavelength, impedances, peak power, loss, CP point) are empty below cutoff
+// and when the TE10 cutoff is not known; the line parameters gamma and z0 are
+// set on both sides of the cutoff, so that a network model of a sweep through
+// it has a line at every frequency.
+//
+// The line, for waves e^(jωt − γz) travelling toward +z, with x = fc10 / f:
+//   above cutoff (x < 1): γ = α + jβ, β = (2π/λ)·√(1 − x²) rad/m, α the
+//     conductor attenuation in Np/m (loss in dB/m ÷ 20/ln 10; 0 for perfect
+//     walls); Z = Z∞ / √(1 − x²), real;
+//   below cutoff (x > 1): the evanescent line, γ = α = (2π/λ)·√(x² − 1) Np/m,
+//     real (the conductor term applies only to a wave that propagates);
+//     Z = Z∞ / (−j·√(x² − 1)) = +j·Z∞ / √(x² − 1), inductive. This is
+//     √(1 − x²) continued as γ / (jk), k = 2π/λ, the branch on which a TE
+//     mode's Z = jωμ/γ stores more magnetic than electric energy below cutoff.
+// λ is the free-space wavelength, Z∞ the impedance of the definition at
+// infinite frequency. At f = fc10 exactly γ = 0 and z0 is empty (infinite).
+// Double precision from the model's fc10 and Z∞, so that the model's own
+// single-precision figures are unchanged.
 struct FrequencyPoint {
     double frequency = 0.0;            // Hz
     double freeSpaceWavelength = 0.0;  // m
@@ -117,10 +151,13 @@ struct FrequencyPoint {
     std::optional<double> peakPower;        // W, gap field at breakdown
     std::optional<double> loss;             // conductor attenuation, dB/m
     CpPoint cp;
+    std::optional<std::complex<double>> gamma;  // 1/m; empty only when the TE10 cutoff is not known
+    std::optional<LineImpedances> z0;           // ohms; empty also when Z∞ is not known, or at f = fc10
 };
 
 // The cross-section at frequency (Hz, positive and finite) with the given
-// walls. Throws InvalidInput for a frequency, a wall or a CP wall it cannot
+// walls; a section whose guide or breakdown field differs from the one
+// analysed is first analysed afresh. Throws InvalidInput for a frequency, a wall or a CP wall it cannot
 // take (a double-ridge guide has no flat broad wall).
 FrequencyPoint atFrequency(const CrossSection& section, const Wall& wall, double frequency,
                            CpWall cp = CpWall::none);

@@ -12,6 +12,7 @@
 
 #include "ridgecal/analysis.h"
 #include "ridgecal/guide.h"
+#include "ridgecal/limits.h"
 
 namespace ridgecal {
 
@@ -72,20 +73,35 @@ struct ModeBand {
     }
 };
 
+// The check's defaults, read by CheckOptions, the full-wave solver's own
+// settings and every front end.
+namespace checkDefaults {
+inline constexpr int modes = 6;                  // full-wave modes to find
+inline constexpr double tolerance = 1e-4;        // relative error aimed at on the cutoffs
+inline constexpr double cutoffThreshold = 0.5;     // percent, TE10 cutoff
+inline constexpr double te20Threshold = 1.0;       // percent, TE20 cutoff
+inline constexpr double impedanceThreshold = 3.0;  // percent, each impedance
+inline constexpr std::size_t maxUnknowns = 400'000;
+// Well above the work itself: the slowest guides known take about 30 s on a
+// lightly loaded machine, and a guard near that would turn load into errors.
+inline constexpr double timeLimit = 300.0;  // s
+}  // namespace checkDefaults
+
 struct CheckOptions {
-    int modes = 6;              // full-wave modes to find
-    double tolerance = 1e-4;    // relative error aimed at on the full-wave cutoffs
-    double cutoffThreshold = 0.5;     // percent, TE10 cutoff
-    double te20Threshold = 1.0;       // percent, TE20 cutoff
-    double impedanceThreshold = 3.0;  // percent, each impedance
+    int modes = checkDefaults::modes;  // full-wave modes to find, fewestModes to mostModes (limits.h)
+    // Relative error aimed at on the full-wave cutoffs, smallestTolerance to largestTolerance.
+    double tolerance = checkDefaults::tolerance;
+    double cutoffThreshold = checkDefaults::cutoffThreshold;        // percent, TE10 cutoff
+    double te20Threshold = checkDefaults::te20Threshold;            // percent, TE20 cutoff
+    double impedanceThreshold = checkDefaults::impedanceThreshold;  // percent, each impedance
     // The bound on the solver's work: unknowns of the largest eigenproblem of
-    // one symmetry class, 1000 to 4,000,000. It decides where refinement
-    // stops, so a result does not depend on the machine or its load.
-    std::size_t maxUnknowns = 400000;
+    // one symmetry class, fewestUnknowns to mostUnknowns. It decides where
+    // refinement stops, so a result does not depend on the machine or its load.
+    std::size_t maxUnknowns = checkDefaults::maxUnknowns;
     // A last guard, wall-clock seconds: passing it throws std::runtime_error
     // saying so, never returns a smaller result. Looked at between symmetry
     // classes and on every step of the eigen-iteration.
-    double timeLimit = 300.0;
+    double timeLimit = checkDefaults::timeLimit;
     // Called now and then with the share of the work done (0..1) and a stage name.
     std::function<void(double done, std::string_view stage)> progress;
 };
@@ -118,7 +134,8 @@ struct Check {
 Check check(const Guide& guide, const CheckOptions& options = {});
 
 // A mode's field over the whole cross-section for plots: Hz and |E_t|, each
-// scaled to a largest magnitude of 1, on nx × ny points; NaN inside metal.
+// scaled to a largest magnitude of 1, on nx × ny points (each fewestFieldPoints
+// to mostFieldPoints); mode from 0 to mostModes − 1; NaN inside metal.
 struct ModeField {
     FullwaveMode mode;
     std::vector<double> x;   // nx positions, m

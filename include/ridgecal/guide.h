@@ -21,6 +21,8 @@ struct Guide {
     double ridgeGap = 0.0;    // d, height of the gap under the ridge(s), 0 < d <= b
     double ridgeWidth = 0.0;  // s, 0 < s < a
     RidgeType ridges = RidgeType::doubleRidge;
+
+    bool operator==(const Guide&) const = default;
 };
 
 // The conducting walls. A resistivity of 0 is a perfect conductor (no loss).

@@ -1,7 +1,9 @@
 // Limits shared by the programs over the library: the command line, the
-// interactive dialog and the Python module read them from here.
+// interactive dialog, the Python module and the full-wave solver read them
+// from here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace ridgecal {
@@ -15,5 +17,26 @@ inline constexpr std::uint64_t mostRows = 10'000'000;
 // from some 10^9 m on they overflow, and a guide of that size would analyse
 // with its impedances empty. A kilometre leaves a margin of 10^6 in size.
 inline constexpr double largestDimension = 1000.0;
+
+// Full-wave modes a check finds: at least TE10 and the mode that ends its
+// single-mode band; at most 20, beyond which the higher modes' estimates
+// need meshes far past the unknowns cap.
+inline constexpr int fewestModes = 2;
+inline constexpr int mostModes = 20;
+
+// Relative error aimed at on the full-wave cutoffs. Below 1e-7 the
+// extrapolated cutoffs meet the rounding of the eigen-solve in double.
+inline constexpr double smallestTolerance = 1e-7;
+inline constexpr double largestTolerance = 0.1;
+
+// Unknowns of the largest eigenproblem of one symmetry class. Fewer than 1000
+// leave no room for three meshes of an error estimate; the factorization of a
+// class larger than 4,000,000 would take tens of gigabytes.
+inline constexpr std::size_t fewestUnknowns = 1000;
+inline constexpr std::size_t mostUnknowns = 4'000'000;
+
+// Grid points of a mode's field map, per axis.
+inline constexpr int fewestFieldPoints = 2;
+inline constexpr int mostFieldPoints = 2000;
 
 }  // namespace ridgecal

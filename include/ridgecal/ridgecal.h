@@ -17,6 +17,9 @@
 #include "ridgecal/design.h"
 #include "ridgecal/guide.h"
 #include "ridgecal/limits.h"
+#include "ridgecal/message_number.h"
+#include "ridgecal/names.h"
+#include "ridgecal/steps.h"
 #include "ridgecal/tables.h"
 #include "ridgecal/units.h"
 

@@ -21,19 +21,23 @@ struct PointColumns {
     explicit PointColumns(std::size_t n)
         : freeSpaceWavelength(doubles(n)), guideWavelength(doubles(n)), zpi(doubles(n)),
           zvi(doubles(n)), zpv(doubles(n)), peakPower(doubles(n)), loss(doubles(n)),
-          cpPosition(doubles(n)), band(codes(n)), cpStatus(codes(n)),
+          cpPosition(doubles(n)), band(codes(n)), cpStatus(codes(n)), gamma(complexes(n)),
+          z0pi(complexes(n)), z0vi(complexes(n)), z0pv(complexes(n)),
           out{freeSpaceWavelength.mutable_data(), guideWavelength.mutable_data(),
               zpi.mutable_data(),  zvi.mutable_data(), zpv.mutable_data(),
               peakPower.mutable_data(), loss.mutable_data(), cpPosition.mutable_data(),
-              band.mutable_data(), cpStatus.mutable_data()} {}
+              band.mutable_data(), cpStatus.mutable_data(), gamma.mutable_data(),
+              z0pi.mutable_data(), z0vi.mutable_data(), z0pv.mutable_data()} {}
 
     Doubles freeSpaceWavelength, guideWavelength, zpi, zvi, zpv, peakPower, loss, cpPosition;
     Codes band, cpStatus;
+    Complexes gamma, z0pi, z0vi, z0pv;
 
     // Raw pointers, written by the loop without the GIL.
     struct Out {
         double *freeSpaceWavelength, *guideWavelength, *zpi, *zvi, *zpv, *peakPower, *loss, *cpPosition;
         std::int8_t *band, *cpStatus;
+        std::complex<double> *gamma, *z0pi, *z0vi, *z0pv;
     } out;
 
     void store(std::size_t i, const FrequencyPoint& p) const {
@@ -47,6 +51,10 @@ struct PointColumns {
         out.cpPosition[i] = orNaN(p.cp.position);
         out.band[i] = code(p.band);
         out.cpStatus[i] = code(p.cp.status);
+        out.gamma[i] = p.gamma ? *p.gamma : complexNaN;
+        out.z0pi[i] = p.z0 ? p.z0->powerCurrent : complexNaN;
+        out.z0vi[i] = p.z0 ? p.z0->voltageCurrent : complexNaN;
+        out.z0pv[i] = p.z0 ? p.z0->powerVoltage : complexNaN;
     }
 
     void into(py::dict& d) const {
@@ -60,6 +68,12 @@ struct PointColumns {
         d["cp_position"] = cpPosition;
         d["band"] = band;
         d["cp_status"] = cpStatus;
+        // The line on both sides of the cutoff: gamma 1/m, impedances ohm
+        // (imaginary below cutoff); NaN+NaN*j where there is none.
+        d["gamma"] = gamma;
+        d["z0_pi"] = z0pi;
+        d["z0_vi"] = z0vi;
+        d["z0_pv"] = z0pv;
     }
 };
 

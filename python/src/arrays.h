@@ -2,6 +2,7 @@
 // Python side broadcasts and flattens), fresh arrays out, NaN for "no value".
 #pragma once
 
+#include <complex>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -18,6 +19,7 @@ namespace py = pybind11;
 
 using Doubles = py::array_t<double, py::array::c_style | py::array::forcecast>;
 using Codes = py::array_t<std::int8_t, py::array::c_style>;
+using Complexes = py::array_t<std::complex<double>, py::array::c_style>;
 
 inline constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
@@ -26,6 +28,9 @@ inline double orNaN(const std::optional<double>& value) { return value ? *value 
 // A fresh 1-D array of n elements.
 inline Doubles doubles(std::size_t n) { return Doubles(static_cast<py::ssize_t>(n)); }
 inline Codes codes(std::size_t n) { return Codes(static_cast<py::ssize_t>(n)); }
+inline Complexes complexes(std::size_t n) { return Complexes(static_cast<py::ssize_t>(n)); }
+
+inline const std::complex<double> complexNaN{nan, nan};
 
 // An input array: must be 1-D (the Python side flattens); its size is `n`
 // unless n is 0, the size of an optional input left out.

@@ -26,22 +26,9 @@ py::object orNone(const std::optional<double>& value) {
     return value ? py::object(py::float_(*value)) : py::object(py::none());
 }
 
-std::string statusName(ComparisonStatus status) {
-    return status == ComparisonStatus::compared ? "compared" : "closed form not known";
-}
-
-std::string statusName(BandStatus status) {
-    switch (status) {
-        case BandStatus::found: return "found";
-        case BandStatus::closedFormNotKnown: return "closed form not known";
-        case BandStatus::noSingleModeBand: break;
-    }
-    return "no single-mode band";
-}
-
 py::dict comparisonDict(const Comparison& c) {
     py::dict d;
-    d["status"] = statusName(c.status);
+    d["status"] = std::string(name(c.status));
     d["closed_form"] = orNone(c.closedForm);
     d["fullwave"] = c.fullwave;
     d["fullwave_error"] = c.fullwaveError;
@@ -58,7 +45,7 @@ py::object comparisonOrNone(const std::optional<Comparison>& c) {
 
 py::dict bandDict(const ModeBand& b) {
     py::dict d;
-    d["status"] = statusName(b.status);
+    d["status"] = std::string(name(b.status));
     d["low"] = orNone(b.low);
     d["high"] = orNone(b.high);
     d["second"] = std::string(label(b.second));

@@ -1,76 +1,38 @@
-// The statuses of the API as small integer codes in the result arrays, and
-// their names as Python shows them ("single-mode"). The module exports each
-// name table so that code i reads as names[i].
+// The statuses of the API as small integer codes in the result arrays: a
+// status's code is its place in its order below, and the module exports each
+// order's names (the API's words, ridgecal/names.h) so that code i reads as
+// names[i].
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "ridgecal/ridgecal.h"
 
 namespace ridgecal::python {
 
-inline constexpr std::array<std::string_view, 5> bandNames{
-    "below-cutoff", "single-mode", "multimode", "propagating", "unknown"};
-inline constexpr std::array<std::string_view, 3> cutoffStatusNames{
-    "found", "closed-form", "search-failed"};
-inline constexpr std::array<std::string_view, 6> cpStatusNames{
-    "not-requested", "found", "below-cutoff", "no-point", "undefined", "search-failed"};
-inline constexpr std::array<std::string_view, 3> synthesisStatusNames{
-    "found", "above-reach", "below-reach"};
-inline constexpr std::array<std::string_view, 4> sensitivityStatusNames{
-    "computed", "below-cutoff", "near-cutoff", "unknown"};
+inline constexpr std::array bandOrder{Band::belowCutoff, Band::singleMode, Band::multimode, Band::propagating,
+                                      Band::unknown};
+inline constexpr std::array cutoffStatusOrder{CutoffStatus::found, CutoffStatus::closedForm,
+                                              CutoffStatus::searchFailed};
+inline constexpr std::array cpStatusOrder{CpStatus::notRequested, CpStatus::found,     CpStatus::belowCutoff,
+                                          CpStatus::noPoint,      CpStatus::undefined, CpStatus::searchFailed};
+inline constexpr std::array synthesisStatusOrder{SynthesisStatus::found, SynthesisStatus::aboveReach,
+                                                 SynthesisStatus::belowReach};
+inline constexpr std::array sensitivityStatusOrder{SensitivityStatus::computed, SensitivityStatus::belowCutoff,
+                                                   SensitivityStatus::nearCutoff, SensitivityStatus::unknown};
 
-inline std::int8_t code(Band v) {
-    switch (v) {
-        case Band::belowCutoff: return 0;
-        case Band::singleMode: return 1;
-        case Band::multimode: return 2;
-        case Band::propagating: return 3;
-        case Band::unknown: break;
-    }
-    return 4;
+// The place of a status in its order.
+template <typename Status, std::size_t N>
+std::int8_t codeIn(const std::array<Status, N>& order, Status status) {
+    return static_cast<std::int8_t>(std::find(order.begin(), order.end(), status) - order.begin());
 }
 
-inline std::int8_t code(CutoffStatus v) {
-    switch (v) {
-        case CutoffStatus::found: return 0;
-        case CutoffStatus::closedForm: return 1;
-        case CutoffStatus::searchFailed: break;
-    }
-    return 2;
-}
-
-inline std::int8_t code(CpStatus v) {
-    switch (v) {
-        case CpStatus::notRequested: return 0;
-        case CpStatus::found: return 1;
-        case CpStatus::belowCutoff: return 2;
-        case CpStatus::noPoint: return 3;
-        case CpStatus::undefined: return 4;
-        case CpStatus::searchFailed: break;
-    }
-    return 5;
-}
-
-inline std::int8_t code(SynthesisStatus v) {
-    switch (v) {
-        case SynthesisStatus::found: return 0;
-        case SynthesisStatus::aboveReach: return 1;
-        case SynthesisStatus::belowReach: break;
-    }
-    return 2;
-}
-
-inline std::int8_t code(SensitivityStatus v) {
-    switch (v) {
-        case SensitivityStatus::computed: return 0;
-        case SensitivityStatus::belowCutoff: return 1;
-        case SensitivityStatus::nearCutoff: return 2;
-        case SensitivityStatus::unknown: break;
-    }
-    return 3;
-}
+inline std::int8_t code(Band v) { return codeIn(bandOrder, v); }
+inline std::int8_t code(CutoffStatus v) { return codeIn(cutoffStatusOrder, v); }
+inline std::int8_t code(CpStatus v) { return codeIn(cpStatusOrder, v); }
+inline std::int8_t code(SynthesisStatus v) { return codeIn(synthesisStatusOrder, v); }
+inline std::int8_t code(SensitivityStatus v) { return codeIn(sensitivityStatusOrder, v); }
 
 }  // namespace ridgecal::python

@@ -1,5 +1,6 @@
-// Guides for the API tests, given in inches as the model's floats so that the
-// API's conversion back to inches gives exactly those floats.
+// Guides of the API and full-wave tests, given in inches as the drawings give
+// them. The API tests pass the model's floats (0.691f), so that the API's
+// conversion back to inches gives exactly those floats.
 #pragma once
 
 #include "ridgecal/ridgecal.h"
@@ -14,8 +15,9 @@ constexpr double foot = 0.3048;
 
 inline double metres(float inches) { return static_cast<double>(inches) * 0.0254; }
 
-inline Guide inches(float a, float b, float d, float s, RidgeType ridges = RidgeType::doubleRidge) {
-    return Guide{metres(a), metres(b), metres(d), metres(s), ridges};
+// The guide's own order: width a, height b, ridge gap d, ridge width s.
+inline Guide inches(double a, double b, double d, double s, RidgeType ridges = RidgeType::doubleRidge) {
+    return {.width = a * inch, .height = b * inch, .ridgeGap = d * inch, .ridgeWidth = s * inch, .ridges = ridges};
 }
 
 // WRD-750, double and single ridge.

@@ -53,11 +53,12 @@ TEST(FullWaveEmptyGuide, CutoffsLabelsAndImpedancesAreTheClosedForms) {
     EXPECT_NEAR(expected[0].cutoff, 6.55714e9, 0.00001e9);
     EXPECT_NEAR(expected[3].cutoff, 16.14509e9, 0.00001e9);
 
-    for (int ridges : {1, 2}) {
-        SCOPED_TRACE(ridges == 1 ? "solved as a double ridge" : "solved as a single ridge");
+    for (RidgeType ridges : {RidgeType::doubleRidge, RidgeType::singleRidge}) {
+        const bool single = ridges == RidgeType::singleRidge;
+        SCOPED_TRACE(single ? "solved as a single ridge" : "solved as a double ridge");
         Settings settings;
         settings.modes = 4;
-        const Solution solution = solve({a, b, 0.5 * a, b, ridges}, settings);
+        const Solution solution = solve({.width = a, .height = b, .ridgeGap = b, .ridgeWidth = 0.5 * a, .ridges = ridges}, settings);
         ASSERT_EQ(solution.modes.size(), expected.size());
         EXPECT_GE(solution.refinements, 3);
         for (std::size_t k = 0; k < expected.size(); ++k) {
@@ -72,8 +73,8 @@ TEST(FullWaveEmptyGuide, CutoffsLabelsAndImpedancesAreTheClosedForms) {
         expectClose(z.voltageCurrentRidgeWall, pi / 2 * eta0 * b / a, "Z(V,I)");
         expectClose(z.powerCurrentRidgeWall, pi * pi / 8 * eta0 * b / a, "Z(P,I)");
         // Both broad walls carry the same current in the empty guide.
-        ASSERT_EQ(z.voltageCurrentFlatWall.has_value(), ridges == 2);
-        if (ridges == 2) {
+        ASSERT_EQ(z.voltageCurrentFlatWall.has_value(), single);
+        if (single) {
             expectClose(*z.voltageCurrentFlatWall, pi / 2 * eta0 * b / a, "Z(V,I) flat wall");
             expectClose(*z.powerCurrentFlatWall, pi * pi / 8 * eta0 * b / a, "Z(P,I) flat wall");
         }

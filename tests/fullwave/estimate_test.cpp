@@ -81,7 +81,7 @@ std::vector<double> relativeErrors(const Solution& solution) {
 }
 
 // A single ridge solved for its TE10 mode alone: small meshes, quick to refine.
-const Geometry singleRidge = inches(1.0, 0.8, 0.3, 0.2, 2);
+const Geometry singleRidge = inches(1.0, 0.8, 0.2, 0.3, RidgeType::singleRidge);
 
 TEST(FullWaveErrorEstimate, RefinementContinuesUntilEveryFigureIsWithinTheTolerance) {
     // Three meshes leave this guide's estimates near 1e-6: 1e-6 needs more.
@@ -99,13 +99,13 @@ TEST(FullWaveErrorEstimate, RefinementContinuesUntilEveryFigureIsWithinTheTolera
 }
 
 TEST(FullWaveErrorEstimate, CapOnUnknownsEndsRefinementWithHonestEstimates) {
-    // With the cap at the unknowns of a solve to 1e-4, a solve to 1e-9 stops
+    // With the cap at the unknowns of a solve to 1e-4, a solve to 1e-7 stops
     // on the same meshes and returns the same figures, whose estimates now
     // exceed the tolerance: the caller sees how far it got.
     Settings settings;
     settings.modes = 1;
     const Solution loose = solve(singleRidge, settings);
-    settings.tolerance = 1e-9;
+    settings.tolerance = smallestTolerance;
     settings.maxUnknowns = loose.unknowns;
     const Solution capped = solve(singleRidge, settings);
     EXPECT_EQ(capped.refinements, loose.refinements);

@@ -18,7 +18,7 @@ TEST(FullWaveFieldMap, EmptyGuideTe10IsTheCosineAcrossTheWidth) {
     // The Q2 interpolant on the finest mesh is within about 1e-6 of them
     // (h^3 with some thirty elements across the half width); 1e-5 bounds it.
     constexpr double interpolationTolerance = 1e-5;
-    const Geometry empty = inches(0.9, 0.4, 0.45, 0.4, 1);
+    const Geometry empty = inches(0.9, 0.4, 0.4, 0.45, RidgeType::doubleRidge);
     Settings settings;
     settings.modes = 1;
     const FieldMap map = modeField(empty, 0, 41, 11, settings);
@@ -39,7 +39,7 @@ TEST(FullWaveFieldMap, EmptyGuideTe10IsTheCosineAcrossTheWidth) {
 }
 
 TEST(FullWaveFieldMap, DoubleRidgeUnfoldsWithEachModesParityAndBlanksTheRidges) {
-    const Geometry g = inches(1.0, 0.5, 0.15, 0.1, 1);  // TE10, then TE01-type below TE20
+    const Geometry g = inches(1.0, 0.5, 0.1, 0.15, RidgeType::doubleRidge);  // TE10, then TE01-type below TE20
     Settings settings;
     settings.modes = 2;
     // Odd: the grid holds both centre lines; and no grid line falls on a ridge

@@ -5,17 +5,14 @@
 #include <string>
 
 #include "fullwave/mode_solver.h"
+#include "tests/api/guides.h"
 
 namespace ridgecal::fullwave::testing {
 
-inline constexpr double inch = 0.0254;  // m
+using apitest::inch;
+using apitest::inches;
 inline constexpr double speedOfLight = 299792458.0;  // m/s
 inline constexpr double eta0 = 376.730313668;        // ohm
-
-// ridges = 1 double ridge, 2 single ridge.
-inline Geometry inches(double a, double b, double s, double d, int ridges) {
-    return {a * inch, b * inch, s * inch, d * inch, ridges};
-}
 
 // A cutoff tabulated in GHz with c = 11.802855 inch GHz, in Hz: the table's
 // c differs from c/inch by 2e-7 relative, which the conversion removes.
@@ -26,8 +23,8 @@ inline double tabulatedCutoff(double gigahertz) {
 
 inline std::string describe(const Geometry& g) {
     return "a=" + std::to_string(g.width / inch) + " b=" + std::to_string(g.height / inch) +
-           " s=" + std::to_string(g.ridgeWidth / inch) + " d=" + std::to_string(g.ridgeGap / inch) +
-           " ridges=" + std::to_string(g.ridges);
+           " d=" + std::to_string(g.ridgeGap / inch) + " s=" + std::to_string(g.ridgeWidth / inch) +
+           (g.ridges == RidgeType::singleRidge ? " single ridge" : " double ridge");
 }
 
 }  // namespace ridgecal::fullwave::testing

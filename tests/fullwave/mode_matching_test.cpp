@@ -94,9 +94,12 @@ TEST(FullWaveModeMatching, RealFieldsOnNestedMeshesOverlapWithThemselves) {
     // itself is |cos| of the small angle between its two discrete fields,
     // above 0.99; with any other mode of the class it is near 0 (fields
     // M-orthonormal on each mesh).
-    const Geometry wrd750 = inches(0.75, 0.35, 0.1875, 0.15, 1);
-    const Geometry inWidths{1.0, wrd750.height / wrd750.width, wrd750.ridgeWidth / wrd750.width,
-                            wrd750.ridgeGap / wrd750.width, 1};
+    const Geometry wrd750 = inches(0.75, 0.35, 0.15, 0.1875, RidgeType::doubleRidge);
+    const Geometry inWidths{.width = 1.0,
+                            .height = wrd750.height / wrd750.width,
+                            .ridgeGap = wrd750.ridgeGap / wrd750.width,
+                            .ridgeWidth = wrd750.ridgeWidth / wrd750.width,
+                            .ridges = wrd750.ridges};
     const Domain domain = fundamentalDomain(inWidths);
     const MeshPlan plan = planMesh(domain);
     const SymmetryClass te10Class = symmetryClasses(domain).front();

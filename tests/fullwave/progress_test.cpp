@@ -23,7 +23,7 @@ TEST(FullWaveProgress, ShareGrowsToOneWithAReportPerClassAndMesh) {
     Settings settings;
     settings.modes = 1;
     settings.progress = [&](double done, std::string_view stage) { reports.push_back({done, std::string(stage)}); };
-    const Solution solution = solve(inches(1.0, 0.8, 0.3, 0.2, 2), settings);  // two classes
+    const Solution solution = solve(inches(1.0, 0.8, 0.2, 0.3, RidgeType::singleRidge), settings);  // two classes
 
     ASSERT_EQ(reports.size(), static_cast<std::size_t>(2 * solution.refinements + 1));
     EXPECT_EQ(reports.front().stage, "mesh 1, symmetry class 1 of 2");

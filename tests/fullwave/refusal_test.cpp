@@ -15,7 +15,7 @@ namespace {
 
 using namespace testing;
 
-const Geometry wrd750 = inches(0.691, 0.321, 0.173, 0.136, 1);
+const Geometry wrd750 = inches(0.691, 0.321, 0.136, 0.173, RidgeType::doubleRidge);
 
 std::string refusalOf(const Geometry& geometry, const Settings& settings = {}) {
     try {
@@ -26,32 +26,31 @@ std::string refusalOf(const Geometry& geometry, const Settings& settings = {}) {
     return "(solved)";
 }
 
-struct RefusedGeometry {
-    Geometry geometry;
-    std::string message;
-};
+Geometry with(Geometry base, void (*change)(Geometry&)) {
+    change(base);
+    return base;
+}
 
 TEST(FullWaveRefusal, GeometriesThatAreNoRidgeGuide) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
-    Geometry g = wrd750;
-    const auto with = [](Geometry base, auto change) {
-        change(base);
-        return base;
+    // The API refuses these first, naming the field; the solver's guard only
+    // keeps a caller that goes round the API from meshing them.
+    const std::vector<Geometry> cases = {
+        with(wrd750, [](Geometry& x) { x.width = 0.0; }),
+        with(wrd750, [](Geometry& x) { x.height = std::numeric_limits<double>::quiet_NaN(); }),
+        with(wrd750, [](Geometry& x) { x.ridgeWidth = std::numeric_limits<double>::infinity(); }),
+        with(wrd750, [](Geometry& x) { x.ridgeGap = -0.001; }),
+        with(wrd750, [](Geometry& x) { x.ridgeWidth = x.width; }),
+        with(wrd750, [](Geometry& x) { x.ridgeGap = 1.5 * x.height; }),
+        with(wrd750, [](Geometry& x) { x.ridges = static_cast<RidgeType>(3); }),
     };
-    const std::vector<RefusedGeometry> cases = {
-        {with(g, [](Geometry& x) { x.width = 0.0; }), "width a = 0 m must be a positive finite size"},
-        {with(g, [&](Geometry& x) { x.height = nan; }), "height b = NaN m must be a positive finite size"},
-        {with(g, [&](Geometry& x) { x.ridgeWidth = inf; }), "ridge width s = inf m must be a positive finite size"},
-        {with(g, [](Geometry& x) { x.ridgeGap = -0.001; }), "ridge gap d = -0.001 m must be a positive finite size"},
-        {with(g, [](Geometry& x) { x.ridgeWidth = x.width; }),
-         "ridge width s = 0.0175514 m must be less than the width a = 0.0175514 m"},
-        {with(g, [](Geometry& x) { x.ridgeGap = 1.5 * x.height; }),
-         "ridge gap d = 0.0122301 m must not exceed the height b = 0.0081534 m"},
-        {with(g, [](Geometry& x) { x.ridges = 0; }), "ridges = 0 must be 1 (double ridge) or 2 (single ridge)"},
-        {with(g, [](Geometry& x) { x.ridges = 3; }), "ridges = 3 must be 1 (double ridge) or 2 (single ridge)"},
-    };
-    for (const RefusedGeometry& c : cases) EXPECT_EQ(refusalOf(c.geometry), c.message);
+    for (const Geometry& g : cases) {
+        const std::string message = refusalOf(g);
+        EXPECT_EQ(message.rfind("not a ridge guide (width ", 0), 0u) << message;
+        EXPECT_NE(message.find("validate(Guide)"), std::string::npos) << message;
+    }
+    EXPECT_EQ(refusalOf(with(wrd750, [](Geometry& x) { x.ridgeGap = 1.5 * x.height; })),
+              "not a ridge guide (width 0.0175514 m, height 0.0081534 m, ridge gap 0.0122301 m, ridge width "
+              "0.0043942 m, double ridge): validate(Guide) names what is wrong");
 }
 
 TEST(FullWaveRefusal, SettingsOutsideTheirRange) {
@@ -63,7 +62,7 @@ TEST(FullWaveRefusal, SettingsOutsideTheirRange) {
     EXPECT_EQ(refusalOf(wrd750, with([](Settings& s) { s.modes = 0; })), "modes = 0 must lie between 1 and 20");
     EXPECT_EQ(refusalOf(wrd750, with([](Settings& s) { s.modes = 21; })), "modes = 21 must lie between 1 and 20");
     EXPECT_EQ(refusalOf(wrd750, with([](Settings& s) { s.tolerance = 0.0; })),
-              "tolerance = 0 must lie between 1e-09 and 0.1");
+              "tolerance = 0 must lie between 1e-07 and 0.1");
     EXPECT_EQ(refusalOf(wrd750, with([](Settings& s) { s.maxUnknowns = 10; })),
               "maxUnknowns = 10 must lie between 1000 and 4000000");
     EXPECT_EQ(refusalOf(wrd750, with([](Settings& s) { s.maxUnknowns = 5000000; })),
@@ -79,19 +78,20 @@ TEST(FullWaveRefusal, FeaturesTooSmallForTheMeshAreRefusedAtOnce) {
         Geometry geometry;
         std::string message;
     };
-    const double b = wrd750.height;
     const std::vector<Case> cases = {
-        {{wrd750.width, b, wrd750.ridgeWidth, 1e-6 * b, 1},
+        {with(wrd750, [](Geometry& x) { x.ridgeGap = 1e-6 * x.height; }),
          "ridge gap 1e-06 of the height is too small for the mesh at the cap of 400000 unknowns"},
-        {{wrd750.width, b, wrd750.ridgeWidth, 1e-6 * b, 2},
+        {with(wrd750, [](Geometry& x) { x.ridgeGap = 1e-6 * x.height;
+            x.ridges = RidgeType::singleRidge; }),
          "ridge gap 1e-06 of the height is too small for the mesh at the cap of 400000 unknowns"},
-        {{wrd750.width, b, wrd750.ridgeWidth, (1 - 1e-7) * b, 1},
+        {with(wrd750, [](Geometry& x) { x.ridgeGap = (1 - 1e-7) * x.height; }),
          "ridge height 1e-07 of the height (b - d) is too small for the mesh at the cap of 400000 unknowns"},
-        {{wrd750.width, b, 1e-7 * wrd750.width, wrd750.ridgeGap, 1},
+        {with(wrd750, [](Geometry& x) { x.ridgeWidth = 1e-7 * x.width; }),
          "ridge width 1e-07 of the width is too small for the mesh at the cap of 400000 unknowns"},
-        {{wrd750.width, b, (1 - 1e-7) * wrd750.width, wrd750.ridgeGap, 2},
+        {with(wrd750, [](Geometry& x) { x.ridgeWidth = (1 - 1e-7) * x.width;
+            x.ridges = RidgeType::singleRidge; }),
          "side gap 1e-07 of the width (a - s) is too small for the mesh at the cap of 400000 unknowns"},
-        {{wrd750.width, 1e-7 * wrd750.width, wrd750.ridgeWidth, 1e-7 * wrd750.width, 1},
+        {with(wrd750, [](Geometry& x) { x.height = x.ridgeGap = 1e-7 * x.width; }),
          "height-to-width ratio 1e-07 is too small for the mesh at the cap of 400000 unknowns"},
     };
     for (const Case& c : cases) {
@@ -136,8 +136,8 @@ TEST(FullWaveRefusal, FieldMapOfAModeNotSolvedFor) {
     };
     EXPECT_EQ(refusal(2, 10, 10), "mode index 2 must lie between 0 and 1 (one less than the modes solved for)");
     EXPECT_EQ(refusal(-1, 10, 10), "mode index -1 must lie between 0 and 1 (one less than the modes solved for)");
-    EXPECT_EQ(refusal(0, 1, 10), "nx = 1 must lie between 2 and 4096");
-    EXPECT_EQ(refusal(0, 10, 5000), "ny = 5000 must lie between 2 and 4096");
+    EXPECT_EQ(refusal(0, 1, 10), "nx = 1 must lie between 2 and 2000");
+    EXPECT_EQ(refusal(0, 10, 5000), "ny = 5000 must lie between 2 and 2000");
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ using namespace testing;
 constexpr double sameProblemTolerance = 1e-9;
 
 TEST(FullWaveSymmetry, DoubleRidgeIsTwoMirroredSingleRidgesOfHalfItsHeight) {
-    const Geometry doubleRidge = inches(0.691, 0.321, 0.173, 0.136, 1);
-    const Geometry singleRidge = inches(0.691, 0.321 / 2, 0.173, 0.136 / 2, 2);
+    const Geometry doubleRidge = inches(0.691, 0.321, 0.136, 0.173, RidgeType::doubleRidge);
+    const Geometry singleRidge = inches(0.691, 0.321 / 2, 0.136 / 2, 0.173, RidgeType::singleRidge);
     const Solution whole = solve(doubleRidge);
     const Solution half = solve(singleRidge);
 

@@ -1,0 +1,22 @@
+// The words for every status of the API, one table for all front ends: the
+// command line's status column (CSV, JSON, tables) and the Python module's
+// status strings read them here.
+#pragma once
+
+#include <string_view>
+
+#include "ridgecal/analysis.h"
+#include "ridgecal/check.h"
+#include "ridgecal/design.h"
+
+namespace ridgecal {
+
+std::string_view name(Band band);                  // "below cutoff", "single-mode", "multimode (above TE20)", ...
+std::string_view name(CutoffStatus status);        // "found", "closed form (no ridge)", "search failed"
+std::string_view name(CpStatus status);            // "not requested", "found", "no point", ...
+std::string_view name(SynthesisStatus status);     // "found", "out of reach (...)"
+std::string_view name(SensitivityStatus status);   // "computed", "below cutoff", "near cutoff (...)", ...
+std::string_view name(ComparisonStatus status);    // "compared", "closed form not known"
+std::string_view name(BandStatus status);          // "found", "closed form not known", "no single-mode band"
+
+}  // namespace ridgecal
