@@ -87,7 +87,7 @@ def report(design, sweep_at_f, check, sens):
         f"  guide wavelength {float(sweep_at_f.guide_wavelength) * 1e3:.3f} mm, "
         f"loss {float(sweep_at_f.loss_db_per_m):.4f} dB/m, "
         f"peak power {float(sweep_at_f.peak_power_w) / 1e3:.2f} kW",
-        f"  gamma = {gamma.real:.5f} + j{gamma.imag:.3f} 1/m, z0 = {float(sweep_at_f.z0):.3f} ohm",
+        f"  gamma = {gamma.real:.5f} + j{gamma.imag:.3f} 1/m, z0 = {complex(sweep_at_f.z0).real:.3f} ohm",
         f"Single-mode band (closed form): {x.te10_cutoff / 1e9:.3f} to {x.te20_cutoff / 1e9:.3f} GHz, "
         f"fc20/fc10 = {x.bandwidth_ratio:.3f}; TE01-type near c/2b = {te01 / 1e9:.3f} GHz",
         f"Sensitivity of Z(P,V) at {FREQUENCY / 1e9:g} GHz (% per %): a {float(sens.width):+.3f}, "

@@ -55,10 +55,10 @@ def reals(field, value, unit=""):
         raise InvalidInput(field, value, unit, "outside the range of double precision") from None
 
 
-def whole(field, value):
-    """A whole number as an int, within a C int: a count or an index. A float
-    is taken only when it is whole (6.0); 2.9, NaN and text are refused, not
-    truncated."""
+def whole(field, value, least=_LEAST_INT, most=_MOST_INT):
+    """A whole number as an int from least to most (by default, a C int): a
+    count or an index. A float is taken only when it is whole (6.0); 2.9, NaN
+    and text are refused, not truncated."""
     if isinstance(value, np.ndarray) and value.ndim == 0:
         value = value[()]
     if isinstance(value, (_numbers.Integral, np.integer)) and not isinstance(value, (bool, np.bool_)):
@@ -67,8 +67,8 @@ def whole(field, value):
         number = int(float(value))
     else:
         raise InvalidInput(field, value, "", "must be a whole number")
-    if not _LEAST_INT <= number <= _MOST_INT:
-        raise InvalidInput(field, value, "", "must be a whole number from -2147483648 to 2147483647")
+    if not least <= number <= most:
+        raise InvalidInput(field, value, "", f"must be a whole number from {least} to {most}")
     return number
 
 

@@ -39,9 +39,10 @@ class CrossSection:
     te10_wavelength, te20_wavelength : float
         Free-space wavelengths at cutoff, m; NaN likewise.
     te10_status, te20_status : str
-        How each cutoff was found: 'found' (the transverse-resonance search
-        converged), 'closed-form' (no effective ridge: the rectangular guide's
-        formula) or 'search-failed' (not known; the values are NaN).
+        How each cutoff was found (``ridgecal.CUTOFF_STATUS_NAMES``): 'found'
+        (the root of the transverse resonance), 'closed form (no ridge)' (the
+        rectangular guide's formula) or 'search failed' (not known; the values
+        are NaN).
     step_susceptance : float
         B/Y0 of the ridge step at the TE10 cutoff (no unit).
     z_pi, z_vi, z_pv : float
@@ -152,34 +153,41 @@ class FrequencyResponse:
     loss_db_per_m : ndarray
         Conductor attenuation, dB/m.
     band : ndarray of str
-        'below-cutoff' (at or below TE10: nothing propagates), 'single-mode'
-        (between the TE10 and TE20 cutoffs), 'multimode' (at or above TE20),
-        'propagating' (above TE10, TE20 cutoff not known) or 'unknown' (TE10
-        cutoff not known). Made on first access from ``band_code``.
+        The command line's words (``ridgecal.BAND_NAMES``): 'below cutoff'
+        (at or below TE10: nothing propagates), 'single-mode' (between the
+        TE10 and TE20 cutoffs), 'multimode (above TE20)', 'propagating (TE20
+        cutoff not known)' or 'TE10 cutoff not known'. Made on first access from ``band_code``.
     band_code : ndarray of int8
         The same as codes: ``ridgecal.BAND_NAMES[code]`` is the name
-        (0 below-cutoff, 1 single-mode, 2 multimode, 3 propagating, 4 unknown);
+        (0 below cutoff, 1 single-mode, 2 multimode, 3 propagating, 4 TE10 cutoff not known);
         cheaper than strings for masks over long sweeps.
     cp_position : ndarray
         Circular-polarization point, m from the side wall; NaN unless
         ``cp_status`` is 'found'.
     cp_status : ndarray of str
-        'not-requested', 'found', 'below-cutoff', 'no-point' (the fields do
+        ``ridgecal.CP_STATUS_NAMES``: 'not requested', 'found', 'below cutoff', 'no point' (the fields do
         not become equal between side wall and ridge edge), 'undefined' or
-        'search-failed'. Made on first access from ``cp_status_code``.
+        'search failed'. Made on first access from ``cp_status_code``.
     cp_status_code : ndarray of int8
         The same as codes into ``ridgecal.CP_STATUS_NAMES``.
     te10_cutoff, te20_cutoff : float
         The section's cutoffs, Hz (properties).
-    z0 : ndarray
-        Characteristic impedance of the line, ohm: the impedance of
-        ``definition`` (property).
     gamma : ndarray of complex
-        Propagation constant alpha + j*beta, 1/m (property): alpha = loss /
-        (20/ln 10) Np/m from the conductor loss, beta = 2*pi/guide_wavelength
-        rad/m. NaN+NaN*j below cutoff.
+        Propagation constant alpha + j*beta of the guide as a line, 1/m, on
+        both sides of the TE10 cutoff, with fields varying as exp(-gamma*z).
+        Above cutoff alpha is the conductor loss in Np/m and beta =
+        2*pi/guide_wavelength rad/m; below cutoff the guide is an evanescent
+        line, gamma = alpha = (2*pi/free_space_wavelength)*sqrt((fc/f)**2 - 1)
+        Np/m, real. At f = fc exactly, and where the TE10 cutoff is not
+        known, NaN+NaN*j.
+    z0_pi, z0_vi, z0_pv : ndarray of complex
+        Characteristic impedances of the line, ohm: real above cutoff (the
+        impedances above), reactive below, +j*Z_inf/sqrt((fc/f)**2 - 1)
+        (inductive, as for exp(-gamma*z)). NaN+NaN*j where gamma is.
+    z0 : ndarray of complex
+        The one of ``definition`` (property).
     alpha, beta : ndarray
-        Its real part (Np/m) and imaginary part (rad/m) (properties).
+        Real part (Np/m) and imaginary part (rad/m) of gamma (properties).
     """
 
     section: CrossSection
@@ -196,6 +204,10 @@ class FrequencyResponse:
     band_code: np.ndarray
     cp_position: np.ndarray
     cp_status_code: np.ndarray
+    gamma: np.ndarray
+    z0_pi: np.ndarray
+    z0_vi: np.ndarray
+    z0_pv: np.ndarray
 
     @cached_property
     def band(self):
@@ -230,19 +242,15 @@ class FrequencyResponse:
 
     @property
     def z0(self):
-        return self.impedance(self.definition)
+        return getattr(self, "z0_" + self.definition)
 
     @property
     def alpha(self):
-        return self.loss_db_per_m / DB_PER_NEPER
+        return np.real(self.gamma)
 
     @property
     def beta(self):
-        return 2.0 * np.pi / self.guide_wavelength
-
-    @property
-    def gamma(self):
-        return self.alpha + 1j * self.beta
+        return np.imag(self.gamma)
 
 
 def frequency_response(guide, frequency, wall=None, definition=DEFAULT_DEFINITION, cp_wall=None,
@@ -315,6 +323,10 @@ def frequency_response(guide, frequency, wall=None, definition=DEFAULT_DEFINITIO
         band_code=shaped(d["band"], shape),
         cp_position=shaped(d["cp_position"], shape),
         cp_status_code=shaped(d["cp_status"], shape),
+        gamma=shaped(d["gamma"], shape),
+        z0_pi=shaped(d["z0_pi"], shape),
+        z0_vi=shaped(d["z0_vi"], shape),
+        z0_pv=shaped(d["z0_pv"], shape),
     )
 
 
@@ -338,10 +350,11 @@ def line_parameters(guide, frequency, wall=None, definition=DEFAULT_DEFINITION):
     Returns
     -------
     gamma : ndarray of complex
-        alpha + j*beta, 1/m: alpha (Np/m) = loss (dB/m) / 8.686, beta (rad/m)
-        = 2*pi / guide wavelength. NaN below cutoff.
-    z0 : ndarray
-        ohm; NaN below cutoff.
+        alpha + j*beta, 1/m: above cutoff alpha (Np/m) from the conductor
+        loss and beta = 2*pi / guide wavelength (rad/m); below cutoff the
+        evanescent alpha, real. See :class:`FrequencyResponse`.
+    z0 : ndarray of complex
+        ohm: real above cutoff, reactive (inductive) below.
     """
     r = frequency_response(guide, frequency, wall=wall, definition=definition)
     return r.gamma, r.z0

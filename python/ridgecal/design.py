@@ -43,9 +43,9 @@ class GapSynthesis:
     te10_cutoff, te20_cutoff : ndarray
         Cutoffs of the guide with that gap, Hz.
     status : ndarray of str
-        'found'; 'above-reach' (the target exceeds the rectangular guide's
-        impedance at f: it would need a gap larger than the height); or
-        'below-reach' (no positive gap brings the impedance down to it).
+        ``ridgecal.SYNTHESIS_STATUS_NAMES``: 'found'; 'out of reach (needs a
+        gap above the height)' (the target exceeds the rectangular guide's
+        impedance at f); or 'out of reach (no positive gap is small enough)'.
     """
 
     guide: Guide
@@ -294,9 +294,9 @@ class Sensitivity:
     width, height, ridge_gap, ridge_width : ndarray
         %/% (no unit); NaN unless ``status`` is 'computed'.
     status : ndarray of str
-        'computed', 'below-cutoff' (no propagation at f), 'near-cutoff' (a
-        dimension moved by 0.1 % puts the guide at or below cutoff) or
-        'unknown' (the TE10 cutoff is not known).
+        ``ridgecal.SENSITIVITY_STATUS_NAMES``: 'computed', 'below cutoff' (no
+        propagation at f), 'near cutoff (a dimension moved by 0.1 % cuts it
+        off)' or 'TE10 cutoff not known'.
     """
 
     definition: str

@@ -9,7 +9,8 @@ import numpy as np
 from . import _ridgecal
 from ._arguments import callback, real, whole
 from ._arrays import guide_args
-from ._limits import CHECK_DEFAULTS, MODES_MAX, MODES_MIN, TOLERANCE_MAX, TOLERANCE_MIN
+from ._limits import (CHECK_DEFAULTS, FIELD_MAP_POINTS_MAX, FIELD_MAP_POINTS_MIN, MODES_MAX, MODES_MIN, TOLERANCE_MAX,
+                      TOLERANCE_MIN)
 from .analysis import CrossSection, _section
 
 _D = CHECK_DEFAULTS
@@ -212,7 +213,7 @@ def check(guide, modes=_D["modes"], tolerance=_D["tolerance"], cutoff_threshold=
         When the solver cannot resolve the guide within its caps, or the
         time limit is passed.
     """
-    d = _ridgecal.check(guide_args(guide), whole("modes", modes), real("tolerance", tolerance),
+    d = _ridgecal.check(guide_args(guide), whole("modes", modes, MODES_MIN, MODES_MAX), real("tolerance", tolerance),
                         real("cutoff_threshold", cutoff_threshold, "%"), real("te20_threshold", te20_threshold, "%"),
                         real("impedance_threshold", impedance_threshold, "%"), whole("max_unknowns", max_unknowns),
                         real("time_limit", time_limit, "s"), callback("progress", progress))
@@ -291,7 +292,8 @@ def mode_field(guide, mode=0, nx=161, ny=81):
     RuntimeError
         When the solver cannot resolve the guide within its caps.
     """
-    d = _ridgecal.mode_field(guide_args(guide), whole("mode", mode), whole("nx", nx), whole("ny", ny))
+    points = (FIELD_MAP_POINTS_MIN, FIELD_MAP_POINTS_MAX)
+    d = _ridgecal.mode_field(guide_args(guide), whole("mode", mode), whole("nx", nx, *points), whole("ny", ny, *points))
     return ModeField(guide=guide, mode=Mode(**d["mode"]), x=d["x"], y=d["y"], hz=d["hz"], e=d["e"])
 
 

@@ -53,6 +53,7 @@ PYBIND11_MODULE(_ridgecal, m) {
     m.attr("MODES_MAX") = ridgecal::mostModes;
     m.attr("TOLERANCE_MIN") = ridgecal::smallestTolerance;
     m.attr("TOLERANCE_MAX") = ridgecal::largestTolerance;
+    m.attr("FIELD_MAP_POINTS_MIN") = ridgecal::fewestFieldPoints;
     m.attr("FIELD_MAP_POINTS_MAX") = ridgecal::mostFieldPoints;
     m.attr("CHECK_DEFAULTS") = checkDefaults();
     m.def(

@@ -116,10 +116,13 @@ def test_z0_is_the_impedance_of_the_chosen_definition(wrd750):
     f = np.linspace(7e9, 18e9, 12)
     r = ridgecal.frequency_response(wrd750, f)
     assert r.definition == "pv"
-    np.testing.assert_array_equal(r.z0, r.z_pv)
+    # Above cutoff the line's z0 is the model's impedance, the same formula in
+    # double precision beside the model's single: equal within 1e-6, and real.
+    np.testing.assert_allclose(r.z0, r.z_pv, rtol=1e-6)
     for key in ("pi", "vi", "PV"):  # any case
         _, z0 = ridgecal.line_parameters(wrd750, f, definition=key)
-        np.testing.assert_array_equal(z0, getattr(r, "z_" + key.lower()))
+        np.testing.assert_allclose(z0, getattr(r, "z_" + key.lower()), rtol=1e-6)
+        assert np.all(z0.imag == 0.0)
 
 
 @pytest.mark.parametrize("shape", [(), (0,), (7,), (3, 4), (2, 1, 5)])

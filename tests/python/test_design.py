@@ -1,5 +1,7 @@
 """Synthesis, design grids and sensitivities."""
 
+import re
+
 import numpy as np
 import pytest
 
@@ -31,7 +33,7 @@ def test_targets_out_of_reach(wrd750):
     r = ridgecal.synthesize_gap(wrd750, [1.01 * rect.z_pv, 0.99 * rect.z_pv, 1e-12], 10e9)
     assert list(r.status) == [ABOVE_REACH, FOUND, BELOW_REACH]
     assert np.isnan(r.ridge_gap[[0, 2]]).all() and r.ridge_gap[1] < wrd750.height
-    with pytest.raises(ValueError, match=f"status {ABOVE_REACH}"):
+    with pytest.raises(ValueError, match=re.escape(f"status {ABOVE_REACH}")):
         r.guide_at(0)
 
 

@@ -52,8 +52,6 @@ def test_without_ridges_gamma_is_the_rectangular_guides(wrd750):
     np.testing.assert_allclose(ours.gamma.imag, theirs.gamma.imag, rtol=SINGLE)
 
 
-@pytest.mark.xfail(strict=False, reason="gamma and z0 are NaN below cutoff until the binding gives the "
-                                        "evanescent line (gamma = alpha real, Z0 reactive)")
 def test_below_cutoff_the_line_is_evanescent(wrd750):
     # 2 to 7 GHz, below the empty guide's 8.54 GHz cutoff (and far enough
     # that the cutoff's rounding is magnified at most 3 times): gamma is the
@@ -72,8 +70,10 @@ def test_below_cutoff_the_line_is_evanescent(wrd750):
 def test_matched_line_attenuates_and_turns_the_phase(wrd750):
     # 100 mm of WRD-750 in brass above its 6.19 GHz cutoff: |S21| in dB is
     # the model's loss in dB/m times the length and the phase is −beta·L
-    # with beta = 2π/guide wavelength, both from frequency_response; the
-    # ports at Z0 reflect nothing.
+    # with beta = 2π/guide wavelength, both from frequency_response (the
+    # line's beta is that formula in double beside the model's single
+    # precision: 1e-6 of up to ~40 rad of phase); the ports at Z0 reflect
+    # nothing.
     f = band(6.5, 20, 28)
     wall = ridgecal.Wall.of("brass", "milling")
     length = 0.1
@@ -82,9 +82,9 @@ def test_matched_line_attenuates_and_turns_the_phase(wrd750):
     s21 = line.s[:, 1, 0]
     np.testing.assert_allclose(20 * np.log10(np.abs(s21)), -r.loss_db_per_m * length, rtol=DOUBLE)
     turned = np.angle(s21 * np.exp(1j * 2 * np.pi / r.guide_wavelength * length))
-    np.testing.assert_allclose(turned, 0.0, atol=DOUBLE * 100)  # rad, after up to ~40 rad of phase
+    np.testing.assert_allclose(turned, 0.0, atol=SINGLE * 40)  # rad
     np.testing.assert_array_equal(line.s[:, 0, 0], 0.0)
-    np.testing.assert_array_equal(line.z0[:, 0], r.z_pv)
+    np.testing.assert_allclose(line.z0[:, 0], r.z_pv, rtol=SINGLE)
 
 
 def test_cascade_of_two_lines_is_one_line_of_the_summed_length(wrd750):
@@ -103,7 +103,7 @@ def test_z0_is_the_impedance_of_the_chosen_definition(wrd750, definition):
 
 def test_the_default_definition_is_z_pv(wrd750):
     f = band(7, 18, 5)
-    np.testing.assert_array_equal(RidgeWaveguide(f, wrd750).Z0, ridgecal.frequency_response(wrd750, f.f).z_pv)
+    np.testing.assert_array_equal(RidgeWaveguide(f, wrd750).Z0, ridgecal.frequency_response(wrd750, f.f).z0_pv)
 
 
 def test_section_between_fixed_ports(wrd750):
