@@ -56,6 +56,17 @@ PYBIND11_MODULE(_ridgecal, m) {
     m.attr("FIELD_MAP_POINTS_MIN") = ridgecal::fewestFieldPoints;
     m.attr("FIELD_MAP_POINTS_MAX") = ridgecal::mostFieldPoints;
     m.attr("CHECK_DEFAULTS") = checkDefaults();
+    // SI factors of the field's units: a value in the unit times the factor is SI.
+    py::dict units;
+    units["metres_per_inch"] = ridgecal::units::metresPerInch;
+    units["metres_per_millimetre"] = ridgecal::units::metresPerMillimetre;
+    units["metres_per_foot"] = ridgecal::units::metresPerFoot;
+    units["metres_per_micro_inch"] = ridgecal::units::metresPerMicroInch;
+    units["metres_per_micrometre"] = ridgecal::units::metresPerMicrometre;
+    units["hertz_per_gigahertz"] = ridgecal::units::hertzPerGigahertz;
+    units["watts_per_kilowatt"] = ridgecal::units::wattsPerKilowatt;
+    units["ohm_metres_per_micro_ohm_cm"] = ridgecal::units::ohmMetresPerMicroOhmCm;
+    m.attr("UNITS") = units;
     m.def(
         "step_count",
         [](double start, double stop, double step) { return ridgecal::rowCount(start, stop, step); },
