@@ -17,13 +17,12 @@ Example
 6.187 GHz, fc20/fc10 2.98, Z(P,V) 179.1 ohm
 >>> f = np.array([5e9, 10e9, 20e9])                      # Hz
 >>> sweep = ridgecal.frequency_response(guide, f, wall=ridgecal.Wall.of("copper", "polished"))
->>> sweep.band_code                                     # below cutoff, single-mode, multimode
-array([0, 1, 2], dtype=int8)
->>> str(sweep.band[1]) == ridgecal.BAND_NAMES[1]         # the same as words
-True
+>>> list(sweep.band)                                     # the command line's words
+['below cutoff', 'single-mode', 'multimode (above TE20)']
 >>> sweep.z_pv.round(2)                                  # ohm, NaN below cutoff
 array([   nan, 227.92, 188.29])
->>> gamma, z0 = sweep.gamma, sweep.z0                    # 1/m and ohm: the guide as a line
+>>> sweep.gamma[0].round(2), sweep.gamma[1].round(2)     # 1/m: evanescent below cutoff
+((76.37+0j), (0.03+164.66j))
 >>> gap = ridgecal.synthesize_gap(guide, 50.0, 10e9)     # 50 ohm Z(P,V) at 10 GHz
 >>> print(f"{gap.ridge_gap * 1e3:.4f} mm, {gap.status}")
 0.7103 mm, found
