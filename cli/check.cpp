@@ -7,6 +7,8 @@
 #include "cli/columns.h"
 #include "cli/command.h"
 #include "cli/document.h"
+#include "cli/fields.h"
+#include "cli/options.h"
 #include "cli/guide_options.h"
 #include "cli/numbers.h"
 #include "cli/output_options.h"
@@ -28,6 +30,7 @@ struct CheckArgs {
     GuideArgs guide;
     std::string modes;
     std::string tolerance;
+    bool strict = false;
     OutputArgs output;
 };
 
@@ -37,28 +40,39 @@ struct CheckRow {
     std::string unit;
     std::optional<double> closedForm;
     std::optional<double> fullwave;
-    std::optional<double> fullwaveError;
-    std::optional<double> difference;  // percent
-    std::optional<double> threshold;   // percent
+    std::optional<double> fullwaveError;  // percent of the full-wave value
+    std::optional<double> difference;     // percent
+    std::optional<double> threshold;      // percent
     std::string note;
     std::string status;
 };
 
-Columns checkColumns() {
-    const auto number = [](std::string key, std::string heading, std::string unit = {}) {
-        return Column{std::move(key), std::move(heading), std::move(unit), checkDecimals, 10, {}, false};
+Fields<CheckRow> checkFields() {
+    const auto number = [](std::string key, std::string heading, std::string unit = {}, int decimals = checkDecimals) {
+        return Column{std::move(key), std::move(heading), std::move(unit), decimals, 10, {}, false};
     };
-    return {
-        columns::text("quantity", "quantity", quantityWidth),
-        columns::text("unit", "unit", unitWidth),
-        number("closed_form", "closed form"),
-        number("fullwave", "full wave"),
-        Column{"fullwave_error", "full-wave error", {}, errorDecimals, 10, {}, false},
-        number("difference", "difference", std::string(percentName)),
-        number("threshold", "threshold", std::string(percentName)),
-        columns::text("status", "status", statusWidth),
-        columns::text("note", "note"),
-    };
+    const auto plain = [](double v) { return static_cast<float>(v); };
+    const std::string percent(percentName);
+    Fields<CheckRow> f;
+    f.add(columns::text("quantity", "quantity", quantityWidth), [](const CheckRow& r) { return textCell(r.quantity); });
+    f.add(columns::text("unit", "unit", unitWidth), [](const CheckRow& r) { return textCell(r.unit); });
+    f.add(number("closed_form", "closed form"), [plain](const CheckRow& r) { return numberCell(r.closedForm, plain); });
+    f.add(number("fullwave", "full wave"), [plain](const CheckRow& r) { return numberCell(r.fullwave, plain); });
+    f.add(number("fullwave_error", "full-wave error", percent, errorDecimals),
+          [plain](const CheckRow& r) { return numberCell(r.fullwaveError, plain); });
+    f.add(number("difference", "difference", percent),
+          [plain](const CheckRow& r) { return numberCell(r.difference, plain); });
+    f.add(number("threshold", "threshold", percent),
+          [plain](const CheckRow& r) { return numberCell(r.threshold, plain); });
+    f.add(columns::text("status", "status", statusWidth), [](const CheckRow& r) { return textCell(r.status); });
+    f.add(columns::text("note", "note"), [](const CheckRow& r) { return textCell(r.note); });
+    return f;
+}
+
+// An estimated error as a share of the value it is the error of, in percent.
+std::optional<double> relativeError(double error, double value) {
+    if (!(value != 0.0)) return std::nullopt;
+    return error / value * percentPerShare;
 }
 
 std::optional<double> percentBetween(double closedForm, double fullwave) {
@@ -72,8 +86,11 @@ constexpr std::string_view closedFormNotKnown = "closed form not known";
 // know is an empty cell with that status; the full-wave side is always there.
 CheckRow comparisonRow(std::string quantity, const Comparison& c, bool frequency) {
     const double scale = frequency ? hertzPerGigahertz : 1.0;
+    // The impedances are the TE10 mode's at infinite frequency, on both sides.
+    const std::string note = (frequency ? "" : "at infinite frequency; ") + std::string("against ") +
+                             std::string(c.against);
     CheckRow row{std::move(quantity), std::string(frequency ? gigahertzName : ohmName), {}, c.fullwave / scale,
-                 c.fullwaveError / scale, {}, c.threshold, "against " + std::string(c.against), {}};
+                 relativeError(c.fullwaveError, c.fullwave), {}, c.threshold, note, {}};
     if (c.status == ComparisonStatus::compared && c.closedForm) {
         row.closedForm = *c.closedForm / scale;
         row.difference = c.difference;
@@ -117,9 +134,11 @@ std::vector<CheckRow> checkRows(const Check& check, bool single) {
     std::string status;
     if (real.status == BandStatus::noSingleModeBand) status = "no single-mode band";
     else if (model.status == BandStatus::closedFormNotKnown) status = std::string(closedFormNotKnown);
+    // The note (which mode ends the real band) once, on the band's last row.
     const auto bandRow = [&](std::string quantity, std::string unit, std::optional<double> modelValue,
-                             std::optional<double> realValue) {
-        CheckRow row{std::move(quantity), std::move(unit), modelValue, realValue, {}, {}, {}, note, status};
+                             std::optional<double> realValue, bool last) {
+        CheckRow row{std::move(quantity), std::move(unit), modelValue, realValue, {}, {}, {},
+                     last ? note : std::string(), status};
         if (modelValue && realValue) row.difference = percentBetween(*modelValue, *realValue);
         return row;
     };
@@ -128,22 +147,22 @@ std::vector<CheckRow> checkRows(const Check& check, bool single) {
         return *hz / hertzPerGigahertz;
     };
     const std::string ghz(gigahertzName);
-    rows.push_back(bandRow("single-mode band low", ghz, inGigahertz(model.low), inGigahertz(real.low)));
-    rows.push_back(bandRow("single-mode band high", ghz, inGigahertz(model.high), inGigahertz(real.high)));
-    rows.push_back(bandRow("single-mode bandwidth ratio", "", model.ratio(), real.ratio()));
+    rows.push_back(bandRow("single-mode band low", ghz, inGigahertz(model.low), inGigahertz(real.low), false));
+    rows.push_back(bandRow("single-mode band high", ghz, inGigahertz(model.high), inGigahertz(real.high), false));
+    rows.push_back(bandRow("single-mode bandwidth ratio", "", model.ratio(), real.ratio(), true));
     for (std::size_t i = 0; i < check.modes.size(); ++i) {
         const FullwaveMode& m = check.modes[i];
         CheckRow row{"mode " + std::to_string(i + 1), ghz, {}, m.cutoff / hertzPerGigahertz,
-                     m.cutoffError / hertzPerGigahertz, {}, {}, std::string(label(m.type)), {}};
+                     relativeError(m.cutoffError, m.cutoff), {}, {}, std::string(label(m.type)), {}};
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
 int runCheck(const CheckArgs& args, const Io& io) {
-    const Format format = formatOf(args.output);
-    const Units units = unitsOf(args.output);
-    const GuideInput guide = guideOf(args.guide, units);
+    const Units units = args.output.units();
+    const Format format = args.output.format;
+    const GuideInput guide = guideOf(args.guide, args.output);
     CheckOptions options;
     if (!args.modes.empty()) options.modes = static_cast<int>(parseCount("--modes", args.modes, fewestModes, mostModes));
     if (!args.tolerance.empty()) options.tolerance = parseDouble("--tolerance", args.tolerance);
@@ -151,6 +170,7 @@ int runCheck(const CheckArgs& args, const Io& io) {
     sources.push_back({"tolerance", "--tolerance", args.tolerance, 1.0, ""});
     translated(sources, [&] { return analyze(guide.guide); });
 
+    warn(io, guide.warnings);
     Progress progress(io.err, io.errIsTerminal, "check");
     if (io.errIsTerminal) {
         options.progress = [&progress](double done, std::string_view stage) { progress.share(done, stage); };
@@ -165,53 +185,48 @@ int runCheck(const CheckArgs& args, const Io& io) {
             rows.push_back({"warning", "", {}, {}, {}, {}, {}, warning, "warning"});
         }
     }
-    const Columns columns = checkColumns();
+    const Fields<CheckRow> fields = checkFields();
     EchoGroup solver{"options", "", {}};
     solver.add("modes", static_cast<std::int64_t>(options.modes));
     solver.add("tolerance", static_cast<float>(options.tolerance));
     const Echo echo = {guideEcho(guide, units), solver};
-    const RowFiller fill = [&](std::uint64_t i, std::span<Cell> c) {
-        const CheckRow& row = rows[static_cast<std::size_t>(i)];
-        const auto plain = [](double v) { return static_cast<float>(v); };
-        c[0] = textCell(row.quantity);
-        c[1] = textCell(row.unit);
-        c[2] = numberCell(row.closedForm, plain);
-        c[3] = numberCell(row.fullwave, plain);
-        c[4] = numberCell(row.fullwaveError, plain);
-        c[5] = numberCell(row.difference, plain);
-        c[6] = numberCell(row.threshold, plain);
-        c[7] = textCell(row.status);
-        c[8] = textCell(row.note);
-    };
-    writeDocument(io, format, {"check", echo, columns}, {rows.size(), 1, fill}, &check.warnings);
+    const auto rowAt = [&](std::uint64_t i) -> const CheckRow& { return rows[static_cast<std::size_t>(i)]; };
+    writeDocument(io, format, {"check", echo, fields.columns()}, {rows.size(), 1, fields.filler(rowAt)},
+                  &check.warnings);
     for (const std::string& warning : check.warnings) io.err << "warning: " << warning << '\n';
-    return 0;
+    return args.strict && !check.warnings.empty() ? exitWarned : exitDone;
 }
 
 }  // namespace
 
-Command addCheck(CLI::App& root) {
+Command addCheck(CLI::App& root, OptionRules&) {
     auto args = std::make_shared<CheckArgs>();
     CLI::App* app = root.add_subcommand(
         "check", "Full-wave check: the closed form beside a finite-element mode solver, the real single-mode "
                  "band, the modes and warnings");
     addGuideOptions(*app, args->guide);
-    app->add_option("--modes", args->modes,
-                    "Full-wave modes to find, " + std::to_string(fewestModes) + " to " + std::to_string(mostModes) +
-                        " (default " + std::to_string(checkDefaults::modes) + ")")
-        ->type_name("N");
-    app->add_option("--tolerance", args->tolerance,
-                    "Relative error aimed at on the full-wave cutoffs, 1e-7 to 0.1 (default 1e-4)")
-        ->type_name("X");
+    addValueOption(*app, "--modes", args->modes,
+                   "Full-wave modes to find, " + std::to_string(fewestModes) + " to " + std::to_string(mostModes) +
+                       " (default " + std::to_string(checkDefaults::modes) + ")",
+                   "N");
+    addValueOption(*app, "--tolerance", args->tolerance,
+                   "Relative error aimed at on the full-wave cutoffs, 1e-7 to 0.1 (default 1e-4)", "X");
+    app->add_flag("--strict", args->strict,
+                  "Exit with status 3 when a warning fires (the output is written all the same)");
     addUnitOption(*app, args->output);
     addFormatOption(*app, args->output);
     app->footer(
-        "Differences are (closed form - full wave) / full wave in percent. For a single ridge, Z(V,I) and\n"
-        "Z(P,I) are compared against the current on the ridge wall and again on the flat wall. Warnings\n"
-        "go to standard error as well as into the output.\n\n"
+        "Differences are (closed form - full wave) / full wave in percent; the full-wave error is the\n"
+        "solver's estimate in percent of its value. The impedances are the TE10 mode's at infinite\n"
+        "frequency, on both sides. For a single ridge, Z(V,I) and Z(P,I) are compared against the current\n"
+        "on the ridge wall and again on the flat wall. The note of the single-mode band, on its last row,\n"
+        "names the full-wave mode that ends it. Warnings go to standard error as well as into the output.\n\n"
+        "Exit status: 0 done; 3 done, a warning fired and --strict was given; 2 bad input (nothing\n"
+        "written); 1 the solver or the output failed.\n\n"
         "Example:\n"
         "  ridgecal check --size WRD-750\n"
-        "  ridgecal check --size WRD-750 --ridges single --gap 0.1 --format json");
+        "  ridgecal check --size WRD-750 --ridges single --gap 0.1 --format json\n"
+        "  ridgecal check --size WRD-750 --ridges single --strict --format csv > check.csv || echo \"exit $?\"");
     return {app, [args](const Io& io) { return runCheck(*args, io); }};
 }
 

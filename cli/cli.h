@@ -8,7 +8,8 @@ namespace ridgecal::cli {
 
 // Runs the subcommand named by argv[1] with its options. Results go to `out`,
 // messages and progress to `err`; progress only when `errIsTerminal`.
-// Returns the exit status: 0 done, 2 bad input (nothing on `out`), 1 failure.
+// Returns the exit status: 0 done, 2 bad input (nothing on `out`), 1 failure,
+// 3 done with a warning under `check --strict` (cli/command.h).
 int run(int argc, const char* const argv[], std::ostream& out, std::ostream& err,
         bool errIsTerminal);
 

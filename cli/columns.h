@@ -6,6 +6,7 @@
 
 #include "cli/rows.h"
 #include "cli/units.h"
+#include "ridgecal/analysis.h"
 
 namespace ridgecal::cli::columns {
 
@@ -56,3 +57,19 @@ inline Column text(std::string key, std::string heading, int width = 1) {
 inline Column status() { return text("status", "status"); }
 
 }  // namespace ridgecal::cli::columns
+
+namespace ridgecal::cli {
+
+// fc20/fc10 of a cross-section; empty when either cutoff is not known.
+inline Cell bandwidthRatio(const CrossSection& x) {
+    if (!x.te10.frequency || !x.te20.frequency) return emptyCell();
+    return numberCell(static_cast<float>(*x.te20.frequency / *x.te10.frequency));
+}
+
+// One of the three impedances; empty when they are not known.
+inline Cell impedanceCell(const std::optional<Impedances>& z, ImpedanceDefinition definition) {
+    if (!z) return emptyCell();
+    return numberCell(static_cast<float>(z->of(definition)));
+}
+
+}  // namespace ridgecal::cli

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -12,11 +14,23 @@ class App;
 
 namespace ridgecal::cli {
 
+class OptionRules;
+
+// Exit statuses.
+inline constexpr int exitDone = 0;
+inline constexpr int exitFailure = 1;   // the command could not finish
+inline constexpr int exitBadInput = 2;  // nothing on standard output
+inline constexpr int exitWarned = 3;    // check --strict: done, and a warning fired
+
 struct Io {
     std::ostream& out;
     std::ostream& err;
     bool errIsTerminal;
+    std::string prefix;  // "ridgecal sweep: ", for messages on `err`
 };
+
+// Each warning as one line on standard error: "ridgecal sweep: warning: ...".
+void warn(const Io& io, const std::vector<std::string>& warnings);
 
 struct Command {
     CLI::App* app = nullptr;
@@ -24,12 +38,12 @@ struct Command {
     std::function<int(const Io&)> run;
 };
 
-Command addCutoff(CLI::App& root);
-Command addSweep(CLI::App& root);
-Command addSynth(CLI::App& root);
-Command addSensitivity(CLI::App& root);
-Command addMap(CLI::App& root);
-Command addSizes(CLI::App& root);
-Command addCheck(CLI::App& root);
+Command addCutoff(CLI::App& root, OptionRules& rules);
+Command addSweep(CLI::App& root, OptionRules& rules);
+Command addSynth(CLI::App& root, OptionRules& rules);
+Command addSensitivity(CLI::App& root, OptionRules& rules);
+Command addMap(CLI::App& root, OptionRules& rules);
+Command addSizes(CLI::App& root, OptionRules& rules);
+Command addCheck(CLI::App& root, OptionRules& rules);
 
 }  // namespace ridgecal::cli

@@ -6,6 +6,7 @@
 #include "cli/columns.h"
 #include "cli/command.h"
 #include "cli/document.h"
+#include "cli/fields.h"
 #include "cli/guide_options.h"
 #include "cli/output_options.h"
 #include "cli/status.h"
@@ -18,41 +19,41 @@ struct CutoffArgs {
     OutputArgs output;
 };
 
+Fields<CrossSection> cutoffFields(const Units& u) {
+    const auto length = [u](double m) { return toLength(u, m); };
+    Fields<CrossSection> f;
+    f.add(columns::frequency("te10_cutoff", "TE10 cutoff"),
+          [](const CrossSection& x) { return numberCell(x.te10.frequency, toGigahertz); });
+    f.add(columns::length(u, "te10_wavelength", "TE10 cutoff wavelength", "TE10 wl"),
+          [length](const CrossSection& x) { return numberCell(x.te10.wavelength, length); });
+    f.add(columns::frequency("te20_cutoff", "TE20 cutoff"),
+          [](const CrossSection& x) { return numberCell(x.te20.frequency, toGigahertz); });
+    f.add(columns::length(u, "te20_wavelength", "TE20 cutoff wavelength", "TE20 wl"),
+          [length](const CrossSection& x) { return numberCell(x.te20.wavelength, length); });
+    f.add(columns::ratio("bandwidth_ratio", "fc20/fc10"), [](const CrossSection& x) { return bandwidthRatio(x); });
+    f.add(columns::text("te10_status", "TE10 search", cutoffStatusWidth),
+          [](const CrossSection& x) { return textCell(statusOf(x.te10.status)); });
+    f.add(columns::text("te20_status", "TE20 search", cutoffStatusWidth),
+          [](const CrossSection& x) { return textCell(statusOf(x.te20.status)); });
+    return f;
+}
+
 int runCutoff(const CutoffArgs& args, const Io& io) {
-    const Format format = formatOf(args.output);
-    const Units units = unitsOf(args.output);
-    const GuideInput guide = guideOf(args.guide, units);
+    const Units units = args.output.units();
+    const GuideInput guide = guideOf(args.guide, args.output);
     const CrossSection x = translated(guide.sources, [&] { return analyze(guide.guide); });
 
-    const Columns columns = {
-        columns::frequency("te10_cutoff", "TE10 cutoff"),
-        columns::length(units, "te10_wavelength", "TE10 cutoff wavelength", "TE10 wl"),
-        columns::frequency("te20_cutoff", "TE20 cutoff"),
-        columns::length(units, "te20_wavelength", "TE20 cutoff wavelength", "TE20 wl"),
-        columns::ratio("bandwidth_ratio", "fc20/fc10"),
-        columns::text("te10_status", "TE10 search", cutoffStatusWidth),
-        columns::text("te20_status", "TE20 search", cutoffStatusWidth),
-    };
-    const RowFiller fill = [&](std::uint64_t, std::span<Cell> c) {
-        const auto length = [&](double m) { return toLength(units, m); };
-        c[0] = numberCell(x.te10.frequency, toGigahertz);
-        c[1] = numberCell(x.te10.wavelength, length);
-        c[2] = numberCell(x.te20.frequency, toGigahertz);
-        c[3] = numberCell(x.te20.wavelength, length);
-        if (x.te10.frequency && x.te20.frequency) {
-            c[4] = numberCell(static_cast<float>(*x.te20.frequency / *x.te10.frequency));
-        }
-        c[5] = textCell(statusOf(x.te10.status));
-        c[6] = textCell(statusOf(x.te20.status));
-    };
+    const Fields<CrossSection> fields = cutoffFields(units);
     const Echo echo = {guideEcho(guide, units)};
-    writeDocument(io, format, {"cutoff", echo, columns}, {1, 1, fill});
-    return 0;
+    warn(io, guide.warnings);
+    writeDocument(io, args.output.format, {"cutoff", echo, fields.columns()},
+                  {1, 1, fields.filler([&](std::uint64_t) -> const CrossSection& { return x; })});
+    return exitDone;
 }
 
 }  // namespace
 
-Command addCutoff(CLI::App& root) {
+Command addCutoff(CLI::App& root, OptionRules&) {
     auto args = std::make_shared<CutoffArgs>();
     CLI::App* app = root.add_subcommand("cutoff", "TE10 and TE20 cutoff frequencies and wavelengths, and the "
                                                   "single-mode bandwidth ratio fc20/fc10");

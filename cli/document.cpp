@@ -1,11 +1,13 @@
 #include "cli/document.h"
 
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 #include "cli/progress.h"
 #include "cli/row_stream.h"
 #include "cli/usage_error.h"
+#include "text/control_escape.h"
 
 namespace ridgecal::cli {
 
@@ -30,6 +32,16 @@ void writeDocument(const Io& io, Format format, const Document& document, const 
     sink.write(tail);
     io.out.flush();
     if (!io.out) throw Failure("cannot write the output");
+}
+
+}  // namespace ridgecal::cli
+
+namespace ridgecal::cli {
+
+void warn(const Io& io, const std::vector<std::string>& warnings) {
+    for (const std::string& warning : warnings) {
+        io.err << io.prefix << "warning: " << text::escapedControls(warning) << '\n';
+    }
 }
 
 }  // namespace ridgecal::cli

@@ -1,13 +1,20 @@
 #include "cli/guide_options.h"
 
-#include <CLI/CLI.hpp>
+#include <array>
 
+#include "cli/magnitudes.h"
 #include "cli/numbers.h"
+#include "cli/options.h"
 #include "cli/usage_error.h"
 #include "ridgecal/tables.h"
 
 namespace ridgecal::cli {
 namespace {
+
+constexpr std::array<Choice<RidgeType>, 2> ridgeTypes{{
+    {"double", RidgeType::doubleRidge},
+    {"single", RidgeType::singleRidge},
+}};
 
 std::string sizeNames() {
     std::string names;
@@ -28,29 +35,26 @@ struct Dimension {
 
 }  // namespace
 
+std::string_view nameOf(RidgeType ridges) { return cli::nameOf<RidgeType>(ridgeTypes, ridges); }
+
 void addGuideOptions(CLI::App& app, GuideArgs& args, GuideParts parts) {
-    app.add_option("--size", args.size, "Standard double-ridge size (" + sizeNames() + "); see 'ridgecal sizes'")
-        ->type_name("NAME");
-    app.add_option("--width", args.width, "Guide inside width a (overrides the size's)")->type_name("LENGTH");
-    app.add_option("--height", args.height, "Guide inside height b (overrides the size's)")->type_name("LENGTH");
+    addValueOption(app, "--size", args.size,
+                   "Standard double-ridge size (" + sizeNames() + "); see 'ridgecal sizes'", "NAME");
+    addValueOption(app, "--width", args.width, "Guide inside width a (overrides the size's)", "LENGTH");
+    addValueOption(app, "--height", args.height, "Guide inside height b (overrides the size's)", "LENGTH");
     if (parts.gap) {
-        app.add_option("--gap", args.gap, "Ridge gap d, at most the height (overrides the size's)")
-            ->type_name("LENGTH");
+        addValueOption(app, "--gap", args.gap, "Ridge gap d, at most the height (overrides the size's)", "LENGTH");
     }
     if (parts.ridgeWidth) {
-        app.add_option("--ridge-width", args.ridgeWidth, "Ridge width s, below the width (overrides the size's)")
-            ->type_name("LENGTH");
+        addValueOption(app, "--ridge-width", args.ridgeWidth,
+                       "Ridge width s, below the width (overrides the size's)", "LENGTH");
     }
-    app.add_option("--ridges", args.ridges, "Ridge type: double (default, one ridge on each broad wall) or single")
-        ->type_name("double|single");
+    addChoiceOption<RidgeType>(app, "--ridges", args.ridges, ridgeTypes,
+                               "Ridge type: double (default, one ridge on each broad wall) or single");
 }
 
-Length lengthOf(std::string_view option, const std::string& text, const Units& units) {
-    const float value = parseFloat(option, text);
-    return {value, lengthMetres(units, value)};
-}
-
-GuideInput guideOf(const GuideArgs& args, const Units& units, GuideParts parts) {
+GuideInput guideOf(const GuideArgs& args, const OutputArgs& output, GuideParts parts) {
+    const Units units = output.units();
     GuideInput input;
     Guide& guide = input.guide;
     if (!args.size.empty()) {
@@ -59,14 +63,8 @@ GuideInput guideOf(const GuideArgs& args, const Units& units, GuideParts parts) 
         guide = size->guide;
         input.sizeName = size->name;
     }
-    if (args.ridges == "double") {
-        guide.ridges = RidgeType::doubleRidge;
-    } else if (args.ridges == "single") {
-        guide.ridges = RidgeType::singleRidge;
-    } else {
-        throw UsageError("--ridges " + args.ridges + ": must be double or single");
-    }
-    input.sources.push_back({"ridges", "--ridges", args.ridges, 1.0, ""});
+    guide.ridges = args.ridges;
+    input.sources.push_back({"ridges", "--ridges", std::string(nameOf(args.ridges)), 1.0, ""});
 
     const Dimension dimensions[] = {
         {"width", "--width", &args.width, &Guide::width},
@@ -78,7 +76,13 @@ GuideInput guideOf(const GuideArgs& args, const Units& units, GuideParts parts) 
         if (d.text == nullptr) continue;
         FieldSource source{d.field, d.option, *d.text, units.metresPerLength, std::string(units.lengthName)};
         if (!d.text->empty()) {
-            guide.*d.member = lengthOf(d.option, *d.text, units).metres;
+            const float value = parseFloat(d.option, *d.text);
+            guide.*d.member = lengthMetres(units, value);
+            if (!output.unitGiven()) {
+                if (auto warning = inchesWarning(d.option, *d.text, static_cast<double>(value))) {
+                    input.warnings.push_back(std::move(*warning));
+                }
+            }
         } else if (!input.sizeName.empty()) {
             source.text = shortest(toLength(units, guide.*d.member)) + " (from " + input.sizeName + ")";
         } else {
@@ -88,13 +92,15 @@ GuideInput guideOf(const GuideArgs& args, const Units& units, GuideParts parts) 
         }
         input.sources.push_back(std::move(source));
     }
+    // One line: the first dimension that looks like millimetres says it for all.
+    if (input.warnings.size() > 1) input.warnings.resize(1);
     return input;
 }
 
 EchoGroup guideEcho(const GuideInput& input, const Units& units, GuideParts parts) {
     EchoGroup group{"guide", std::string(units.lengthName), {}};
     const std::string unit(units.lengthName);
-    group.add("ridges", std::string(input.guide.ridges == RidgeType::singleRidge ? "single" : "double"));
+    group.add("ridges", std::string(nameOf(input.guide.ridges)));
     if (input.sizeName.empty()) {
         group.addNull("size");
     } else {

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cli/echo.h"
+#include "cli/output_options.h"
 #include "cli/refusal.h"
 #include "cli/units.h"
 #include "ridgecal/guide.h"
@@ -23,7 +25,7 @@ struct GuideArgs {
     std::string height;
     std::string gap;
     std::string ridgeWidth;
-    std::string ridges = "double";
+    RidgeType ridges = RidgeType::doubleRidge;
 };
 
 // Which dimensions come from these options; a subcommand that sweeps or
@@ -37,21 +39,19 @@ struct GuideInput {
     Guide guide;           // metres; a dimension left out is the size's, or 0
     std::string sizeName;  // "WRD-750"; empty without --size
     Sources sources;       // where width, height, gap, ridge width and ridges came from
+    // Lengths typed in inches (no --unit) above the bound of cli/magnitudes.h.
+    std::vector<std::string> warnings;
 };
 
 void addGuideOptions(CLI::App& app, GuideArgs& args, GuideParts parts = {});
 
-// The guide as given; throws UsageError for a missing or malformed value.
-// Whether the library takes the guide is for the caller to ask.
-GuideInput guideOf(const GuideArgs& args, const Units& units, GuideParts parts = {});
+// The guide as given, in the unit of `output`; throws UsageError for a missing
+// or malformed value. Whether the library takes the guide is for the caller to ask.
+GuideInput guideOf(const GuideArgs& args, const OutputArgs& output, GuideParts parts = {});
 
 EchoGroup guideEcho(const GuideInput& input, const Units& units, GuideParts parts = {});
 
-// A length option's value: the float in the user's unit, in metres, with its source.
-struct Length {
-    float value = 0.0f;
-    double metres = 0.0;
-};
-Length lengthOf(std::string_view option, const std::string& text, const Units& units);
+// "double", "single".
+std::string_view nameOf(RidgeType ridges);
 
 }  // namespace ridgecal::cli

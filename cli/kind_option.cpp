@@ -1,22 +1,27 @@
 #include "cli/kind_option.h"
 
-#include <CLI/CLI.hpp>
+#include <array>
 
-#include "cli/usage_error.h"
+#include "cli/options.h"
 
 namespace ridgecal::cli {
+namespace {
 
-void addKindOption(CLI::App& app, std::string& kind, std::string_view purpose) {
-    app.add_option("--kind", kind,
-                   std::string(purpose) + ": pi = Z(P,I) (default), vi = Z(V,I), pv = Z(P,V)")
-        ->type_name("pi|vi|pv");
-}
+constexpr std::array<Choice<ImpedanceDefinition>, 3> kinds{{
+    {"pi", ImpedanceDefinition::powerCurrent},
+    {"vi", ImpedanceDefinition::voltageCurrent},
+    {"pv", ImpedanceDefinition::powerVoltage},
+}};
 
-ImpedanceDefinition kindOf(const std::string& kind) {
-    if (kind.empty() || kind == "pi") return ImpedanceDefinition::powerCurrent;
-    if (kind == "vi") return ImpedanceDefinition::voltageCurrent;
-    if (kind == "pv") return ImpedanceDefinition::powerVoltage;
-    throw UsageError("--kind " + kind + ": must be pi, vi or pv");
+}  // namespace
+
+void addKindOption(CLI::App& app, ImpedanceDefinition& kind, std::string_view purpose) {
+    kind = defaultKind;
+    addChoiceOption<ImpedanceDefinition>(
+        app, "--kind", kind, kinds,
+        std::string(purpose) +
+            ": pv = Z(P,V) (default: it stays finite and agrees best with measured data; the Python module's "
+            "default too), pi = Z(P,I), vi = Z(V,I)");
 }
 
 std::string_view headingOf(ImpedanceDefinition definition) {
@@ -29,12 +34,7 @@ std::string_view headingOf(ImpedanceDefinition definition) {
 }
 
 std::string_view nameOf(ImpedanceDefinition definition) {
-    switch (definition) {
-        case ImpedanceDefinition::voltageCurrent: return "vi";
-        case ImpedanceDefinition::powerVoltage: return "pv";
-        case ImpedanceDefinition::powerCurrent: break;
-    }
-    return "pi";
+    return cli::nameOf<ImpedanceDefinition>(kinds, definition);
 }
 
 }  // namespace ridgecal::cli

@@ -1,4 +1,6 @@
-// --kind: which guide impedance a design procedure works on.
+// --kind: which guide impedance a design procedure works on. Z(P,V) by
+// default, as in the Python module: the definition that stays finite and
+// agrees best with measured data.
 #pragma once
 
 #include <string>
@@ -12,8 +14,9 @@ class App;
 
 namespace ridgecal::cli {
 
-void addKindOption(CLI::App& app, std::string& kind, std::string_view purpose);
-ImpedanceDefinition kindOf(const std::string& kind);
+inline constexpr ImpedanceDefinition defaultKind = ImpedanceDefinition::powerVoltage;
+
+void addKindOption(CLI::App& app, ImpedanceDefinition& kind, std::string_view purpose);
 // "Z(P,I)", "Z(V,I)", "Z(P,V)".
 std::string_view headingOf(ImpedanceDefinition definition);
 // "pi", "vi", "pv".

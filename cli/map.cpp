@@ -3,12 +3,16 @@
 // (at a frequency) loss. The design chart for picking a cross-section.
 #include <CLI/CLI.hpp>
 #include <memory>
+#include <optional>
 
 #include "cli/columns.h"
 #include "cli/command.h"
 #include "cli/document.h"
+#include "cli/fields.h"
 #include "cli/guide_options.h"
+#include "cli/magnitudes.h"
 #include "cli/numbers.h"
+#include "cli/options.h"
 #include "cli/output_options.h"
 #include "cli/range_options.h"
 #include "cli/status.h"
@@ -30,36 +34,56 @@ struct MapArgs {
     OutputArgs output;
 };
 
-Columns mapColumns(const Units& u, bool atFrequency) {
-    Columns c = {
-        columns::length(u, "gap", "gap d"),
-        columns::length(u, "ridge_width", "ridge width s"),
-        columns::frequency("te10_cutoff", "TE10 cutoff"),
-        columns::frequency("te20_cutoff", "TE20 cutoff"),
-        columns::ratio("bandwidth_ratio", "fc20/fc10"),
-        columns::impedance("z_pi", "Z(P,I)"),
-        columns::impedance("z_vi", "Z(V,I)"),
-        columns::impedance("z_pv", "Z(P,V)"),
-        columns::peakPower(),
-    };
-    if (atFrequency) c.push_back(columns::loss(u));
-    c.push_back(columns::status());
-    return c;
+// One cell of the grid: its coordinates, the cross-section, and at a
+// frequency the point there.
+struct MapRow {
+    float gap = 0.0f;         // the cell's coordinates
+    float ridgeWidth = 0.0f;
+    CrossSection x;
+    std::optional<FrequencyPoint> p;
+
+    const std::optional<Impedances>& impedance() const { return p ? p->impedance : x.impedance; }
+    const std::optional<double>& peakPower() const { return p ? p->peakPower : x.peakPower; }
+    std::string_view status() const { return p ? statusOf(p->band) : sectionStatus(x); }
+};
+
+Fields<MapRow> mapFields(const Units& u, bool atFrequency) {
+    Fields<MapRow> f;
+    f.add(columns::length(u, "gap", "gap d"), [](const MapRow& r) { return numberCell(r.gap); });
+    f.add(columns::length(u, "ridge_width", "ridge width s"), [](const MapRow& r) { return numberCell(r.ridgeWidth); });
+    f.add(columns::frequency("te10_cutoff", "TE10 cutoff"),
+          [](const MapRow& r) { return numberCell(r.x.te10.frequency, toGigahertz); });
+    f.add(columns::frequency("te20_cutoff", "TE20 cutoff"),
+          [](const MapRow& r) { return numberCell(r.x.te20.frequency, toGigahertz); });
+    f.add(columns::ratio("bandwidth_ratio", "fc20/fc10"), [](const MapRow& r) { return bandwidthRatio(r.x); });
+    f.add(columns::impedance("z_pi", "Z(P,I)"),
+          [](const MapRow& r) { return impedanceCell(r.impedance(), ImpedanceDefinition::powerCurrent); });
+    f.add(columns::impedance("z_vi", "Z(V,I)"),
+          [](const MapRow& r) { return impedanceCell(r.impedance(), ImpedanceDefinition::voltageCurrent); });
+    f.add(columns::impedance("z_pv", "Z(P,V)"),
+          [](const MapRow& r) { return impedanceCell(r.impedance(), ImpedanceDefinition::powerVoltage); });
+    f.add(columns::peakPower(), [](const MapRow& r) { return numberCell(r.peakPower(), toKilowatts); });
+    if (atFrequency) {
+        f.add(columns::loss(u), [u](const MapRow& r) {
+            return numberCell(r.p->loss, [&](double l) { return toLoss(u, l); });
+        });
+    }
+    f.add(columns::status(), [](const MapRow& r) { return textCell(r.status()); });
+    return f;
 }
 
 int runMap(const MapArgs& args, const Io& io) {
-    const Format format = formatOf(args.output);
-    const Units units = unitsOf(args.output);
+    const Units units = args.output.units();
     const int jobs = jobsOf(args.output);
-    const GuideInput guide = guideOf(args.guide, units, outerOnly);
-    const bool atF = !args.frequency.empty();
+    const GuideInput guide = guideOf(args.guide, args.output, outerOnly);
+    const std::optional<float> frequency = frequencyOrInfinityOf("--frequency", args.frequency);
     const bool wallGiven = !args.wall.material.empty() || !args.wall.resistivity.empty() ||
                            !args.wall.finish.empty() || !args.wall.roughness.empty();
-    if (!atF && wallGiven) {
-        throw UsageError("--frequency: missing; the wall gives the loss, which needs a frequency");
+    if (!frequency && wallGiven) {
+        // Given, but infinite: CLI11 saw --frequency, the loss cannot use it.
+        throw UsageError("--frequency " + args.frequency + ": the wall gives the loss, which needs a finite frequency");
     }
-    const float frequency = atF ? parseFloat("--frequency", args.frequency) : 0.0f;
-    const double hertz = gigahertzHertz(frequency);
+    const double hertz = frequency ? gigahertzHertz(*frequency) : 0.0;
     const WallInput wall = wallOf(args.wall, units);
     const double field = breakdownFieldOf(args.breakdownField);
     const Range gaps = rangeOf(args.gaps);
@@ -80,94 +104,65 @@ int runMap(const MapArgs& args, const Io& io) {
     // The smallest and the largest cell stand for all: the library refuses a
     // dimension that is not positive, a gap above the height and a ridge as
     // wide as the guide.
-    struct Corner {
-        std::string end;  // "from" or "to"
-        std::string gapText;
-        float gap;
-        std::string widthText;
-        float width;
-    };
-    for (const Corner& corner :
-         {Corner{"from", args.gaps.from, gaps.from, args.ridgeWidths.from, widths.from},
-          Corner{"to", lastValueText(args.gaps, gaps), gaps.last(), lastValueText(args.ridgeWidths, widths),
-                 widths.last()}}) {
-        Sources at = guide.sources;
-        at.push_back({"ridgeGap", "--gap-" + corner.end, corner.gapText, units.metresPerLength,
-                      std::string(units.lengthName)});
-        at.push_back({"ridgeWidth", "--ridge-width-" + corner.end, corner.widthText, units.metresPerLength,
-                      std::string(units.lengthName)});
-        at.insert(at.end(), wall.sources.begin(), wall.sources.end());
-        at.push_back(breakdownSource(args.breakdownField));
-        at.push_back({"frequency", "--frequency", args.frequency, hertzPerGigahertz, std::string(gigahertzName)});
-        translated(at, [&] {
-            const CrossSection x = analyze(guideAt(corner.gap, corner.width), field);
-            if (atF) (void)atFrequency(x, wall.wall, hertz);
-            return 0;
-        });
-    }
+    Sources fixed = guide.sources;
+    fixed.insert(fixed.end(), wall.sources.begin(), wall.sources.end());
+    fixed.push_back(breakdownSource(args.breakdownField));
+    fixed.push_back({"frequency", "--frequency", args.frequency, hertzPerGigahertz, std::string(gigahertzName)});
+    const std::string length(units.lengthName);
+    const RangeEnds gapEnds = endsOf(args.gaps, gaps);
+    const RangeEnds widthEnds = endsOf(args.ridgeWidths, widths);
+    probeEnds(fixed,
+              {{"ridgeGap", units.metresPerLength, length, gapEnds},
+               {"ridgeWidth", units.metresPerLength, length, widthEnds}},
+              [&](std::size_t end) {
+                  const CrossSection x = analyze(guideAt(gapEnds[end].value, widthEnds[end].value), field);
+                  if (frequency) (void)atFrequency(x, wall.wall, hertz);
+              });
 
-    const Columns columns = mapColumns(units, atF);
+    const Fields<MapRow> fields = mapFields(units, frequency.has_value());
     EchoGroup options{"options", "", {}};
-    if (atF) {
-        options.add("frequency", frequency, std::string(gigahertzName));
+    if (frequency) {
+        options.add("frequency", *frequency, std::string(gigahertzName));
     } else {
         options.add("frequency", std::string("infinite"));
     }
     options.add("breakdown_field", toKilovoltsPerCm(field), std::string(breakdownFieldName));
-    Echo echo = {guideEcho(guide, units, outerOnly), rangeEcho("gaps", gaps, std::string(units.lengthName)),
-                 rangeEcho("ridge_widths", widths, std::string(units.lengthName))};
-    if (atF) echo.push_back(wallEcho(wall, units));
+    Echo echo = {guideEcho(guide, units, outerOnly), rangeEcho("gaps", gaps, length),
+                 rangeEcho("ridge_widths", widths, length)};
+    if (frequency) echo.push_back(wallEcho(wall, units));
     echo.push_back(options);
 
-    const RowFiller fill = [&](std::uint64_t i, std::span<Cell> c) {
-        const float gap = gaps.at(i / widths.count);
-        const float width = widths.at(i % widths.count);
-        const CrossSection x = analyze(guideAt(gap, width), field);
-        c[0] = numberCell(gap);
-        c[1] = numberCell(width);
-        c[2] = numberCell(x.te10.frequency, toGigahertz);
-        c[3] = numberCell(x.te20.frequency, toGigahertz);
-        if (x.te10.frequency && x.te20.frequency) {
-            c[4] = numberCell(static_cast<float>(*x.te20.frequency / *x.te10.frequency));
-        }
-        std::optional<Impedances> z = x.impedance;
-        std::optional<double> power = x.peakPower;
-        std::size_t last = 9;
-        std::string_view status = sectionStatus(x);
-        if (atF) {
-            const FrequencyPoint p = atFrequency(x, wall.wall, hertz);
-            z = p.impedance;
-            power = p.peakPower;
-            c[9] = numberCell(p.loss, [&](double l) { return toLoss(units, l); });
-            last = 10;
-            status = statusOf(p.band);
-        }
-        if (z) {
-            c[5] = numberCell(static_cast<float>(z->powerCurrent));
-            c[6] = numberCell(static_cast<float>(z->voltageCurrent));
-            c[7] = numberCell(static_cast<float>(z->powerVoltage));
-        }
-        c[8] = numberCell(power, toKilowatts);
-        c[last] = textCell(status);
+    const auto rowAt = [&](std::uint64_t i) {
+        const std::uint64_t gap = i / widths.count;
+        const std::uint64_t width = i % widths.count;
+        MapRow row{gaps.coordinate(gap), widths.coordinate(width), {}, {}};
+        row.x = analyze(guideAt(gaps.at(gap), widths.at(width)), field);
+        if (frequency) row.p = atFrequency(row.x, wall.wall, hertz);
+        return row;
     };
-    writeDocument(io, format, {"map", echo, columns}, {cells, jobs, fill});
-    return 0;
+    warn(io, guide.warnings);
+    writeDocument(io, args.output.format, {"map", echo, fields.columns()}, {cells, jobs, fields.filler(rowAt)});
+    return exitDone;
 }
 
 }  // namespace
 
-Command addMap(CLI::App& root) {
+Command addMap(CLI::App& root, OptionRules& rules) {
     auto args = std::make_shared<MapArgs>();
     CLI::App* app = root.add_subcommand(
         "map", "Design chart over ridge gap x ridge width: cutoffs, fc20/fc10, impedances, peak power and loss, "
                "at one frequency or at infinite frequency");
     addGuideOptions(*app, args->guide, outerOnly);
-    addRangeOptions(*app, args->gaps, "Ridge gap", "inches (mm with --unit mm)");
-    addRangeOptions(*app, args->ridgeWidths, "Ridge width", "inches (mm with --unit mm)");
-    app->add_option("--frequency", args->frequency,
-                    "Frequency of the impedances, peak power and loss, GHz (default: infinite frequency, no loss)")
-        ->type_name("GHZ");
-    addWallOptions(*app, args->wall);
+    addRangeOptions(*app, args->gaps, "Ridge gap", "inches (mm with --unit mm)", rules);
+    addRangeOptions(*app, args->ridgeWidths, "Ridge width", "inches (mm with --unit mm)", rules);
+    CLI::Option* frequency = addValueOption(
+        *app, "--frequency", args->frequency,
+        "Frequency of the impedances, peak power and loss, GHz, or inf (default: infinite frequency, no loss)",
+        "GHZ");
+    addWallOptions(*app, args->wall, rules);
+    for (CLI::Option* wallOption : args->wall.options) {
+        rules.need(wallOption, frequency, "--frequency: missing; the wall gives the loss, which needs a frequency");
+    }
     addBreakdownOption(*app, args->breakdownField);
     addUnitOption(*app, args->output);
     addFormatOption(*app, args->output);

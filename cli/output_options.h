@@ -9,24 +9,29 @@
 
 namespace CLI {
 class App;
-}
+class Option;
+}  // namespace CLI
 
 namespace ridgecal::cli {
 
 inline constexpr int mostJobs = 64;
 
 struct OutputArgs {
-    std::string format = "table";
-    std::string unit = "in";
+    Format format = Format::table;
+    LengthUnit unit = LengthUnit::inch;
     std::string jobs = "1";
+    const CLI::Option* unitOption = nullptr;  // set by addUnitOption
+
+    Units units() const { return unitsOf(unit); }
+    // Whether --unit was given: lengths typed without it are read as inches
+    // by default, and a large one is warned about.
+    bool unitGiven() const;
 };
 
 void addFormatOption(CLI::App& app, OutputArgs& args);
 void addUnitOption(CLI::App& app, OutputArgs& args);
 void addJobsOption(CLI::App& app, OutputArgs& args);
 
-Format formatOf(const OutputArgs& args);
-Units unitsOf(const OutputArgs& args);
 int jobsOf(const OutputArgs& args);
 
 }  // namespace ridgecal::cli

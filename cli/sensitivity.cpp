@@ -2,14 +2,18 @@
 // each of the four dimensions, versus frequency (fixed guide) or versus ridge
 // width (one frequency).
 #include <CLI/CLI.hpp>
+#include <array>
 #include <memory>
 
 #include "cli/columns.h"
 #include "cli/command.h"
 #include "cli/document.h"
+#include "cli/fields.h"
 #include "cli/guide_options.h"
 #include "cli/kind_option.h"
+#include "cli/magnitudes.h"
 #include "cli/numbers.h"
+#include "cli/options.h"
 #include "cli/output_options.h"
 #include "cli/range_options.h"
 #include "cli/status.h"
@@ -18,29 +22,51 @@
 namespace ridgecal::cli {
 namespace {
 
+enum class Versus { frequency, ridgeWidth };
+
+constexpr std::array<Choice<Versus>, 2> versusChoices{{
+    {"frequency", Versus::frequency},
+    {"ridge-width", Versus::ridgeWidth},
+}};
+
 struct SensitivityArgs {
-    std::string versus = "frequency";
+    Versus versus = Versus::frequency;
     GuideArgs guide;
-    std::string kind;
-    RangeArgs frequencies;
+    ImpedanceDefinition kind = defaultKind;
+    RangeArgs frequencies{"", {}, {}, {}, {}, true};  // in GHz, held to their bound
     std::string frequency;
     RangeArgs ridgeWidths{"ridge-width-", {}, {}, {}, {}};
     OutputArgs output;
 };
 
-Columns sensitivityColumns(const Units& u, ImpedanceDefinition kind) {
+struct SensitivityRow {
+    float frequency = 0.0f;   // a coordinate, or the one frequency
+    float ridgeWidth = 0.0f;  // a coordinate, or the guide's
+    Sensitivity s;
+    std::string_view status;
+};
+
+Fields<SensitivityRow> sensitivityFields(const Units& u, ImpedanceDefinition kind) {
     const std::string z(headingOf(kind));
-    return {
-        columns::frequency("frequency", "frequency"),
-        columns::length(u, "ridge_width", "ridge width s"),
-        columns::frequency("te10_cutoff", "TE10 cutoff"),
-        columns::impedance("impedance", z + " at f"),
-        columns::sensitivity("to_width", "sensitivity to width a", "to a"),
-        columns::sensitivity("to_height", "sensitivity to height b", "to b"),
-        columns::sensitivity("to_gap", "sensitivity to gap d", "to d"),
-        columns::sensitivity("to_ridge_width", "sensitivity to ridge width s", "to s"),
-        columns::status(),
-    };
+    const auto plain = [](double v) { return static_cast<float>(v); };
+    using Row = SensitivityRow;
+    Fields<Row> f;
+    f.add(columns::frequency("frequency", "frequency"), [](const Row& r) { return numberCell(r.frequency); });
+    f.add(columns::length(u, "ridge_width", "ridge width s"), [](const Row& r) { return numberCell(r.ridgeWidth); });
+    f.add(columns::frequency("te10_cutoff", "TE10 cutoff"),
+          [](const Row& r) { return numberCell(r.s.te10Cutoff, toGigahertz); });
+    f.add(columns::impedance("impedance", z + " at f"),
+          [plain](const Row& r) { return numberCell(r.s.impedance, plain); });
+    f.add(columns::sensitivity("to_width", "sensitivity to width a", "to a"),
+          [plain](const Row& r) { return numberCell(r.s.width, plain); });
+    f.add(columns::sensitivity("to_height", "sensitivity to height b", "to b"),
+          [plain](const Row& r) { return numberCell(r.s.height, plain); });
+    f.add(columns::sensitivity("to_gap", "sensitivity to gap d", "to d"),
+          [plain](const Row& r) { return numberCell(r.s.ridgeGap, plain); });
+    f.add(columns::sensitivity("to_ridge_width", "sensitivity to ridge width s", "to s"),
+          [plain](const Row& r) { return numberCell(r.s.ridgeWidth, plain); });
+    f.add(columns::status(), [](const Row& r) { return textCell(r.status); });
+    return f;
 }
 
 std::string_view rowStatus(const Sensitivity& s, const CrossSection& x, double hertz) {
@@ -50,14 +76,12 @@ std::string_view rowStatus(const Sensitivity& s, const CrossSection& x, double h
 }
 
 int runSensitivity(const SensitivityArgs& args, const Io& io) {
-    const Format format = formatOf(args.output);
-    const Units units = unitsOf(args.output);
+    const Units units = args.output.units();
     const int jobs = jobsOf(args.output);
-    const ImpedanceDefinition kind = kindOf(args.kind);
-    const bool versusWidth = args.versus == "ridge-width";
-    if (!versusWidth && args.versus != "frequency") {
-        throw UsageError("--versus " + args.versus + ": must be frequency or ridge-width");
-    }
+    const ImpedanceDefinition kind = args.kind;
+    const bool versusWidth = args.versus == Versus::ridgeWidth;
+    // Which options go with which --versus is a matter of its value, not of
+    // the options given: checked here rather than by CLI11.
     const GuideParts parts{true, !versusWidth};
     if (versusWidth && !args.guide.ridgeWidth.empty()) {
         throw UsageError("--ridge-width " + args.guide.ridgeWidth +
@@ -74,90 +98,83 @@ int runSensitivity(const SensitivityArgs& args, const Io& io) {
         throw UsageError("--frequency " + args.frequency +
                          ": not used with --versus frequency; give --from, --to and --step or --points");
     }
-    GuideInput guide = guideOf(args.guide, units, parts);
+    const GuideInput guide = guideOf(args.guide, args.output, parts);
     Range rows;
     float frequency = 0.0f;
     if (versusWidth) {
         if (args.frequency.empty()) throw UsageError("--frequency: missing; the frequency of the impedance, GHz");
-        frequency = parseFloat("--frequency", args.frequency);
+        frequency = gigahertzOf("--frequency", args.frequency);
         rows = rangeOf(args.ridgeWidths);
     } else {
         rows = rangeOf(args.frequencies);
     }
 
-    // The library refuses a guide and a frequency up front; check the
-    // extremes of the range, which stand for every row.
     const auto guideAt = [&](float ridgeWidth) {
         Guide g = guide.guide;
         if (versusWidth) g.ridgeWidth = lengthMetres(units, ridgeWidth);
         return g;
     };
-    const auto probe = [&](const char* option, const std::string& text, float value) {
-        Sources at = guide.sources;
-        if (versusWidth) {
-            at.push_back({"ridgeWidth", option, text, units.metresPerLength, std::string(units.lengthName)});
-            at.push_back({"frequency", "--frequency", args.frequency, hertzPerGigahertz, std::string(gigahertzName)});
-            translated(at, [&] { return sensitivity(guideAt(value), kind, gigahertzHertz(frequency)); });
-        } else {
-            at.push_back({"frequency", option, text, hertzPerGigahertz, std::string(gigahertzName)});
-            translated(at, [&] { return sensitivity(guide.guide, kind, gigahertzHertz(value)); });
-        }
-    };
+    const auto frequencyAt = [&](float value) { return versusWidth ? frequency : value; };
+    // The library refuses a guide and a frequency up front; the extremes of
+    // the range stand for every row.
     const RangeArgs& range = versusWidth ? args.ridgeWidths : args.frequencies;
-    probe(range.option("from").c_str(), range.from, rows.from);
-    probe(range.option("to").c_str(), lastValueText(range, rows), rows.last());
-    const CrossSection fixed = analyze(guideAt(rows.from));
+    const RangeEnds ends = endsOf(range, rows);
+    Sources fixed = guide.sources;
+    if (versusWidth) {
+        fixed.push_back({"frequency", "--frequency", args.frequency, hertzPerGigahertz, std::string(gigahertzName)});
+    }
+    const Swept swept = versusWidth ? Swept{"ridgeWidth", units.metresPerLength, std::string(units.lengthName), ends}
+                                    : Swept{"frequency", hertzPerGigahertz, std::string(gigahertzName), ends};
+    probeEnds(fixed, {swept}, [&](std::size_t end) {
+        const float value = ends[end].value;
+        (void)sensitivity(guideAt(value), kind, gigahertzHertz(frequencyAt(value)));
+    });
+    const CrossSection fixedSection = analyze(guideAt(rows.from));
 
-    const Columns columns = sensitivityColumns(units, kind);
+    const Fields<SensitivityRow> fields = sensitivityFields(units, kind);
     EchoGroup options{"options", "", {}};
     options.add("kind", std::string(nameOf(kind)));
-    options.add("versus", std::string(versusWidth ? "ridge-width" : "frequency"));
+    options.add("versus", std::string(nameOf<Versus>(versusChoices, args.versus)));
     if (versusWidth) options.add("frequency", frequency, std::string(gigahertzName));
     const Echo echo = {guideEcho(guide, units, parts),
                        versusWidth ? rangeEcho("ridge_widths", rows, std::string(units.lengthName))
                                    : rangeEcho("frequencies", rows, std::string(gigahertzName)),
                        options};
 
-    const RowFiller fill = [&](std::uint64_t i, std::span<Cell> c) {
+    const auto rowAt = [&](std::uint64_t i) {
         const float value = rows.at(i);
-        const float f = versusWidth ? frequency : value;
         const Guide g = guideAt(value);
-        const double hertz = gigahertzHertz(f);
+        const double hertz = gigahertzHertz(frequencyAt(value));
         const Sensitivity s = sensitivity(g, kind, hertz);
-        const CrossSection x = versusWidth ? analyze(g) : fixed;
-        const auto plain = [](double v) { return static_cast<float>(v); };
-        c[0] = numberCell(f);
-        c[1] = numberCell(toLength(units, g.ridgeWidth));
-        c[2] = numberCell(s.te10Cutoff, toGigahertz);
-        c[3] = numberCell(s.impedance, plain);
-        c[4] = numberCell(s.width, plain);
-        c[5] = numberCell(s.height, plain);
-        c[6] = numberCell(s.ridgeGap, plain);
-        c[7] = numberCell(s.ridgeWidth, plain);
-        c[8] = textCell(rowStatus(s, x, hertz));
+        const CrossSection x = versusWidth ? analyze(g) : fixedSection;
+        const float coordinate = rows.coordinate(i);
+        return SensitivityRow{versusWidth ? frequency : coordinate,
+                              versusWidth ? coordinate : toLength(units, g.ridgeWidth), s, rowStatus(s, x, hertz)};
     };
-    writeDocument(io, format, {"sensitivity", echo, columns}, {rows.count, jobs, fill});
-    return 0;
+    warn(io, guide.warnings);
+    writeDocument(io, args.output.format, {"sensitivity", echo, fields.columns()},
+                  {rows.count, jobs, fields.filler(rowAt)});
+    return exitDone;
 }
 
 }  // namespace
 
-Command addSensitivity(CLI::App& root) {
+Command addSensitivity(CLI::App& root, OptionRules& rules) {
     auto args = std::make_shared<SensitivityArgs>();
     CLI::App* app = root.add_subcommand(
         "sensitivity",
         "Sensitivity of an impedance at f to each dimension (%/%: percent change of the impedance per "
         "percent change of the dimension), versus frequency or versus ridge width");
-    app->add_option("--versus", args->versus,
-                    "frequency (default: a frequency range, fixed guide) or ridge-width (a ridge-width range "
-                    "at --frequency)")
-        ->type_name("frequency|ridge-width");
+    addChoiceOption<Versus>(*app, "--versus", args->versus, versusChoices,
+                            "frequency (default: a frequency range, fixed guide) or ridge-width (a ridge-width range "
+                            "at --frequency)");
     addGuideOptions(*app, args->guide);
     addKindOption(*app, args->kind, "Impedance");
-    addRangeOptions(*app, args->frequencies, "Frequency (--versus frequency)", "GHz");
-    app->add_option("--frequency", args->frequency, "Frequency of the impedance (--versus ridge-width), GHz")
-        ->type_name("GHZ");
-    addRangeOptions(*app, args->ridgeWidths, "Ridge width (--versus ridge-width)", "inches (mm with --unit mm)");
+    addRangeOptions(*app, args->frequencies, "Frequency (--versus frequency)", "GHz", rules);
+    addValueOption(*app, "--frequency", args->frequency, "Frequency of the impedance (--versus ridge-width), GHz",
+                   "GHZ");
+    addRangeOptions(*app, args->ridgeWidths, "Ridge width (--versus ridge-width)", "inches (mm with --unit mm)",
+                    rules);
     addUnitOption(*app, args->output);
     addFormatOption(*app, args->output);
     addJobsOption(*app, args->output);

@@ -5,6 +5,7 @@
 #include "cli/columns.h"
 #include "cli/command.h"
 #include "cli/document.h"
+#include "cli/fields.h"
 #include "cli/output_options.h"
 #include "ridgecal/tables.h"
 
@@ -18,40 +19,40 @@ struct SizesArgs {
     OutputArgs output;
 };
 
-int runSizes(const SizesArgs& args, const Io& io) {
-    const Format format = formatOf(args.output);
-    const Units units = unitsOf(args.output);
+Fields<StandardSize> sizeFields(const Units& u) {
     Column low = columns::frequency("band_low", "band low");
     Column high = columns::frequency("band_high", "band high");
     low.decimals = high.decimals = bandDecimals;
-    const Columns columns = {
-        columns::text("name", "name", nameWidth),
-        low,
-        high,
-        columns::length(units, "width", "width a"),
-        columns::length(units, "height", "height b"),
-        columns::length(units, "ridge_width", "ridge width s"),
-        columns::length(units, "gap", "gap d"),
+    const auto length = [u](double Guide::*member) {
+        return [u, member](const StandardSize& size) { return numberCell(toLength(u, size.guide.*member)); };
     };
+    Fields<StandardSize> f;
+    f.add(columns::text("name", "name", nameWidth), [](const StandardSize& size) { return textCell(size.name); });
+    f.add(low, [](const StandardSize& size) { return numberCell(toGigahertz(size.bandLow)); });
+    f.add(high, [](const StandardSize& size) { return numberCell(toGigahertz(size.bandHigh)); });
+    f.add(columns::length(u, "width", "width a"), length(&Guide::width));
+    f.add(columns::length(u, "height", "height b"), length(&Guide::height));
+    f.add(columns::length(u, "ridge_width", "ridge width s"), length(&Guide::ridgeWidth));
+    f.add(columns::length(u, "gap", "gap d"), length(&Guide::ridgeGap));
+    return f;
+}
+
+int runSizes(const SizesArgs& args, const Io& io) {
+    const Units units = args.output.units();
+    const Fields<StandardSize> fields = sizeFields(units);
     const auto sizes = standardSizes();
-    const RowFiller fill = [&](std::uint64_t i, std::span<Cell> c) {
-        const StandardSize& size = sizes[static_cast<std::size_t>(i)];
-        c[0] = textCell(size.name);
-        c[1] = numberCell(toGigahertz(size.bandLow));
-        c[2] = numberCell(toGigahertz(size.bandHigh));
-        c[3] = numberCell(toLength(units, size.guide.width));
-        c[4] = numberCell(toLength(units, size.guide.height));
-        c[5] = numberCell(toLength(units, size.guide.ridgeWidth));
-        c[6] = numberCell(toLength(units, size.guide.ridgeGap));
-    };
     const Echo echo = {EchoGroup{"output", "", {}}.add("unit", std::string(units.lengthName))};
-    writeDocument(io, format, {"sizes", echo, columns}, {sizes.size(), 1, fill});
-    return 0;
+    writeDocument(io, args.output.format, {"sizes", echo, fields.columns()},
+                  {sizes.size(), 1,
+                   fields.filler([&](std::uint64_t i) -> const StandardSize& {
+                       return sizes[static_cast<std::size_t>(i)];
+                   })});
+    return exitDone;
 }
 
 }  // namespace
 
-Command addSizes(CLI::App& root) {
+Command addSizes(CLI::App& root, OptionRules&) {
     auto args = std::make_shared<SizesArgs>();
     CLI::App* app = root.add_subcommand("sizes", "The standard double-ridge sizes: band and dimensions");
     addUnitOption(*app, args->output);

@@ -1,13 +1,19 @@
 // ridgecal sweep: every output of the frequency analysis over a frequency
-// range, the circular-polarization point on request.
+// range, the circular-polarization point on request. Without a range, the
+// guide's single-mode band.
 #include <CLI/CLI.hpp>
+#include <array>
+#include <cmath>
 #include <memory>
 
 #include "cli/columns.h"
 #include "cli/command.h"
 #include "cli/document.h"
+#include "cli/fields.h"
 #include "cli/guide_options.h"
+#include "cli/magnitudes.h"
 #include "cli/numbers.h"
+#include "cli/options.h"
 #include "cli/output_options.h"
 #include "cli/range_options.h"
 #include "cli/status.h"
@@ -17,122 +23,170 @@
 namespace ridgecal::cli {
 namespace {
 
+// The default range: the single-mode band from 1.05 fc10 to 0.95 fc20 (clear
+// of both cutoffs, where the values change fastest), in the round step
+// (1, 2, 2.5 or 5 times a power of ten) nearest to about 50 rows.
+constexpr double bandStartPerTe10 = 1.05;
+constexpr double bandEndPerTe20 = 0.95;
+constexpr double bandRows = 50.0;
+constexpr std::array<double, 5> roundMantissas{1.0, 2.0, 2.5, 5.0, 10.0};
+
+constexpr std::array<Choice<CpWall>, 2> cpWalls{{
+    {"ridged", CpWall::ridged},
+    {"flat", CpWall::flat},
+}};
+
 struct SweepArgs {
     GuideArgs guide;
     WallArgs wall;
     std::string breakdownField;
-    RangeArgs frequencies;
-    std::string cp;
+    RangeArgs frequencies{"", {}, {}, {}, {}, true};  // in GHz, held to their bound
+    CpWall cp = CpWall::none;
     OutputArgs output;
 };
 
-CpWall cpWallOf(const std::string& text) {
-    if (text.empty()) return CpWall::none;
-    if (text == "ridged") return CpWall::ridged;
-    if (text == "flat") return CpWall::flat;
-    throw UsageError("--cp " + text + ": must be ridged or flat");
+std::string_view cpName(CpWall cp) {
+    return cp == CpWall::none ? std::string_view("none") : nameOf<CpWall>(cpWalls, cp);
 }
 
-Columns sweepColumns(const Units& u, bool cp) {
-    Columns c = {
-        columns::frequency("frequency", "frequency"),
-        columns::length(u, "free_space_wavelength", "free-space wavelength", "free-space wl"),
-        columns::length(u, "guide_wavelength", "guide wavelength", "guide wl"),
-        columns::impedance("z_pi", "Z(P,I)"),
-        columns::impedance("z_vi", "Z(V,I)"),
-        columns::impedance("z_pv", "Z(P,V)"),
-        columns::loss(u),
-        columns::peakPower(),
-    };
-    if (cp) {
-        c.push_back(columns::length(u, "cp_position", "CP point from side wall", "CP point"));
-        c.push_back(columns::text("cp_status", "CP status", cpStatusWidth));
+// The round step nearest to `raw` on a logarithmic scale.
+double roundStep(double raw) {
+    const double decade = std::pow(10.0, std::floor(std::log10(raw)));
+    double best = decade;
+    for (const double mantissa : roundMantissas) {
+        const double step = mantissa * decade;
+        if (std::fabs(std::log(step / raw)) < std::fabs(std::log(best / raw))) best = step;
     }
-    c.push_back(columns::status());
-    return c;
+    return best;
+}
+
+// The guide's single-mode band as a range, its ends on the step.
+RangeArgs bandRange(const CrossSection& x) {
+    const std::string whole = "give --from, --to and --step or --points";
+    if (!x.te10.frequency || !x.te20.frequency) {
+        throw UsageError("--from: missing; the guide's TE10 or TE20 cutoff is not known, so it has no "
+                         "single-mode band to sweep by default; " + whole);
+    }
+    const double low = bandStartPerTe10 * *x.te10.frequency / hertzPerGigahertz;
+    const double high = bandEndPerTe20 * *x.te20.frequency / hertzPerGigahertz;
+    const double step = roundStep((high - low) / (bandRows - 1.0));
+    const double first = std::ceil(low / step) * step;
+    const double last = std::floor(high / step) * step;
+    if (!(high > low) || !(last >= first) || !std::isfinite(last)) {
+        throw UsageError("--from: missing; the guide's single-mode band is too narrow to sweep by default; " + whole);
+    }
+    RangeArgs band;
+    band.from = shortest(static_cast<float>(first));
+    band.to = shortest(static_cast<float>(last));
+    band.step = shortest(static_cast<float>(step));
+    return band;
+}
+
+struct SweepRow {
+    float frequency = 0.0f;  // the row's coordinate
+    FrequencyPoint p;
+};
+
+Fields<SweepRow> sweepFields(const Units& u, bool cp) {
+    const auto length = [u](double m) { return toLength(u, m); };
+    Fields<SweepRow> f;
+    f.add(columns::frequency("frequency", "frequency"), [](const SweepRow& r) { return numberCell(r.frequency); });
+    f.add(columns::length(u, "free_space_wavelength", "free-space wavelength", "free-space wl"),
+          [length](const SweepRow& r) { return numberCell(length(r.p.freeSpaceWavelength)); });
+    f.add(columns::length(u, "guide_wavelength", "guide wavelength", "guide wl"),
+          [length](const SweepRow& r) { return numberCell(r.p.guideWavelength, length); });
+    f.add(columns::impedance("z_pi", "Z(P,I)"),
+          [](const SweepRow& r) { return impedanceCell(r.p.impedance, ImpedanceDefinition::powerCurrent); });
+    f.add(columns::impedance("z_vi", "Z(V,I)"),
+          [](const SweepRow& r) { return impedanceCell(r.p.impedance, ImpedanceDefinition::voltageCurrent); });
+    f.add(columns::impedance("z_pv", "Z(P,V)"),
+          [](const SweepRow& r) { return impedanceCell(r.p.impedance, ImpedanceDefinition::powerVoltage); });
+    f.add(columns::loss(u), [u](const SweepRow& r) {
+        return numberCell(r.p.loss, [&](double l) { return toLoss(u, l); });
+    });
+    f.add(columns::peakPower(), [](const SweepRow& r) { return numberCell(r.p.peakPower, toKilowatts); });
+    if (cp) {
+        f.add(columns::length(u, "cp_position", "CP point from side wall", "CP point"),
+              [length](const SweepRow& r) { return numberCell(r.p.cp.position, length); });
+        f.add(columns::text("cp_status", "CP status", cpStatusWidth),
+              [](const SweepRow& r) { return textCell(statusOf(r.p.cp.status)); });
+    }
+    f.add(columns::status(), [](const SweepRow& r) { return textCell(statusOf(r.p.band)); });
+    return f;
 }
 
 int runSweep(const SweepArgs& args, const Io& io) {
-    const Format format = formatOf(args.output);
-    const Units units = unitsOf(args.output);
+    const Units units = args.output.units();
     const int jobs = jobsOf(args.output);
-    const GuideInput guide = guideOf(args.guide, units);
+    const GuideInput guide = guideOf(args.guide, args.output);
     const WallInput wall = wallOf(args.wall, units);
     const double field = breakdownFieldOf(args.breakdownField);
-    const CpWall cp = cpWallOf(args.cp);
-    const Range range = rangeOf(args.frequencies);
+    const CpWall cp = args.cp;
+    const bool defaultBand = !args.frequencies.given();
+    const Range typed = defaultBand ? Range{} : rangeOf(args.frequencies);
 
     Sources sources = guide.sources;
     sources.insert(sources.end(), wall.sources.begin(), wall.sources.end());
     sources.push_back(breakdownSource(args.breakdownField));
-    sources.push_back({"cpWall", "--cp", args.cp, 1.0, ""});
+    sources.push_back({"cpWall", "--cp", std::string(cpName(cp)), 1.0, ""});
     const CrossSection section = translated(sources, [&] {
         validate(wall.wall);
         return analyze(guide.guide, field);
     });
+    const RangeArgs band = defaultBand ? bandRange(section) : RangeArgs{};
+    const RangeArgs& frequencies = defaultBand ? band : args.frequencies;
+    const Range range = defaultBand ? rangeOf(band) : typed;
     // The first and the last frequency stand for all: the API refuses only
     // frequencies that are not positive and finite.
-    for (const RangeEnd& end : {RangeEnd{"--from", args.frequencies.from, range.from},
-                                RangeEnd{"--to", lastValueText(args.frequencies, range), range.last()}}) {
-        Sources at = sources;
-        at.push_back({"frequency", end.option, end.text, hertzPerGigahertz, std::string(gigahertzName)});
-        translated(at, [&] { return atFrequency(section, wall.wall, gigahertzHertz(end.value), cp); });
-    }
+    probeEnds(sources, {{"frequency", hertzPerGigahertz, std::string(gigahertzName), endsOf(frequencies, range)}},
+              [&](std::size_t end) {
+                  (void)atFrequency(section, wall.wall, gigahertzHertz(end == 0 ? range.from : range.last()), cp);
+              });
 
-    const bool withCp = cp != CpWall::none;
-    const Columns columns = sweepColumns(units, withCp);
+    const Fields<SweepRow> fields = sweepFields(units, cp != CpWall::none);
     EchoGroup options{"options", "", {}};
     options.add("breakdown_field", toKilovoltsPerCm(field), std::string(breakdownFieldName));
-    options.add("cp", std::string(withCp ? args.cp : "none"));
+    options.add("cp", std::string(cpName(cp)));
     const Echo echo = {guideEcho(guide, units), wallEcho(wall, units),
                        rangeEcho("frequencies", range, std::string(gigahertzName)), options};
-
-    const RowFiller fill = [&](std::uint64_t i, std::span<Cell> c) {
-        const float f = range.at(i);
-        const FrequencyPoint p = atFrequency(section, wall.wall, gigahertzHertz(f), cp);
-        const auto length = [&](double m) { return toLength(units, m); };
-        c[0] = numberCell(f);
-        c[1] = numberCell(length(p.freeSpaceWavelength));
-        c[2] = numberCell(p.guideWavelength, length);
-        if (p.impedance) {
-            c[3] = numberCell(static_cast<float>(p.impedance->powerCurrent));
-            c[4] = numberCell(static_cast<float>(p.impedance->voltageCurrent));
-            c[5] = numberCell(static_cast<float>(p.impedance->powerVoltage));
-        }
-        c[6] = numberCell(p.loss, [&](double l) { return toLoss(units, l); });
-        c[7] = numberCell(p.peakPower, toKilowatts);
-        std::size_t next = 8;
-        if (withCp) {
-            c[next++] = numberCell(p.cp.position, length);
-            c[next++] = textCell(statusOf(p.cp.status));
-        }
-        c[next] = textCell(statusOf(p.band));
+    const auto rowAt = [&](std::uint64_t i) {
+        return SweepRow{range.coordinate(i), atFrequency(section, wall.wall, gigahertzHertz(range.at(i)), cp)};
     };
-    writeDocument(io, format, {"sweep", echo, columns}, {range.count, jobs, fill});
-    return 0;
+    warn(io, guide.warnings);
+    writeDocument(io, args.output.format, {"sweep", echo, fields.columns()},
+                  {range.count, jobs, fields.filler(rowAt)});
+    return exitDone;
 }
 
 }  // namespace
 
-Command addSweep(CLI::App& root) {
+Command addSweep(CLI::App& root, OptionRules& rules) {
     auto args = std::make_shared<SweepArgs>();
     CLI::App* app = root.add_subcommand("sweep", "Frequency analysis over a frequency range: wavelengths, "
                                                  "impedances, loss, peak power, CP points");
     addGuideOptions(*app, args->guide);
-    addWallOptions(*app, args->wall);
+    addWallOptions(*app, args->wall, rules);
     addBreakdownOption(*app, args->breakdownField);
-    addRangeOptions(*app, args->frequencies, "Frequency", "GHz");
-    app->add_option("--cp", args->cp,
-                    "Find the circular-polarization point on the ridged broad wall, or on the flat one "
-                    "(single ridge only)")
-        ->type_name("ridged|flat");
+    addRangeOptions(*app, args->frequencies, "Frequency", "GHz", rules,
+                    " (no range: the single-mode band, below)");
+    addChoiceOption<CpWall>(*app, "--cp", args->cp, cpWalls,
+                            "Find the circular-polarization point on the ridged broad wall, or on the flat one "
+                            "(single ridge only)");
     addUnitOption(*app, args->output);
     addFormatOption(*app, args->output);
     addJobsOption(*app, args->output);
     app->footer(
+        "Without a range (--from, --to, --step, --points) the rows cover the guide's single-mode band:\n"
+        "from " + shortest(static_cast<float>(bandStartPerTe10)) + " x fc10 to " +
+        shortest(static_cast<float>(bandEndPerTe20)) +
+        " x fc20, in a round step (1, 2, 2.5 or 5 x 10^n GHz) of about " + shortest(static_cast<float>(bandRows)) +
+        " rows.\n"
         "Rows: below cutoff, single-mode, or multimode (above TE20). Values with no meaning at a row are\n"
-        "empty (CSV), null (JSON) or '-' (table).\n\n"
+        "empty (CSV), null (JSON) or '-' (table). A frequency above " +
+        grouped(static_cast<std::uint64_t>(mostGigahertz)) +
+        " GHz is refused: it is hertz typed as GHz.\n\n"
         "Example:\n"
+        "  ridgecal sweep --size WRD-750\n"
         "  ridgecal sweep --size WRD-750 --from 7.5 --to 18 --step 0.5 --material copper --cp ridged\n"
         "  ridgecal sweep --width 17.55 --height 8.15 --gap 3.45 --ridge-width 4.4 --unit mm \\\n"
         "                 --from 8 --to 12 --points 5 --format csv");

@@ -1,14 +1,20 @@
 // ridgecal synth: the ridge gap that gives a target impedance at an
-// operating frequency, for one target or a range of them.
+// operating frequency, or at infinite frequency, for one target or a range
+// of them.
 #include <CLI/CLI.hpp>
 #include <memory>
+#include <optional>
 
 #include "cli/columns.h"
 #include "cli/command.h"
 #include "cli/document.h"
+#include "cli/fields.h"
 #include "cli/guide_options.h"
+#include "cli/infinite_frequency.h"
 #include "cli/kind_option.h"
+#include "cli/magnitudes.h"
 #include "cli/numbers.h"
+#include "cli/options.h"
 #include "cli/output_options.h"
 #include "cli/range_options.h"
 #include "cli/status.h"
@@ -22,7 +28,7 @@ constexpr GuideParts withoutGap{false, true};
 
 struct SynthArgs {
     GuideArgs guide;
-    std::string kind;
+    ImpedanceDefinition kind = defaultKind;
     std::string frequency;
     std::string impedance;
     RangeArgs impedances{"impedance-", {}, {}, {}, {}};
@@ -30,111 +36,144 @@ struct SynthArgs {
     OutputArgs output;
 };
 
-// The targets: --impedance alone, or a range.
-Range targetsOf(const SynthArgs& args) {
+// The targets: --impedance alone, or a range, and their ends as the messages name them.
+struct Targets {
+    Range range;
+    RangeEnds ends;
+};
+
+Targets targetsOf(const SynthArgs& args) {
     if (!args.impedance.empty()) {
-        if (args.impedances.given()) {
-            throw UsageError("--impedance " + args.impedance + ": give --impedance or an --impedance-from/--impedance-to range, not both");
-        }
-        return singleValue(parseFloat("--impedance", args.impedance));
+        const Range one = singleValue(parseFloat("--impedance", args.impedance));
+        const RangeEnd end{"--impedance", args.impedance, one.from};
+        return {one, {end, end}};
     }
     if (!args.impedances.given()) {
         throw UsageError("--impedance: missing; give --impedance Z, or --impedance-from, --impedance-to and "
                          "--impedance-step or --impedance-points (ohms)");
     }
-    return rangeOf(args.impedances);
+    const Range range = rangeOf(args.impedances);
+    return {range, endsOf(args.impedances, range)};
 }
 
-Columns synthColumns(const Units& u, ImpedanceDefinition kind) {
+struct SynthRow {
+    float target = 0.0f;  // the row's coordinate
+    GapSynthesis s;
+    std::string_view status;
+};
+
+Fields<SynthRow> synthFields(const Units& u, ImpedanceDefinition kind) {
     const std::string z(headingOf(kind));
-    return {
-        columns::impedance("target", "target " + z),
-        columns::length(u, "gap", "gap d"),
-        columns::impedance("impedance", z + " at f"),
-        columns::frequency("te10_cutoff", "TE10 cutoff"),
-        columns::frequency("te20_cutoff", "TE20 cutoff"),
-        columns::impedance("z_pi_infinite", "Z(P,I) at infinite f", "Z(P,I) oo"),
-        columns::impedance("z_vi_infinite", "Z(V,I) at infinite f", "Z(V,I) oo"),
-        columns::impedance("z_pv_infinite", "Z(P,V) at infinite f", "Z(P,V) oo"),
-        columns::peakPower("peak_power_infinite", "peak power at infinite f", "power oo"),
-        columns::share("ridge_power_share", "ridge power share", "ridge share"),
-        columns::status(),
+    const auto found = [](const SynthRow& r) -> const CrossSection* {
+        return r.s.status == SynthesisStatus::found && r.s.section ? &*r.s.section : nullptr;
     };
+    const auto infinite = [found](ImpedanceDefinition d) {
+        return [found, d](const SynthRow& r) {
+            const CrossSection* x = found(r);
+            return x != nullptr ? impedanceCell(x->impedance, d) : emptyCell();
+        };
+    };
+    Fields<SynthRow> f;
+    f.add(columns::impedance("target", "target " + z), [](const SynthRow& r) { return numberCell(r.target); });
+    f.add(columns::length(u, "gap", "gap d"), [found, u](const SynthRow& r) {
+        return found(r) != nullptr ? numberCell(toLength(u, r.s.guide.ridgeGap)) : emptyCell();
+    });
+    f.add(columns::impedance("impedance", z + " at f"), [found](const SynthRow& r) {
+        return found(r) != nullptr ? numberCell(r.s.impedance, [](double v) { return static_cast<float>(v); })
+                                   : emptyCell();
+    });
+    f.add(columns::frequency("te10_cutoff", "TE10 cutoff"), [found](const SynthRow& r) {
+        const CrossSection* x = found(r);
+        return x != nullptr ? numberCell(x->te10.frequency, toGigahertz) : emptyCell();
+    });
+    f.add(columns::frequency("te20_cutoff", "TE20 cutoff"), [found](const SynthRow& r) {
+        const CrossSection* x = found(r);
+        return x != nullptr ? numberCell(x->te20.frequency, toGigahertz) : emptyCell();
+    });
+    f.add(columns::impedance("z_pi_infinite", "Z(P,I) at infinite f", "Z(P,I) oo"),
+          infinite(ImpedanceDefinition::powerCurrent));
+    f.add(columns::impedance("z_vi_infinite", "Z(V,I) at infinite f", "Z(V,I) oo"),
+          infinite(ImpedanceDefinition::voltageCurrent));
+    f.add(columns::impedance("z_pv_infinite", "Z(P,V) at infinite f", "Z(P,V) oo"),
+          infinite(ImpedanceDefinition::powerVoltage));
+    f.add(columns::peakPower("peak_power_infinite", "peak power at infinite f", "power oo"),
+          [found](const SynthRow& r) {
+              const CrossSection* x = found(r);
+              return x != nullptr ? numberCell(x->peakPower, toKilowatts) : emptyCell();
+          });
+    f.add(columns::share("ridge_power_share", "ridge power share", "ridge share"), [found](const SynthRow& r) {
+        const CrossSection* x = found(r);
+        if (x == nullptr) return emptyCell();
+        return numberCell(x->ridgePowerShare, [](double share) { return static_cast<float>(share * percentPerShare); });
+    });
+    f.add(columns::status(), [](const SynthRow& r) { return textCell(r.status); });
+    return f;
 }
 
 int runSynth(const SynthArgs& args, const Io& io) {
-    const Format format = formatOf(args.output);
-    const Units units = unitsOf(args.output);
+    const Units units = args.output.units();
     const int jobs = jobsOf(args.output);
-    const GuideInput guide = guideOf(args.guide, units, withoutGap);
-    const ImpedanceDefinition kind = kindOf(args.kind);
-    if (args.frequency.empty()) throw UsageError("--frequency: missing; the operating frequency, GHz");
-    const float frequency = parseFloat("--frequency", args.frequency);
-    const double hertz = gigahertzHertz(frequency);
-    const Range targets = targetsOf(args);
+    const GuideInput guide = guideOf(args.guide, args.output, withoutGap);
+    const ImpedanceDefinition kind = args.kind;
+    const std::optional<float> frequency = frequencyOrInfinityOf("--frequency", args.frequency);
+    const double hertz = frequency ? gigahertzHertz(*frequency) : infiniteFrequencyStandIn;
+    const Targets targets = targetsOf(args);
     const double field = breakdownFieldOf(args.breakdownField);
 
     Sources sources = guide.sources;
     sources.push_back(breakdownSource(args.breakdownField));
     sources.push_back({"frequency", "--frequency", args.frequency, hertzPerGigahertz, std::string(gigahertzName)});
-    const bool single = !args.impedance.empty();
-    for (const RangeEnd& end :
-         {RangeEnd{single ? "--impedance" : "--impedance-from", single ? args.impedance : args.impedances.from,
-                   targets.from},
-          RangeEnd{single ? "--impedance" : "--impedance-to",
-                   single ? args.impedance : lastValueText(args.impedances, targets), targets.last()}}) {
-        Sources at = sources;
-        at.push_back({"impedance", end.option, end.text, 1.0, std::string(ohmName)});
-        translated(at, [&] { return synthesizeRidgeGap(guide.guide, kind, end.value, hertz, field); });
-    }
+    const auto synthesize = [&](float target) {
+        return synthesizeRidgeGap(guide.guide, kind, target, hertz, field);
+    };
+    probeEnds(sources, {{"impedance", 1.0, std::string(ohmName), targets.ends}},
+              [&](std::size_t end) { (void)synthesize(targets.ends[end].value); });
 
-    const Columns columns = synthColumns(units, kind);
+    const Fields<SynthRow> fields = synthFields(units, kind);
     EchoGroup options{"options", "", {}};
     options.add("kind", std::string(nameOf(kind)));
-    options.add("frequency", frequency, std::string(gigahertzName));
+    if (frequency) {
+        options.add("frequency", *frequency, std::string(gigahertzName));
+    } else {
+        options.add("frequency", std::string("infinite"));
+    }
     options.add("breakdown_field", toKilovoltsPerCm(field), std::string(breakdownFieldName));
-    const Echo echo = {guideEcho(guide, units, withoutGap), rangeEcho("impedances", targets, std::string(ohmName)),
-                       options};
-
-    const RowFiller fill = [&](std::uint64_t i, std::span<Cell> c) {
-        const float target = targets.at(i);
-        const GapSynthesis s = synthesizeRidgeGap(guide.guide, kind, target, hertz, field);
-        c[0] = numberCell(target);
-        if (s.status != SynthesisStatus::found || !s.section) {
-            c[10] = textCell(statusOf(s.status));
-            return;
+    const Echo echo = {guideEcho(guide, units, withoutGap),
+                       rangeEcho("impedances", targets.range, std::string(ohmName)), options};
+    const auto rowAt = [&](std::uint64_t i) {
+        SynthRow row{targets.range.coordinate(i), synthesize(targets.range.at(i)), {}};
+        if (row.s.status != SynthesisStatus::found || !row.s.section) {
+            row.status = statusOf(row.s.status);
+        } else if (frequency) {
+            row.status = statusOf(atFrequency(*row.s.section, Wall{}, hertz).band);
+        } else {
+            row.status = sectionStatus(*row.s.section);
         }
-        const CrossSection& x = *s.section;
-        c[1] = numberCell(toLength(units, s.guide.ridgeGap));
-        c[2] = numberCell(s.impedance, [](double z) { return static_cast<float>(z); });
-        c[3] = numberCell(x.te10.frequency, toGigahertz);
-        c[4] = numberCell(x.te20.frequency, toGigahertz);
-        if (x.impedance) {
-            c[5] = numberCell(static_cast<float>(x.impedance->powerCurrent));
-            c[6] = numberCell(static_cast<float>(x.impedance->voltageCurrent));
-            c[7] = numberCell(static_cast<float>(x.impedance->powerVoltage));
-        }
-        c[8] = numberCell(x.peakPower, toKilowatts);
-        c[9] = numberCell(x.ridgePowerShare, [](double share) { return static_cast<float>(share * percentPerShare); });
-        c[10] = textCell(statusOf(atFrequency(x, Wall{}, hertz).band));
+        return row;
     };
-    writeDocument(io, format, {"synth", echo, columns}, {targets.count, jobs, fill});
-    return 0;
+    warn(io, guide.warnings);
+    writeDocument(io, args.output.format, {"synth", echo, fields.columns()},
+                  {targets.range.count, jobs, fields.filler(rowAt)});
+    return exitDone;
 }
 
 }  // namespace
 
-Command addSynth(CLI::App& root) {
+Command addSynth(CLI::App& root, OptionRules& rules) {
     auto args = std::make_shared<SynthArgs>();
     CLI::App* app = root.add_subcommand("synth", "The ridge gap that gives a target impedance at an operating "
-                                                 "frequency, for one target or a range");
+                                                 "frequency (or at infinite frequency), for one target or a range");
     addGuideOptions(*app, args->guide, withoutGap);
     addKindOption(*app, args->kind, "Impedance to synthesize");
-    app->add_option("--frequency", args->frequency, "Operating frequency where the target holds, GHz")
-        ->type_name("GHZ");
-    app->add_option("--impedance", args->impedance, "Target impedance, ohms (or a range below)")
-        ->type_name("OHMS");
-    addRangeOptions(*app, args->impedances, "Target impedance", "ohms");
+    addValueOption(*app, "--frequency", args->frequency,
+                   "Operating frequency where the target holds, GHz, or inf (default: infinite frequency)", "GHZ");
+    CLI::Option* impedance =
+        addValueOption(*app, "--impedance", args->impedance, "Target impedance, ohms (or a range below)", "OHMS");
+    addRangeOptions(*app, args->impedances, "Target impedance", "ohms", rules);
+    for (const char* name : {"from", "to", "step", "points"}) {
+        rules.exclude(impedance, app->get_option(args->impedances.option(name)), impedance,
+                      "give --impedance or an --impedance-from/--impedance-to range, not both");
+    }
     addBreakdownOption(*app, args->breakdownField);
     addUnitOption(*app, args->output);
     addFormatOption(*app, args->output);
@@ -142,9 +181,11 @@ Command addSynth(CLI::App& root) {
     app->footer(
         "Each row: the gap found, the impedance it gives at f, its cutoffs, its impedances and peak power\n"
         "at infinite frequency, and the share of that power under the ridge. A target out of reach has\n"
-        "no gap: the status says why.\n\n"
+        "no gap: the status says why. At infinite frequency (no --frequency, or --frequency inf) the\n"
+        "status says whether the cutoffs were found, as in 'ridgecal map'.\n\n"
         "Example:\n"
         "  ridgecal synth --size WRD-750 --frequency 10 --impedance 50\n"
+        "  ridgecal synth --size WRD-750 --impedance 50 --kind pi\n"
         "  ridgecal synth --size WRD-750 --frequency 10 --kind vi --impedance-from 30 --impedance-to 60 "
         "--impedance-step 5");
     return {app, [args](const Io& io) { return runSynth(*args, io); }};

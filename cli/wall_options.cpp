@@ -1,8 +1,7 @@
 #include "cli/wall_options.h"
 
-#include <CLI/CLI.hpp>
-
 #include "cli/numbers.h"
+#include "cli/options.h"
 #include "cli/usage_error.h"
 #include "ridgecal/tables.h"
 
@@ -33,20 +32,43 @@ std::string defaultFinish() {
     return {};
 }
 
+// "aluminum, 4 micro-ohm-cm" and "smooth, 1 micro-inch = 0.0254 micrometre".
+std::string defaultResistivityText() {
+    return defaultMaterial() + ", " + shortest(toMicroOhmCm(defaultWall().resistivity)) + " " +
+           std::string(resistivityName);
+}
+std::string defaultRoughnessText() {
+    const Units inches = unitsOf(LengthUnit::inch);
+    const Units millimetres = unitsOf(LengthUnit::millimetre);
+    return defaultFinish() + ", " + shortest(toRoughness(inches, defaultWall().roughness)) + " " +
+           std::string(inches.roughnessName) + " = " + shortest(toRoughness(millimetres, defaultWall().roughness)) +
+           " " + std::string(millimetres.roughnessName);
+}
+
 }  // namespace
 
-void addWallOptions(CLI::App& app, WallArgs& args) {
-    app.add_option("--material", args.material,
-                   "Wall metal: " + namesOf(materials()) + " (default " + defaultMaterial() + ")")
-        ->type_name("NAME");
-    app.add_option("--resistivity", args.resistivity, "Wall resistivity in micro-ohm-cm, instead of --material")
-        ->type_name("R");
-    app.add_option("--finish", args.finish,
-                   "Surface finish: " + namesOf(finishes()) + " (default " + defaultFinish() + ", 1 micro-inch)")
-        ->type_name("NAME");
-    app.add_option("--roughness", args.roughness,
-                   "RMS roughness instead of --finish: micro-inches (--unit in) or micrometres (--unit mm)")
-        ->type_name("R");
+void addWallOptions(CLI::App& app, WallArgs& args, OptionRules& rules) {
+    const std::string notDef = "; not Ridgecal.DEF's, which only the interactive program reads";
+    CLI::Option* material = addValueOption(
+        app, "--material", args.material,
+        "Wall metal: " + namesOf(materials()) + " (default " + defaultResistivityText() + notDef + ")", "NAME");
+    CLI::Option* resistivity = addValueOption(
+        app, "--resistivity", args.resistivity,
+        "Wall resistivity in micro-ohm-cm, instead of --material (default " + defaultResistivityText() + ")", "R");
+    CLI::Option* finish = addValueOption(
+        app, "--finish", args.finish,
+        "Surface finish: " + namesOf(finishes()) + " (default " + defaultRoughnessText() + notDef + ")", "NAME");
+    CLI::Option* roughness = addValueOption(
+        app, "--roughness", args.roughness,
+        "RMS roughness instead of --finish: micro-inches (--unit in) or micrometres (--unit mm) (default " +
+            defaultRoughnessText() + ")",
+        "R");
+    rules.exclude(material, resistivity, resistivity, "give --material or --resistivity, not both");
+    rules.exclude(finish, roughness, roughness, "give --finish or --roughness, not both");
+    args.options[0] = material;
+    args.options[1] = resistivity;
+    args.options[2] = finish;
+    args.options[3] = roughness;
 }
 
 WallInput wallOf(const WallArgs& args, const Units& units) {
@@ -54,12 +76,6 @@ WallInput wallOf(const WallArgs& args, const Units& units) {
     input.wall = defaultWall();
     input.material = defaultMaterial();
     input.finish = defaultFinish();
-    if (!args.material.empty() && !args.resistivity.empty()) {
-        throw UsageError("--resistivity " + args.resistivity + ": give --material or --resistivity, not both");
-    }
-    if (!args.finish.empty() && !args.roughness.empty()) {
-        throw UsageError("--roughness " + args.roughness + ": give --finish or --roughness, not both");
-    }
     FieldSource resistivity{"resistivity", "--material", input.material, ohmMetresPerMicroOhmCm,
                             std::string(resistivityName)};
     FieldSource roughness{"roughness", "--finish", input.finish, units.metresPerRoughness,
@@ -114,10 +130,10 @@ EchoGroup wallEcho(const WallInput& input, const Units& units) {
 }
 
 void addBreakdownOption(CLI::App& app, std::string& text) {
-    app.add_option("--breakdown-field", text,
+    addValueOption(app, "--breakdown-field", text,
                    "Breakdown field of the gap for the peak power, kV/cm (default 14.5 = 36,830 V/inch, "
-                   "dry air at sea level); peak power scales with its square")
-        ->type_name("E");
+                   "dry air at sea level); peak power scales with its square",
+                   "E");
 }
 
 double breakdownFieldOf(const std::string& text) {

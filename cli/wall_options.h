@@ -1,6 +1,8 @@
 // The wall options (metal or resistivity, finish or roughness) of the
 // subcommands that give the conductor loss, and the breakdown field of those
-// that give the peak power.
+// that give the peak power. The default wall is the library's
+// (ridgecal::defaultWall(): aluminum, smooth); the command line does not read
+// Ridgecal.DEF, whose RES and SR only the interactive program takes.
 #pragma once
 
 #include <string>
@@ -12,15 +14,20 @@
 
 namespace CLI {
 class App;
-}
+class Option;
+}  // namespace CLI
 
 namespace ridgecal::cli {
+
+class OptionRules;
 
 struct WallArgs {
     std::string material;
     std::string resistivity;
     std::string finish;
     std::string roughness;
+    // The four options, for a subcommand whose other options need or exclude them.
+    CLI::Option* options[4] = {};
 };
 
 struct WallInput {
@@ -30,7 +37,7 @@ struct WallInput {
     Sources sources;
 };
 
-void addWallOptions(CLI::App& app, WallArgs& args);
+void addWallOptions(CLI::App& app, WallArgs& args, OptionRules& rules);
 WallInput wallOf(const WallArgs& args, const Units& units);
 EchoGroup wallEcho(const WallInput& input, const Units& units);
 

@@ -55,7 +55,8 @@ TEST_F(CliCheck, ClosedFormBesideFullWaveForEachCurrent) {
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<std::string> rows = linesOf(result.out, "\r\n");
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows[0], "quantity,unit,closed form,full wave,full-wave error,difference (%),threshold (%),status,note");
+    EXPECT_EQ(rows[0],
+              "quantity,unit,closed form,full wave,full-wave error (%),difference (%),threshold (%),status,note");
     const auto row = [&](const std::string& quantity) {
         for (const std::string& r : rows) {
             if (startsWith(r, quantity + ",") || startsWith(r, "\"" + quantity + "\",")) return r;
@@ -65,7 +66,9 @@ TEST_F(CliCheck, ClosedFormBesideFullWaveForEachCurrent) {
     EXPECT_TRUE(startsWith(row("TE10 cutoff"), "TE10 cutoff,GHz,3.775"));
     EXPECT_NE(row("Z(V,I) ridge wall").find("against current on the ridge wall"), std::string::npos);
     EXPECT_NE(row("Z(P,I) flat wall").find("against current on the flat wall"), std::string::npos);
-    EXPECT_NE(row("single-mode band high").find("full wave: ends at TE01-type"), std::string::npos);
+    // The band's note once, on its last row.
+    EXPECT_NE(row("single-mode bandwidth ratio").find("full wave: ends at TE01-type"), std::string::npos);
+    EXPECT_EQ(row("single-mode band high").find("full wave"), std::string::npos);
     EXPECT_TRUE(startsWith(row("mode 1"), "mode 1,GHz,,3.7")) << row("mode 1");
     EXPECT_NE(row("mode 2").find("TE01-type"), std::string::npos);
     EXPECT_NE(row("mode 3"), "");
@@ -108,6 +111,49 @@ TEST(CliCheckOptions, ToleranceIsReadInDoublePrecision) {
     EXPECT_NE(past.status, 0);
     EXPECT_NE(past.err.find("tolerance"), std::string::npos) << past.err;
     EXPECT_NE(past.err.find("0.1000001"), std::string::npos) << past.err;
+}
+
+// --strict: a warning gives exit status 3, the output written all the same;
+// without a warning, or without --strict, 0.
+TEST(CliCheckStrict, AWarningGivesExitStatusThree) {
+    const std::string warns = "check --size WRD-750 --ridges single --gap 0.05 --modes 3 --format csv";
+    const CliResult lenient = runCli(words(warns));
+    const CliResult strict = runCli(words(warns + " --strict"));
+    ASSERT_EQ(lenient.status, 0) << lenient.err;
+    ASSERT_NE(lenient.err, "");
+    EXPECT_EQ(strict.status, 3) << strict.err;
+    EXPECT_EQ(strict.out, lenient.out);
+    EXPECT_EQ(strict.err, lenient.err);
+
+    const CliResult clean = runCli(words("check --size WRD-750 --modes 2 --format csv --strict"));
+    EXPECT_EQ(clean.status, 0) << clean.err;
+    EXPECT_EQ(clean.err, "");
+    EXPECT_EQ(clean.out.find("warning"), std::string::npos);
+}
+
+TEST(CliCheckStrict, ExitStatusesInHelp) {
+    const CliResult help = runCli(words("check --help"));
+    ASSERT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--strict"), std::string::npos);
+    EXPECT_NE(help.out.find("Exit status: 0 done; 3 done, a warning fired and --strict was given"), std::string::npos)
+        << help.out;
+}
+
+// The impedances say they are at infinite frequency, the error column is in
+// percent, and the band's note stands once, on its last row.
+TEST_F(CliCheck, ImpedancesAtInfiniteFrequencyAndErrorsInPercent) {
+    const std::vector<std::string> rows = linesOf(result_.out, "\r\n");
+    for (const std::string& r : rows) {
+        if (startsWith(r, "\"Z(")) {
+            EXPECT_NE(r.find("at infinite frequency; against"), std::string::npos) << r;
+        }
+    }
+    // TE10 at 3.78 GHz with an error of about 1e-4 of it: a small percentage, not GHz.
+    const std::string te10 = rowOf(rows, "TE10 cutoff");
+    const std::vector<std::string> cells = linesOf(te10 + ",", ",");
+    ASSERT_GE(cells.size(), 5u) << te10;
+    EXPECT_GT(std::stod(cells[4]), 0.0) << te10;
+    EXPECT_LT(std::stod(cells[4]), 0.1) << te10;
 }
 
 }  // namespace

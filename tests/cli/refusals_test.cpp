@@ -113,6 +113,61 @@ const Refusal refusals[] = {
      "ridgecal sensitivity: --frequency 10: not used with --versus frequency; give --from, --to and --step or "
      "--points"},
     {"check --size WRD-750 --modes 21", "ridgecal check: --modes 21: must be a whole number from 2 to 20"},
+    // A value missing before the next option: the option says so, not the
+    // value left over after it.
+    {"sweep --from --to 18 --step 1", "ridgecal sweep: --from: missing value (--to is an option)"},
+    {"cutoff --gap --ridge-width 0.1", "ridgecal cutoff: --gap: missing value (--ridge-width is an option)"},
+    {"sweep --size WRD-750 --from 8 --to 9 --step --format csv",
+     "ridgecal sweep: --step: missing value (--format is an option)"},
+    {"cutoff --size -h", "ridgecal cutoff: --size: missing value (-h is an option)"},
+    {"sweep --size WRD-750 --from 8 --to 9 --step 1 --cp", "ridgecal sweep: --cp: missing value"},
+    {"sweep --size WRD-750 --from 8 --to 9 --step 1 --cp ridged --cp flat",
+     "ridgecal sweep: --cp: given more than once"},
+    // A choice is a name: the number CLI11 would map a name to is not one.
+    {"cutoff --size WRD-750 --format 0", "ridgecal cutoff: --format 0: must be table, csv or json"},
+    {"cutoff --size WRD-750 --ridges 2", "ridgecal cutoff: --ridges 2: must be double or single"},
+    {"sensitivity --size WRD-750 --versus Gap --from 8 --to 9 --step 1",
+     "ridgecal sensitivity: --versus Gap: must be frequency or ridge-width"},
+    // Options that exclude or need one another.
+    {"sweep --size WRD-750 --from 7.5 --to 18 --step 0.5 --finish polished --roughness 3",
+     "ridgecal sweep: --roughness 3: give --finish or --roughness, not both"},
+    {"map --size WRD-750 --gap-from 0.1 --gap-to 0.2 --gap-points 2 --gap-step 0.1 --ridge-width-from 0.1 "
+     "--ridge-width-to 0.2 --ridge-width-step 0.1",
+     "ridgecal map: --gap-points 2: give --gap-step or --gap-points, not both"},
+    {"synth --size WRD-750 --impedance 50 --impedance-points 3",
+     "ridgecal synth: --impedance 50: give --impedance or an --impedance-from/--impedance-to range, not both"},
+    {"map --size WRD-750 --gap-from 0.1 --gap-to 0.2 --gap-step 0.1 --ridge-width-from 0.1 --ridge-width-to 0.2 "
+     "--ridge-width-step 0.1 --roughness 30",
+     "ridgecal map: --frequency: missing; the wall gives the loss, which needs a frequency"},
+    {"map --size WRD-750 --gap-from 0.1 --gap-to 0.2 --gap-step 0.1 --ridge-width-from 0.1 --ridge-width-to 0.2 "
+     "--ridge-width-step 0.1 --material copper --frequency inf",
+     "ridgecal map: --frequency inf: the wall gives the loss, which needs a finite frequency"},
+    // Hertz typed as gigahertz: refused above the bound, with the likely intent.
+    {"sweep --size WRD-750 --from 8e9 --to 18e9 --step 1e9",
+     "ridgecal sweep: --from 8e9: frequencies are in GHz; 8e9 GHz is above the bound of 1,000,000 GHz (did you "
+     "mean 8 GHz?)"},
+    {"sweep --size WRD-750 --from 8 --to 13000000000 --points 3",
+     "ridgecal sweep: --to 13000000000: frequencies are in GHz; 13000000000 GHz is above the bound of 1,000,000 "
+     "GHz (did you mean 13 GHz?)"},
+    {"synth --size WRD-750 --frequency 1.2e10 --impedance 50",
+     "ridgecal synth: --frequency 1.2e10: frequencies are in GHz; 1.2e10 GHz is above the bound of 1,000,000 GHz "
+     "(did you mean 12 GHz?)"},
+    {"map --size WRD-750 --gap-from 0.1 --gap-to 0.2 --gap-step 0.1 --ridge-width-from 0.1 --ridge-width-to 0.2 "
+     "--ridge-width-step 0.1 --frequency 5e8",
+     "ridgecal map: --frequency 5e8: frequencies are in GHz; 5e8 GHz is above the bound of 1,000,000 GHz (did you "
+     "mean 0.5 GHz?)"},
+    {"sensitivity --size WRD-750 --versus ridge-width --frequency 1e10 --ridge-width-from 0.1 --ridge-width-to 0.2 "
+     "--ridge-width-step 0.1",
+     "ridgecal sensitivity: --frequency 1e10: frequencies are in GHz; 1e10 GHz is above the bound of 1,000,000 GHz "
+     "(did you mean 10 GHz?)"},
+    {"sensitivity --size WRD-750 --from 6e9 --to 1e10 --step 1e9",
+     "ridgecal sensitivity: --from 6e9: frequencies are in GHz; 6e9 GHz is above the bound of 1,000,000 GHz (did "
+     "you mean 6 GHz?)"},
+    // Infinite frequency is a word where it is allowed, and no number anywhere.
+    {"sweep --size WRD-750 --from 8 --to inf --step 1",
+     "ridgecal sweep: --to inf: outside the range of single precision"},
+    {"synth --size WRD-750 --frequency -inf --impedance 50",
+     "ridgecal synth: --frequency -inf: outside the range of single precision"},
 };
 
 class CliRefused : public ::testing::TestWithParam<Refusal> {};
@@ -155,6 +210,38 @@ TEST(CliRefused, ControlCharactersInAnEchoedValueAreEscaped) {
         EXPECT_EQ(result.status, 2) << c.message;
         EXPECT_EQ(result.out, "") << c.message;
         EXPECT_EQ(result.err, c.message + "\n");
+    }
+}
+
+// A magnitude that looks mistyped but may be meant runs, with one warning
+// line on standard error stating the bound.
+struct Warned {
+    const char* args;
+    const char* warning;  // the whole line, without its line end; "" for none
+};
+
+const Warned warned[] = {
+    {"cutoff --width 17.55 --height 8.15 --gap 3.45 --ridge-width 4.39 --format csv",
+     "ridgecal cutoff: warning: --width 17.55: lengths are in inches; 17.55 in is above 5 in (use --unit mm for "
+     "millimetres)"},
+    {"sweep --width 4 --height 5.5 --gap 1 --ridge-width 1 --from 2 --to 3 --step 1 --format csv",
+     "ridgecal sweep: warning: --height 5.5: lengths are in inches; 5.5 in is above 5 in (use --unit mm for "
+     "millimetres)"},
+    {"synth --size WRD-750 --width 42.037 --impedance 50 --format csv",
+     "ridgecal synth: warning: --width 42.037: lengths are in inches; 42.037 in is above 5 in (use --unit mm for "
+     "millimetres)"},
+    // In millimetres, or in inches said so, or within the bound: no warning.
+    {"cutoff --width 17.55 --height 8.15 --gap 3.45 --ridge-width 4.39 --unit mm --format csv", ""},
+    {"cutoff --width 17.55 --height 8.15 --gap 3.45 --ridge-width 4.39 --unit in --format csv", ""},
+    {"cutoff --width 5 --height 2 --gap 1 --ridge-width 1 --format csv", ""},
+};
+
+TEST(CliWarned, OneLineOnStandardErrorAndTheRunGoesOn) {
+    for (const Warned& w : warned) {
+        const CliResult result = runCli(words(w.args));
+        EXPECT_EQ(result.status, 0) << w.args << ": " << result.err;
+        EXPECT_NE(result.out, "") << w.args;
+        EXPECT_EQ(result.err, *w.warning == '\0' ? std::string() : std::string(w.warning) + "\n") << w.args;
     }
 }
 
