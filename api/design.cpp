@@ -3,6 +3,8 @@
 #include "ridgecal/design.h"
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "api/boundary.h"
 #include "design/sensitivity.h"
@@ -22,7 +24,9 @@ GapSynthesis synthesizeRidgeGap(const Guide& guide, ImpedanceDefinition definiti
         throw InvalidInput("impedance", impedance, "ohm",
                            "outside the range the model can compute with");
     }
-    const float f = boundary::toGigahertz(frequency);
+    // +∞ asks for the impedance at infinite frequency, as the design chart uses it.
+    const bool infinite = frequency == std::numeric_limits<double>::infinity();
+    const float f = infinite ? std::numeric_limits<float>::infinity() : boundary::toGigahertz(frequency);
     (void)boundary::powerScale(breakdownField);
 
     GapSynthesis result;
@@ -45,16 +49,17 @@ GapSynthesis synthesizeRidgeGap(const Guide& guide, ImpedanceDefinition definiti
     Guide found = guide;
     found.ridgeGap = d == g.b ? guide.height : boundary::metres(d);
     const CrossSection section = analyze(found, breakdownField);
-    const FrequencyPoint at = atFrequency(section, Wall{}, frequency);
+    const std::optional<Impedances> impedances =
+        infinite ? section.impedance : atFrequency(section, Wall{}, frequency).impedance;
     // A gap so small that the model has no value for it (a gap of 1e-24
     // inches for a target of 1e-30 ohm) is no more use than none.
-    if (!at.impedance) {
+    if (!impedances) {
         result.status = SynthesisStatus::belowReach;
         return result;
     }
     // Found means within the search's band of the target, as this guide
     // evaluates: a gap that misses it is no more use than none.
-    const auto z = static_cast<float>(at.impedance->of(definition));
+    const auto z = static_cast<float>(impedances->of(definition));
     if (!withinSynthesisBand(z, zd)) {
         result.status = SynthesisStatus::belowReach;
         return result;
@@ -62,7 +67,7 @@ GapSynthesis synthesizeRidgeGap(const Guide& guide, ImpedanceDefinition definiti
     result.status = SynthesisStatus::found;
     result.guide = found;
     result.section = section;
-    result.impedance = at.impedance->of(definition);
+    result.impedance = impedances->of(definition);
     return result;
 }
 

@@ -2,6 +2,7 @@
 // operating frequency, or at infinite frequency, for one target or a range
 // of them.
 #include <CLI/CLI.hpp>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -10,7 +11,6 @@
 #include "cli/document.h"
 #include "cli/fields.h"
 #include "cli/guide_options.h"
-#include "cli/infinite_frequency.h"
 #include "cli/kind_option.h"
 #include "cli/magnitudes.h"
 #include "cli/numbers.h"
@@ -116,7 +116,7 @@ int runSynth(const SynthArgs& args, const Io& io) {
     const GuideInput guide = guideOf(args.guide, args.output, withoutGap);
     const ImpedanceDefinition kind = args.kind;
     const std::optional<float> frequency = frequencyOrInfinityOf("--frequency", args.frequency);
-    const double hertz = frequency ? gigahertzHertz(*frequency) : infiniteFrequencyStandIn;
+    const double hertz = frequency ? gigahertzHertz(*frequency) : std::numeric_limits<double>::infinity();
     const Targets targets = targetsOf(args);
     const double field = breakdownFieldOf(args.breakdownField);
 

@@ -23,13 +23,14 @@ struct GapSynthesis {
     SynthesisStatus status = SynthesisStatus::belowReach;
     Guide guide;                      // the guide with the gap found (as given otherwise)
     std::optional<CrossSection> section;   // that guide at infinite frequency
-    std::optional<double> impedance;  // its impedance of the definition at f, ohms
+    std::optional<double> impedance;  // its impedance of the definition at f (or at infinite f), ohms
 };
 
 // The ridge gap (guide.ridgeGap is not read) that gives `impedance` ohms of
 // `definition` at `frequency` Hz, for the guide's width, height, ridge width
-// and ridge type. Throws InvalidInput for a guide, a target (positive, finite)
-// or a frequency it cannot take.
+// and ridge type; a frequency of +infinity asks for the impedance at
+// infinite frequency. Throws InvalidInput for a guide, a target (positive,
+// finite) or a frequency it cannot take.
 GapSynthesis synthesizeRidgeGap(const Guide& guide, ImpedanceDefinition definition,
                                 double impedance, double frequency,
                                 double breakdownField = defaultBreakdownField);

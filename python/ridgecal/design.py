@@ -92,7 +92,8 @@ def synthesize_gap(guide, impedance, frequency, definition=DEFAULT_DEFINITION, r
     impedance : float or array_like
         Desired impedance, ohm (positive).
     frequency : float or array_like
-        Frequency at which the impedance is wanted, Hz.
+        Frequency at which the impedance is wanted, Hz; numpy.inf for the
+        impedance at infinite frequency (as the design chart takes it).
     definition : {'pv', 'pi', 'vi'}, optional
         Impedance definition of the target. Default 'pv', Z(P,V) = V²/2P
         with V across the ridge gap: it is the definition that stays finite

@@ -4,6 +4,8 @@
 // cutoff for a sensitivity.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "design/sensitivity.h"
 #include "ridgecal/ridgecal.h"
 #include "tests/api/guides.h"
@@ -108,6 +110,38 @@ TEST(ApiStatuses, ClosingGapTakesTe20ToTheSideRegionResonance) {
     ASSERT_TRUE(x.te20.wavelength);
     const double sideRegion = (0.691 - 0.173) * 0.0254;  // m
     EXPECT_NEAR(*x.te20.wavelength, sideRegion, 1e-5 * sideRegion);
+}
+
+// At infinite frequency (as the design chart reads the guide) the gap found
+// gives its target at infinite frequency, within the search's 1 % band, for
+// every definition and both ridge types; a finite frequency so high that the
+// dispersion vanishes in single precision gives the same gap, bit for bit.
+TEST(ApiStatuses, GapSynthesisAtInfiniteFrequency) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    int found = 0;
+    for (const RidgeType ridges : {RidgeType::doubleRidge, RidgeType::singleRidge}) {
+        Guide frame = wrd750();
+        frame.ridges = ridges;
+        for (const ImpedanceDefinition definition :
+             {ImpedanceDefinition::powerCurrent, ImpedanceDefinition::voltageCurrent, ImpedanceDefinition::powerVoltage}) {
+            for (const double target : {20.0, 50.0, 120.0, 300.0}) {
+                const GapSynthesis atInfinity = synthesizeRidgeGap(frame, definition, target, infinity);
+                const GapSynthesis atHighest = synthesizeRidgeGap(frame, definition, target, 1e39);
+                EXPECT_EQ(atInfinity.status, atHighest.status) << target;
+                if (atInfinity.status != SynthesisStatus::found) continue;
+                ++found;
+                EXPECT_EQ(atInfinity.guide.ridgeGap, atHighest.guide.ridgeGap) << target;
+                ASSERT_TRUE(atInfinity.section && atInfinity.section->impedance && atInfinity.impedance);
+                EXPECT_EQ(*atInfinity.impedance, atInfinity.section->impedance->of(definition));
+                EXPECT_NEAR(*atInfinity.impedance, target, 0.01 * target);
+            }
+        }
+    }
+    EXPECT_GE(found, 20);
+    // −∞, NaN and zero stay refused.
+    for (const double f : {-infinity, std::numeric_limits<double>::quiet_NaN(), 0.0}) {
+        EXPECT_THROW(synthesizeRidgeGap(wrd750(), ImpedanceDefinition::powerVoltage, 50.0, f), InvalidInput) << f;
+    }
 }
 
 TEST(ApiStatuses, GapSynthesisOutcomes) {

@@ -1,16 +1,11 @@
 // Synthesis at infinite frequency, as map takes it: by default, or with
-// --frequency inf. The library takes a finite frequency only, so synth asks
-// it at a stand-in (cli/infinite_frequency.h) where the model's
-// single-precision dispersion terms vanish; here the model's own synthesis at
-// f = +infinity gives the same gaps, bit for bit.
+// --frequency inf; the model's own synthesis at f = +infinity gives the same
+// gaps, bit for bit.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "cli/infinite_frequency.h"
-#include "design/synthesis.h"
-#include "ridgecal/units.h"
 #include "tests/cli/cli_run.h"
 
 namespace ridgecal::testing {
@@ -89,42 +84,6 @@ TEST(CliSynthInfinite, TheImpedanceFoundIsTheInfiniteFrequencyOne) {
         }
         EXPECT_GE(found, 4u) << kind;
     }
-}
-
-TEST(CliSynthInfinite, TheStandInIsInfiniteFrequencyToTheModel) {
-    const float standIn = static_cast<float>(cli::infiniteFrequencyStandIn / units::hertzPerGigahertz);
-    const float infinity = std::numeric_limits<float>::infinity();
-    struct Section {
-        float a, b, s;
-        int m;
-    };
-    const Section sections[] = {{0.691f, 0.321f, 0.173f, 1}, {0.691f, 0.321f, 0.173f, 2}, {1.655f, 0.715f, 0.44f, 1},
-                            {0.288f, 0.134f, 0.072f, 2}, {1.0f, 0.8f, 0.3f, 2},      {17.55f, 8.15f, 4.39f, 1}};
-    const ImpedanceKind kinds[] = {ImpedanceKind::powerCurrent, ImpedanceKind::voltageCurrent,
-                                   ImpedanceKind::powerVoltage};
-    int found = 0;
-    for (const Section& g : sections) {
-        for (const ImpedanceKind kind : kinds) {
-            for (float z = 5.0f; z < 600.0f; z *= 1.37f) {
-                Wrdzo1 zoAtInfinity, zoAtStandIn;
-                Wrdpow powAtInfinity, powAtStandIn;
-                float dAtInfinity = 0.0f, dAtStandIn = 0.0f;
-                int isynAtInfinity = -1, isynAtStandIn = -1;
-                synthesizeGap(kind, zoAtInfinity, powAtInfinity, g.a, g.b, dAtInfinity, infinity, isynAtInfinity,
-                              g.m, g.s, z);
-                synthesizeGap(kind, zoAtStandIn, powAtStandIn, g.a, g.b, dAtStandIn, standIn, isynAtStandIn, g.m,
-                              g.s, z);
-                EXPECT_EQ(isynAtStandIn, isynAtInfinity) << z;
-                EXPECT_EQ(dAtStandIn, dAtInfinity) << z;
-                EXPECT_EQ(zoAtStandIn.zpioo, zoAtInfinity.zpioo) << z;
-                EXPECT_EQ(zoAtStandIn.zvioo, zoAtInfinity.zvioo) << z;
-                EXPECT_EQ(zoAtStandIn.zpvoo, zoAtInfinity.zpvoo) << z;
-                EXPECT_EQ(powAtStandIn.ptot, powAtInfinity.ptot) << z;
-                if (isynAtInfinity == synthesisFound) ++found;
-            }
-        }
-    }
-    EXPECT_GT(found, 100);
 }
 
 }  // namespace

@@ -74,6 +74,18 @@ def test_design_grid_at_infinite_frequency(wrd750):
     assert (grid.z_pv[1], grid.z_pi[1], grid.peak_power_w[1]) == (x.z_pv, x.z_pi, x.peak_power_w)
 
 
+def test_synthesis_at_infinite_frequency_reads_the_chart(wrd750):
+    # The gap found at numpy.inf gives the target at infinite frequency, the
+    # impedance the design chart shows: analysing the guide found gives it back
+    # within the search's 1 % band.
+    r = ridgecal.synthesize_gap(wrd750, [30.0, 50.0, 100.0], np.inf, definition="pi")
+    assert list(r.status) == [FOUND] * 3
+    for i, target in enumerate([30.0, 50.0, 100.0]):
+        x = ridgecal.analyze(r.guide_at(i))
+        assert x.z_pi == pytest.approx(target, rel=0.01)
+        assert r.impedance[i] == pytest.approx(x.z_pi, rel=1e-6)
+
+
 def test_sensitivity(wrd750):
     x = ridgecal.analyze(wrd750)
     f = np.array([0.8, 1.00001, 1.6, 2.5]) * x.te10_cutoff
