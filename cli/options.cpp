@@ -30,7 +30,8 @@ void detail::refuseRepeatsAndOptions(CLI::App& app, CLI::Option& option) {
 
 CLI::Option* addValueOption(CLI::App& app, const std::string& name, std::string& text, const std::string& help,
                             const std::string& typeName) {
-    CLI::Option* option = app.add_option(name, text, help)->type_name(typeName);
+    // The option text alone: the help says in words which options exclude or need each other.
+    CLI::Option* option = app.add_option(name, text, help)->type_name(typeName)->option_text(typeName);
     detail::refuseRepeatsAndOptions(app, *option);
     return option;
 }

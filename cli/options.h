@@ -59,7 +59,7 @@ CLI::Option* addChoiceOption(CLI::App& app, const std::string& name, T& target, 
     }
     const CLI::CheckedTransformer named(byName, CLI::ignore_case);
     const std::string refusal = ": must be " + alternatives(names);
-    CLI::Option* option = app.add_option(name, target, help)->type_name(typeName);
+    CLI::Option* option = app.add_option(name, target, help)->type_name(typeName)->option_text(typeName);
     detail::refuseRepeatsAndOptions(app, *option);
     // The transformer gives the enum's number for a name, and passes a number
     // as it stands: only a name is a choice.

@@ -159,7 +159,8 @@ def main(argv=None):
     fig.savefig(folder / "synthesis_curve.png", dpi=100)
     x = at_f.section
     f = np.linspace(0.9 * x.te10_cutoff, 1.1 * min(x.te20_cutoff, 26e9), 500)
-    ridgecal.plot.frequency_sweep(design, f, wall=walls, path=folder / "frequency_sweep.png",
+    ridgecal.plot.frequency_sweep(design, f, wall=walls, design_frequency=FREQUENCY,
+                                  path=folder / "frequency_sweep.png",
                                   title=f"50 Ω design (d = {design.ridge_gap * 1e3:.3f} mm, "
                                         f"s = {design.ridge_width * 1e3:.2f} mm in the WRD-750 envelope), "
                                         "copper, polished")
