@@ -97,17 +97,36 @@ inline LastBranch merged(const LastBranch& branch) {
     return {std::fmax(branch.pole, justAboveSplit(branch.split)), 0.0f};
 }
 
+// The piece of the (merged) last branch that holds the first root above the
+// pole, from at most two evaluations of the residual at the split.
+enum class FirstRoot {
+    aboveThePole,   // no split above the pole: the branch is one piece
+    belowTheSplit,  // the quasi-static piece rises through zero
+    atTheSplit,     // negative just below the split, not negative just above
+    aboveTheSplit,  // the full formula's piece
+};
+
+template <typename Residual>
+FirstRoot firstRootPiece(const Residual& residual, const LastBranch& branch) {
+    if (!(branch.split > branch.pole)) return FirstRoot::aboveThePole;
+    if (residual(std::nextafter(branch.split, 0.0f)) >= 0.0f) return FirstRoot::belowTheSplit;
+    if (residual(justAboveSplit(branch.split)) >= 0.0f) return FirstRoot::atTheSplit;
+    return FirstRoot::aboveTheSplit;
+}
+
 // Whether lambda (inches), a root that another search found, is the first
 // root above the pole: it lies on the piece of the last branch that holds it.
-// Costs at most two evaluations of the residual.
 template <typename Residual>
 bool onFirstRootPiece(const Residual& residual, const LastBranch& given, float lambda) {
     const LastBranch branch = merged(given);
     if (!(lambda > branch.pole) || !std::isfinite(lambda)) return false;
-    if (!(branch.split > branch.pole)) return true;
-    if (residual(std::nextafter(branch.split, 0.0f)) >= 0.0f) return lambda < branch.split;
-    if (residual(justAboveSplit(branch.split)) >= 0.0f) return false;  // the sign changes at the split
-    return lambda > branch.split;
+    switch (firstRootPiece(residual, branch)) {
+        case FirstRoot::aboveThePole: return true;
+        case FirstRoot::belowTheSplit: return lambda < branch.split;
+        case FirstRoot::atTheSplit: break;
+        case FirstRoot::aboveTheSplit: return lambda > branch.split;
+    }
+    return false;
 }
 
 // The first root of the residual above branch.pole (inches), or nothing when
@@ -119,11 +138,11 @@ std::optional<float> lastBranchRoot(const Residual& residual, const LastBranch& 
     float lo = justAbovePole(residual, branch, &negative);
     if (!std::isfinite(lo)) return std::nullopt;
     if (!negative) return lo;  // the root lies within the float resolution of the pole
-    if (branch.split > lo) {
-        const float belowSplit = std::nextafter(branch.split, 0.0f);
-        if (residual(belowSplit) >= 0.0f) return bisect(residual, lo, belowSplit);
-        lo = justAboveSplit(branch.split);
-        if (residual(lo) >= 0.0f) return branch.split;  // the sign changes at the split
+    switch (firstRootPiece(residual, branch)) {
+        case FirstRoot::aboveThePole: break;
+        case FirstRoot::belowTheSplit: return bisect(residual, lo, std::nextafter(branch.split, 0.0f));
+        case FirstRoot::atTheSplit: return branch.split;
+        case FirstRoot::aboveTheSplit: lo = justAboveSplit(branch.split); break;
     }
     // F rises to +∞ on the upper piece: grow its upper end until F ≥ 0.
     float hi = 2.0f * lo;

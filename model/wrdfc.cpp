@@ -31,23 +31,14 @@ float residual(float alpha, float by01, float lc10, float pl, float ps) {
 }
 
 // The stepped search from a closed-form start, with the number of steps it
-// took and how it ended.
+// took and how it ended; heights are the step's parts of b, d and m.
 detail::SearchResult steppedTe10Search(float a, float b, float& by01, float d, float& fc10, float& lc10, int m,
-                                   float s) {
+                                       float s, const detail::StepHeights& heights) {
     using detail::SearchOutcome;
     using detail::SearchResult;
-    using detail::StepHeights;
     using detail::stepSusceptance;
-    if (d == b) {
-        emptyGuide(a, by01, fc10, lc10);
-        return {SearchOutcome::closedForm, 0};
-    }
     const float l = a - s;
     const float sa = s / a;
-    if (sa >= 0.999f) {
-        emptyGuide(a, by01, fc10, lc10);
-        return {SearchOutcome::closedForm, 0};
-    }
 
     const float rm = static_cast<float>(m);
     float dlc10 = 0.0f;
@@ -78,7 +69,6 @@ detail::SearchResult steppedTe10Search(float a, float b, float& by01, float d, f
     };
 
     // The step susceptance B/Y0 (wrdcap) at each wavelength; the heights stay fixed.
-    const StepHeights heights = detail::stepHeights(b, d, m);
     const float alpha = b / d;
     by01 = stepSusceptance(heights, lc10);
     const float pl = pi * l;
@@ -140,12 +130,16 @@ namespace detail {
 // where it did not, or gave up, the bracketed search on the last branch.
 SearchResult wrdfcSearch(float a, float b, float& by01, float d, float& fc10, float& lc10, int m,
                          float s) {
-    const SearchResult stepped = steppedTe10Search(a, b, by01, d, fc10, lc10, m, s);
-    if (stepped.outcome == SearchOutcome::closedForm) return stepped;
+    // A gap equal to the height, or a ridge that fills the width: no ridge.
+    if (d == b || s / a >= 0.999f) {
+        emptyGuide(a, by01, fc10, lc10);
+        return {SearchOutcome::closedForm, 0};
+    }
+    const StepHeights heights = stepHeights(b, d, m);
+    const SearchResult stepped = steppedTe10Search(a, b, by01, d, fc10, lc10, m, s, heights);
 
     const float l = a - s;
     const float alpha = b / d;
-    const StepHeights heights = stepHeights(b, d, m);
     const float pl = pi * l;
     const float ps = s * pi;
     const auto f = [&](float lambda) { return residual(alpha, stepSusceptance(heights, lambda), lambda, pl, ps); };

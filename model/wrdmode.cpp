@@ -24,35 +24,27 @@ float residual(float a, float alpha, const detail::StepHeights& heights, float l
     return std::cos(theta) / std::sin(theta) + alpha * std::cos(phi) / std::sin(phi) - by02;
 }
 
+// The search's failure: the sentinel fc20 = 1000000 GHz with lc20 = 0.
+void notFound(float& fc20, float& lc20) {
+    fc20 = 1000000.0f;
+    lc20 = 0.0f;
+}
+
 // The stepped search from a closed-form start, with the number of residual
-// evaluations it made and how it ended.
-detail::SearchResult steppedTe20Search(float a, float b, float d, float& fc20, float lc10, float& lc20, int m,
-                                   float s) {
+// evaluations it made and how it ended; heights are the step's parts of b, d
+// and m.
+detail::SearchResult steppedTe20Search(float a, float b, float d, float& fc20, float lc10, float& lc20,
+                                       float s, const detail::StepHeights& heights) {
     using detail::SearchOutcome;
-    using detail::StepHeights;
     // After this many evaluations the search has failed and returns the
-    // sentinel fc20 = 1000000, lc20 = 0. A wavelength that comes out neither
-    // positive nor finite gives the same sentinel.
+    // sentinel. A wavelength that comes out neither positive nor finite gives
+    // the same sentinel.
     constexpr int maxEvaluations = 200;
-    const auto failed = [&] {
-        fc20 = 1000000.0f;
-        lc20 = 0.0f;
-    };
+    const auto failed = [&] { notFound(fc20, lc20); };
 
     int i = 0;
-    if (b == d) {
-        lc20 = a;
-        fc20 = c / lc20;
-        return {SearchOutcome::closedForm, i};
-    }
     const float alpha = b / d;
     const float sa = s / a;
-    // A ridge too narrow or too wide to matter: the empty-guide value.
-    if (sa < 0.01f || sa > 0.99f) {
-        lc20 = a;
-        fc20 = c / lc20;
-        return {SearchOutcome::closedForm, i};
-    }
 
     float delta2 = 0.0f;
     if (sa < 0.05f) {
@@ -71,7 +63,6 @@ detail::SearchResult steppedTe20Search(float a, float b, float d, float& fc20, f
     // one at lc20; then halve the step inside the bracket until the two
     // residuals differ by less than 0.2 and interpolate. zero2 = 0 stands for
     // no previous residual.
-    const StepHeights heights = detail::stepHeights(b, d, m);
     float lc2 = lc20;
     float zero2 = 0.0f;
     for (;;) {
@@ -120,11 +111,17 @@ namespace detail {
 // up, the bracketed search on the last branch.
 SearchResult wrdmodeSearch(float a, float b, float d, float& fc20, float lc10, float& lc20, int m,
                            float s) {
-    const SearchResult stepped = steppedTe20Search(a, b, d, fc20, lc10, lc20, m, s);
-    if (stepped.outcome == SearchOutcome::closedForm) return stepped;
+    // No ridge, or a ridge too narrow or too wide to matter: the empty-guide value.
+    const float sa = s / a;
+    if (b == d || sa < 0.01f || sa > 0.99f) {
+        lc20 = a;
+        fc20 = c / lc20;
+        return {SearchOutcome::closedForm, 0};
+    }
+    const StepHeights heights = stepHeights(b, d, m);
+    const SearchResult stepped = steppedTe20Search(a, b, d, fc20, lc10, lc20, s, heights);
 
     const float alpha = b / d;
-    const StepHeights heights = stepHeights(b, d, m);
     const auto f2 = [&](float lambda) { return residual(a, alpha, heights, lambda, s); };
     // The side region resonates at λ = a − s, the half ridge region at λ = s.
     const LastBranch branch{std::fmax(a - s, s), b * static_cast<float>(m)};
@@ -133,8 +130,7 @@ SearchResult wrdmodeSearch(float a, float b, float d, float& fc20, float lc10, f
     }
     const std::optional<float> root = lastBranchRoot(f2, branch);
     if (!root || !std::isfinite(c / *root)) {
-        fc20 = 1000000.0f;
-        lc20 = 0.0f;
+        notFound(fc20, lc20);
         return {SearchOutcome::gaveUp, stepped.count};
     }
     lc20 = *root;
