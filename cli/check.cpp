@@ -80,8 +80,6 @@ std::optional<double> percentBetween(double closedForm, double fullwave) {
     return (closedForm - fullwave) / fullwave * percentPerShare;
 }
 
-constexpr std::string_view closedFormNotKnown = "closed form not known";
-
 // Frequencies in GHz, impedances in ohms. A figure the closed form does not
 // know is an empty cell with that status; the full-wave side is always there.
 CheckRow comparisonRow(std::string quantity, const Comparison& c, bool frequency) {
@@ -96,7 +94,7 @@ CheckRow comparisonRow(std::string quantity, const Comparison& c, bool frequency
         row.difference = c.difference;
         row.status = c.exceeds ? "exceeds threshold" : "within threshold";
     } else {
-        row.status = std::string(closedFormNotKnown);
+        row.status = std::string(name(ComparisonStatus::closedFormNotKnown));
     }
     return row;
 }
@@ -132,8 +130,8 @@ std::vector<CheckRow> checkRows(const Check& check, bool single) {
     const ModeBand& real = check.realBand;
     const std::string note = bandNote(real);
     std::string status;
-    if (real.status == BandStatus::noSingleModeBand) status = "no single-mode band";
-    else if (model.status == BandStatus::closedFormNotKnown) status = std::string(closedFormNotKnown);
+    if (real.status == BandStatus::noSingleModeBand) status = name(real.status);
+    else if (model.status == BandStatus::closedFormNotKnown) status = name(model.status);
     // The note (which mode ends the real band) once, on the band's last row.
     const auto bandRow = [&](std::string quantity, std::string unit, std::optional<double> modelValue,
                              std::optional<double> realValue, bool last) {

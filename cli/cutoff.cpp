@@ -32,9 +32,9 @@ Fields<CrossSection> cutoffFields(const Units& u) {
           [length](const CrossSection& x) { return numberCell(x.te20.wavelength, length); });
     f.add(columns::ratio("bandwidth_ratio", "fc20/fc10"), [](const CrossSection& x) { return bandwidthRatio(x); });
     f.add(columns::text("te10_status", "TE10 search", cutoffStatusWidth),
-          [](const CrossSection& x) { return textCell(statusOf(x.te10.status)); });
+          [](const CrossSection& x) { return textCell(name(x.te10.status)); });
     f.add(columns::text("te20_status", "TE20 search", cutoffStatusWidth),
-          [](const CrossSection& x) { return textCell(statusOf(x.te20.status)); });
+          [](const CrossSection& x) { return textCell(name(x.te20.status)); });
     return f;
 }
 

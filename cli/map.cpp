@@ -44,7 +44,7 @@ struct MapRow {
 
     const std::optional<Impedances>& impedance() const { return p ? p->impedance : x.impedance; }
     const std::optional<double>& peakPower() const { return p ? p->peakPower : x.peakPower; }
-    std::string_view status() const { return p ? statusOf(p->band) : sectionStatus(x); }
+    std::string_view status() const { return p ? name(p->band) : sectionStatus(x); }
 };
 
 Fields<MapRow> mapFields(const Units& u, bool atFrequency) {

@@ -70,9 +70,9 @@ Fields<SensitivityRow> sensitivityFields(const Units& u, ImpedanceDefinition kin
 }
 
 std::string_view rowStatus(const Sensitivity& s, const CrossSection& x, double hertz) {
-    if (s.status != SensitivityStatus::computed) return statusOf(s.status);
+    if (s.status != SensitivityStatus::computed) return name(s.status);
     if (!s.width || !s.height || !s.ridgeGap || !s.ridgeWidth) return "sensitivity not finite";
-    return statusOf(atFrequency(x, Wall{}, hertz).band);
+    return name(atFrequency(x, Wall{}, hertz).band);
 }
 
 int runSensitivity(const SensitivityArgs& args, const Io& io) {

@@ -1,5 +1,5 @@
-// Words for where a row stands and how a search ended, the same in every
-// format: the status column of CSV, JSON and tables.
+// The status column of CSV, JSON and tables: the API's words (name() in
+// ridgecal/names.h), the widths they take, and a cross-section's own status.
 #pragma once
 
 #include <string_view>
@@ -8,16 +8,10 @@
 
 namespace ridgecal::cli {
 
-std::string_view statusOf(Band band);                 // "below cutoff", "single-mode", ...
-std::string_view statusOf(CutoffStatus status);       // "found", "closed form (no ridge)", ...
+// The longest of name(CutoffStatus), for a table column.
 inline constexpr int cutoffStatusWidth = 22;
-// "found", "no point" (fields never equal between side wall and ridge edge),
-// "undefined" (no finite side-region field), "below cutoff", "search failed".
-std::string_view statusOf(CpStatus status);
-// The longest of them, for a table column.
+// The longest of name(CpStatus), for a table column.
 inline constexpr int cpStatusWidth = 13;
-std::string_view statusOf(SynthesisStatus status);    // "found", "out of reach (...)"
-std::string_view statusOf(SensitivityStatus status);  // "computed", "near cutoff (...)", ...
 
 // Where a cross-section stands at infinite frequency, from its cutoff searches.
 std::string_view sectionStatus(const CrossSection& section);

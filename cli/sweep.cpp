@@ -109,9 +109,9 @@ Fields<SweepRow> sweepFields(const Units& u, bool cp) {
         f.add(columns::length(u, "cp_position", "CP point from side wall", "CP point"),
               [length](const SweepRow& r) { return numberCell(r.p.cp.position, length); });
         f.add(columns::text("cp_status", "CP status", cpStatusWidth),
-              [](const SweepRow& r) { return textCell(statusOf(r.p.cp.status)); });
+              [](const SweepRow& r) { return textCell(name(r.p.cp.status)); });
     }
-    f.add(columns::status(), [](const SweepRow& r) { return textCell(statusOf(r.p.band)); });
+    f.add(columns::status(), [](const SweepRow& r) { return textCell(name(r.p.band)); });
     return f;
 }
 

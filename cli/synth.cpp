@@ -143,9 +143,9 @@ int runSynth(const SynthArgs& args, const Io& io) {
     const auto rowAt = [&](std::uint64_t i) {
         SynthRow row{targets.range.coordinate(i), synthesize(targets.range.at(i)), {}};
         if (row.s.status != SynthesisStatus::found || !row.s.section) {
-            row.status = statusOf(row.s.status);
+            row.status = name(row.s.status);
         } else if (frequency) {
-            row.status = statusOf(atFrequency(*row.s.section, Wall{}, hertz).band);
+            row.status = name(atFrequency(*row.s.section, Wall{}, hertz).band);
         } else {
             row.status = sectionStatus(*row.s.section);
         }
