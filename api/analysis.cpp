@@ -5,7 +5,6 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
-#include <numbers>
 
 #include "api/boundary.h"
 #include "api/line.h"
@@ -67,9 +66,6 @@ CpPoint cpPoint(const detail::ModelState& st, float f, CpWall wall) {
     }
     return point;
 }
-
-// Nepers per decibel: an attenuation in dB/m over 20/ln 10 is in Np/m.
-constexpr double decibelsPerNeper = 20.0 / std::numbers::ln10;
 
 // The model's figures for the section's own guide and breakdown field: those
 // it holds while they still are the ones analysed, else the guide's afresh.
@@ -182,7 +178,7 @@ FrequencyPoint atFrequency(const CrossSection& section, const Wall& wall, double
     wrdlos(wrdlss, st.a, st.b, st.by01, st.d, f, st.lc10, w.res, st.s, w.sr);
     if (std::isfinite(wrdlss.ac)) p.loss = static_cast<double>(wrdlss.ac) / units::metresPerFoot;
     p.cp = cpPoint(st, f, cp);
-    setLine(p.loss ? *p.loss / decibelsPerNeper : 0.0);
+    setLine(p.loss ? *p.loss / units::decibelsPerNeper : 0.0);
     return p;
 }
 

@@ -2,7 +2,6 @@
 frequency, and the same at operating frequencies with wavelength, loss and the
 line parameters gamma and z0."""
 
-import math
 from dataclasses import dataclass
 from functools import cached_property
 
@@ -19,7 +18,7 @@ from .tables import default_wall
 DEFAULT_BREAKDOWN_FIELD = _ridgecal.DEFAULT_BREAKDOWN_FIELD
 """Breakdown field of dry air at sea level that peak powers assume: 36,830 V/inch, in V/m."""
 
-DB_PER_NEPER = 20.0 / math.log(10.0)
+DB_PER_NEPER = _ridgecal.UNITS["decibels_per_neper"]
 """dB in one neper, 20/ln(10) ≈ 8.686."""
 
 _CP_WALLS = {None: 0, "none": 0, "ridged": 1, "flat": 2}

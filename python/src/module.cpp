@@ -66,6 +66,7 @@ PYBIND11_MODULE(_ridgecal, m) {
     units["hertz_per_gigahertz"] = ridgecal::units::hertzPerGigahertz;
     units["watts_per_kilowatt"] = ridgecal::units::wattsPerKilowatt;
     units["ohm_metres_per_micro_ohm_cm"] = ridgecal::units::ohmMetresPerMicroOhmCm;
+    units["decibels_per_neper"] = ridgecal::units::decibelsPerNeper;
     m.attr("UNITS") = units;
     m.def(
         "step_count",
