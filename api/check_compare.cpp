@@ -2,15 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 #include <string>
 
+#include "fullwave/formatted.h"
 #include "ridgecal/units.h"
 
 namespace ridgecal::detail {
 
 namespace {
+
+using fullwave::formatted;
 
 ModeType typeOf(fullwave::ModeType type) {
     switch (type) {
@@ -41,21 +43,15 @@ Comparison compare(const std::optional<double>& closedForm, const fullwave::Esti
     return c;
 }
 
-std::string format(const char* pattern, double x) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, x);
-    return text;
-}
-
-std::string gigahertz(double hz) { return format("%.4f GHz", hz / units::hertzPerGigahertz); }
+std::string gigahertz(double hz) { return formatted("%.4f GHz", hz / units::hertzPerGigahertz); }
 
 // "TE20 cutoff: the closed form's 16.2001 GHz is 2.01 % above the full-wave
 // 15.8821 GHz (threshold 1 %)". Only for a comparison that was made.
 std::string differenceWarning(std::string_view what, const Comparison& c, bool frequency) {
-    const auto value = [&](double v) { return frequency ? gigahertz(v) : format("%.3f ohm", v); };
+    const auto value = [&](double v) { return frequency ? gigahertz(v) : formatted("%.3f ohm", v); };
     return std::string(what) + ": the closed form's " + value(*c.closedForm) + " is " +
-           format("%.2f %%", std::fabs(*c.difference)) + (*c.difference > 0 ? " above" : " below") +
-           " the full-wave " + value(c.fullwave) + " (threshold " + format("%g %%", c.threshold) + ")";
+           formatted("%.2f %%", std::fabs(*c.difference)) + (*c.difference > 0 ? " above" : " below") +
+           " the full-wave " + value(c.fullwave) + " (threshold " + formatted("%g %%", c.threshold) + ")";
 }
 
 std::string typeName(fullwave::ModeType type) { return std::string(label(typeOf(type))); }
@@ -161,11 +157,11 @@ Check compareWithFullwave(const CrossSection& closedForm, const fullwave::Soluti
             "the second mode is " + typeName(second.type) + " at " + gigahertz(*band.high) + ", not TE20";
         if (x.te20.frequency) text += " (closed form " + gigahertz(*x.te20.frequency) + ")";
         text += ": the single-mode band is " + gigahertz(*band.low) + " to " + gigahertz(*band.high) + ", ratio " +
-                format("%.3f", *band.ratio());
+                formatted("%.3f", *band.ratio());
         if (result.modelBand.status == BandStatus::found) {
             const double modelWidth = *result.modelBand.high - *result.modelBand.low;
             text += ", not " + gigahertz(*result.modelBand.low) + " to " + gigahertz(*result.modelBand.high) + " (" +
-                    format("%.0f %% narrower", (1.0 - (*band.high - *band.low) / modelWidth) * 100.0) + ")";
+                    formatted("%.0f %% narrower", (1.0 - (*band.high - *band.low) / modelWidth) * 100.0) + ")";
         }
         result.warnings.push_back(text);
     }
