@@ -1,0 +1,78 @@
+// The full-wave atlas: the full-wave solver's figures for the TE10 mode and the
+// lowest modes of each type, solved once on a grid over the design space
+// (b/a, s/a, d/b and the ridge type, on which alone they depend) and
+// interpolated. A lookup costs microseconds where a solve costs a second.
+// The atlas is a cache of the solver, never a second model. SI units.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ridgecal/analysis.h"
+#include "ridgecal/check.h"
+#include "ridgecal/guide.h"
+
+namespace ridgecal {
+
+// Where a cross-section stands in the atlas.
+enum class AtlasStatus {
+    inside,     // every ratio within the grid: the values are interpolated
+    outside,    // a ratio beyond the grid: no value (never an extrapolation)
+    notSolved,  // inside, but a node it needs has no solution (the solver failed there)
+};
+
+// The full-wave figures of one cross-section, interpolated. Every value is
+// empty unless the status is inside; a mode type's cutoff is also empty where
+// the atlas holds no mode of that type among the modes it solved (it then lies
+// above all of them).
+struct AtlasSection {
+    AtlasStatus status = AtlasStatus::outside;
+    std::optional<double> te10Cutoff;  // Hz
+    std::optional<double> te20Cutoff;  // Hz, the lowest TE20-type mode
+    std::optional<double> te01Cutoff;  // Hz, the lowest TE01-type mode
+    std::optional<double> te11Cutoff;  // Hz, the lowest TE11-type mode
+    // The real second mode: the lowest of the TE20-, TE01- and TE11-type cutoffs.
+    std::optional<ModeType> secondMode;
+    std::optional<double> secondCutoff;  // Hz
+    // TE10 impedances at infinite frequency, ohms; the currents on the broad
+    // wall that carries the (lower) ridge.
+    std::optional<Impedances> impedance;
+    std::optional<double> voltageCurrentFlatWall;  // single ridge: Z(V,I) with the flat wall's current, ohms
+    std::optional<double> powerCurrentFlatWall;    // single ridge: Z(P,I) with the flat wall's current, ohms
+    // At infinite frequency with the field at the centre of the gap at the
+    // breakdown field given to the lookup, W; and the share of the power that
+    // flows under the ridge (|x − a/2| ≤ s/2), 0..1.
+    std::optional<double> peakPower;
+    std::optional<double> ridgePowerShare;
+};
+
+// One axis of the grid: `count` nodes from `first` to `last`, evenly spaced
+// (linear) or evenly spaced in the logarithm (logarithmic).
+struct AtlasAxis {
+    std::string name;  // "height/width", "ridge width/width", "gap/height"
+    double first = 0.0;
+    double last = 0.0;
+    int count = 0;
+    bool logarithmic = false;
+};
+
+// What the shipped atlas is: its grid, the solver's tolerance, the version
+// that made it, and its own measured interpolation accuracy.
+struct AtlasInfo {
+    std::vector<AtlasAxis> axes;  // b/a, s/a, d/b
+    double solverTolerance = 0.0;  // relative error aimed at by each solve
+    int solverModes = 0;           // modes each solve found
+    std::string madeBy;            // project version that built it
+    int nodes = 0;                 // per ridge type
+    int failedNodes = 0;           // both ridge types
+};
+
+// The shipped atlas's figures for the guide. breakdownField in V/m (positive,
+// finite). Throws InvalidInput for a guide the model cannot take (validate()).
+AtlasSection atlasLookup(const Guide& guide, double breakdownField = defaultBreakdownField);
+
+const AtlasInfo& atlasInfo();
+
+}  // namespace ridgecal
