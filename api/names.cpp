@@ -67,4 +67,13 @@ std::string_view name(BandStatus status) {
     return "no single-mode band";
 }
 
+std::string_view name(AtlasStatus status) {
+    switch (status) {
+        case AtlasStatus::inside: return "inside atlas";
+        case AtlasStatus::outside: return "outside atlas";
+        case AtlasStatus::notSolved: break;
+    }
+    return "atlas node not solved";
+}
+
 }  // namespace ridgecal

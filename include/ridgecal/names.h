@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ridgecal/analysis.h"
+#include "ridgecal/atlas.h"
 #include "ridgecal/check.h"
 #include "ridgecal/design.h"
 
@@ -18,5 +19,6 @@ std::string_view name(SynthesisStatus status);     // "found", "out of reach (..
 std::string_view name(SensitivityStatus status);   // "computed", "below cutoff", "near cutoff (...)", ...
 std::string_view name(ComparisonStatus status);    // "compared", "closed form not known"
 std::string_view name(BandStatus status);          // "found", "closed form not known", "no single-mode band"
+std::string_view name(AtlasStatus status);         // "inside atlas", "outside atlas", "atlas node not solved"
 
 }  // namespace ridgecal
