@@ -3,6 +3,7 @@ whole, and built again by a command that is killed after its first chunks and
 run once more; the file, its header, the failed nodes and the values against
 direct solves."""
 
+import io
 import logging
 import os
 import signal
@@ -16,6 +17,7 @@ import ridgecal
 from conftest import python_env, run_python
 from ridgecal.atlas import build, header, make_grid, read_atlas
 from ridgecal.atlas.figures import draw_error_figures
+from ridgecal.atlas.progress import Progress
 from ridgecal.atlas.work_folder import WorkFolder
 from ridgecal.cli import main
 
@@ -103,6 +105,13 @@ def test_stored_values_are_the_direct_solves(reference, ridges, i, j):
         assert stored[name] == expected.cutoff if expected else stored[name] != stored[name]
     for name in ("z_pv", "z_vi", "z_pi"):
         assert (stored[name], stored[name + "_error"]) == (getattr(c, name).fullwave, getattr(c, name).fullwave_error)
+    # Read from the check where it has them (nan until then); peak power per (E² a²).
+    for name, scale in (("peak_power", ridgecal.DEFAULT_BREAKDOWN_FIELD ** 2), ("ridge_power_share", 1.0)):
+        figure = getattr(c, name, None)
+        if figure is None:
+            assert stored[name] != stored[name]
+        else:
+            assert stored[name] == getattr(figure, "fullwave", figure) / scale
     if ridges == "single":
         assert stored["z_vi_flat"] == c.z_vi_flat_wall.fullwave and stored["z_pi_flat"] == c.z_pi_flat_wall.fullwave
     else:
@@ -137,6 +146,21 @@ def test_a_killed_build_resumes_to_the_identical_file(reference, cluster, tmp_pa
     assert "left" in resumed.stderr and f"wrote {output}: {NODES} nodes, {NODES // 2} failed" in resumed.stderr
     assert output.read_bytes() == reference.read_bytes()
     assert not work.exists()
+
+
+def test_progress_gives_the_time_left_at_this_runs_pace():
+    # 4 of 10 chunks were done before; this run does 1 in 10 s: 5 left, 50 s.
+    now = [100.0]
+    out = io.StringIO()
+    progress = Progress(10, 4, out, clock=lambda: now[0], interval=0.0)
+    progress.begin()
+    now[0] += 10.0
+    progress.chunk_done(failed_nodes=2)
+    assert out.getvalue() == "atlas: 5/10 chunks (50.0 %), 2 node(s) failed; 10 s elapsed, about 50 s left\n"
+    now[0] += 3700.0
+    for _ in range(5):
+        progress.chunk_done(failed_nodes=0)
+    assert out.getvalue().splitlines()[-1] == "atlas: 10/10 chunks (100.0 %), 2 node(s) failed; 1 h 01 min elapsed, done"
 
 
 def test_a_work_folder_of_another_build_is_refused(tmp_path):

@@ -127,7 +127,7 @@ def _is_failed(row):
 def _solve(client, todo, modes, tolerance, solve, made_by, text, folder, rows, progress):
     """Solves the chunks on the cluster, writing each as it finishes."""
     from dask.base import tokenize
-    from distributed import as_completed
+    from distributed import KilledWorker, as_completed
 
     build_token = tokenize(text, solve)
     progress.begin()
@@ -136,11 +136,16 @@ def _solve(client, todo, modes, tolerance, solve, made_by, text, folder, rows, p
                for number, chunk_nodes in todo}
     try:
         for future in as_completed(futures):
-            version, chunk_rows = future.result()
+            number = futures[future]
+            try:
+                version, chunk_rows = future.result()
+            except KilledWorker:
+                first = dict(todo)[number][0]
+                raise RuntimeError(f"chunk {number} (from node {first.ridges} {first.i} {first.j} {first.k}) "
+                                   "ended the worker processes that ran it; the chunks written are kept") from None
             if version != made_by:
                 raise RuntimeError(f"a Dask worker runs ridgecal {version}, this build {made_by}: "
                                    "every worker needs the same version")
-            number = futures[future]
             folder.write(number, chunk_rows)
             rows[number] = chunk_rows
             progress.chunk_done(sum(_is_failed(row) for row in chunk_rows))
