@@ -178,6 +178,7 @@ def test_a_work_folder_of_another_build_is_refused(tmp_path):
     (["--output", "x.atlas", "--counts", "1", "2", "2"], 2, "must be a whole number of at least 2"),
     (["--output", "x.atlas", "--gap-height", "0.5", "0.1"], 2, "must rise from above 0"),
     (["--output", "x.atlas", "--modes", "0"], 2, "--modes 0"),
+    (["--output", "x.atlas", "--tolerance", "1"], 2, "--tolerance 1: must be from"),
     (["--output", "x.atlas", "--workers", "2", "--scheduler", "tcp://h:1"], 2, "not allowed with"),
 ])
 def test_build_options(args, status, words, capsys):

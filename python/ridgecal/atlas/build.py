@@ -9,7 +9,9 @@ from dataclasses import dataclass
 from typing import Optional
 
 from .. import _ridgecal
-from .._limits import CHECK_DEFAULTS
+from .._arguments import real, whole
+from .._errors import InvalidInput
+from .._limits import CHECK_DEFAULTS, MODES_MAX, MODES_MIN, TOLERANCE_MAX, TOLERANCE_MIN
 from .atlas_file import header
 from .grid import chunks, make_grid, nodes
 from .node import solve_chunk, solve_node
@@ -94,8 +96,12 @@ def build(output, grid=None, modes=DEFAULT_MODES, tolerance=CHECK_DEFAULTS["tole
         Where progress goes (None: nowhere).
     """
     grid = grid or make_grid()
-    if not isinstance(chunk_size, int) or chunk_size < 1:
-        raise ValueError(f"chunk size = {chunk_size!r}: must be a whole number of at least 1")
+    # Refused here, not by every node's solve: an atlas of nodes failed for an option is no atlas.
+    modes = whole("modes", modes, MODES_MIN, MODES_MAX)
+    tolerance = real("tolerance", tolerance)
+    if not TOLERANCE_MIN <= tolerance <= TOLERANCE_MAX:
+        raise InvalidInput("tolerance", tolerance, "", f"must lie between {TOLERANCE_MIN:g} and {TOLERANCE_MAX:g}")
+    chunk_size = whole("chunk_size", chunk_size, 1)
     made_by = _ridgecal.VERSION
     text = header(grid, made_by, tolerance, modes)
     folder = WorkFolder(work or f"{output}{WORK_SUFFIX}", text, chunk_size)

@@ -4,7 +4,7 @@ figures of the closed form's error drawn from it."""
 import argparse
 import sys
 
-from .._limits import CHECK_DEFAULTS, MODES_MAX, MODES_MIN
+from .._limits import CHECK_DEFAULTS, MODES_MAX, MODES_MIN, TOLERANCE_MAX, TOLERANCE_MIN
 from .build import DEFAULT_CHUNK_SIZE, DEFAULT_MODES, WORK_SUFFIX
 from .grid import AXIS_NAMES, SHIPPED_COUNTS, SHIPPED_RANGES
 
@@ -17,8 +17,8 @@ examples:
     python3 -m ridgecal atlas build --output {SHIPPED_ATLAS}
   a tiny atlas on two local workers:
     python3 -m ridgecal atlas build --counts 3 3 3 --workers 2 --output tiny.atlas
-  on a cluster: 'dask scheduler' on one machine, 'dask worker tcp://HOST:8786' on each
-  (every one with this ridgecal on its path), then:
+  on a cluster: 'dask scheduler' on one machine, 'dask worker tcp://HOST:8786 --nworkers -1
+  --nthreads 1' on each (every one with this ridgecal on its path), then:
     python3 -m ridgecal atlas build --scheduler tcp://HOST:8786 --output {SHIPPED_ATLAS}
 
 Chunks finished are kept in OUTPUT{WORK_SUFFIX}/ until the file is written; a build killed
@@ -46,7 +46,7 @@ def add_atlas_parser(sub):
                              epilog=_BUILD_EXAMPLES, formatter_class=argparse.RawDescriptionHelpFormatter)
     b.add_argument("--output", required=True, metavar="FILE", help="the atlas file to write")
     b.add_argument("--counts", type=int, nargs=3, default=list(SHIPPED_COUNTS), metavar=("B/A", "S/A", "D/B"),
-                   help="nodes per axis (default %(default)s, the shipped grid)")
+                   help=f"nodes per axis (default {' '.join(map(str, SHIPPED_COUNTS))}, the shipped grid)")
     for option, name, (first, last, logarithmic) in zip(_RANGE_OPTIONS, AXIS_NAMES, SHIPPED_RANGES):
         spacing = "logarithmic" if logarithmic else "linear"
         b.add_argument(option, type=float, nargs=2, default=[first, last], metavar=("FIRST", "LAST"),
@@ -82,6 +82,8 @@ def _build(args):
         args.parser.error(f"--counts or a range: {e}")
     if not MODES_MIN <= args.modes <= MODES_MAX:
         args.parser.error(f"--modes {args.modes}: must be from {MODES_MIN} to {MODES_MAX}")
+    if not TOLERANCE_MIN <= args.tolerance <= TOLERANCE_MAX:
+        args.parser.error(f"--tolerance {args.tolerance:g}: must be from {TOLERANCE_MIN:g} to {TOLERANCE_MAX:g}")
     try:
         build(args.output, grid, modes=args.modes, tolerance=args.tolerance, chunk_size=args.chunk_size,
               workers=args.workers, scheduler=args.scheduler, work=args.work, stream=sys.stderr)
