@@ -134,7 +134,10 @@ def test_a_killed_build_resumes_to_the_identical_file(reference, cluster, tmp_pa
         while not _chunks_written(work) and killed.poll() is None and time.monotonic() < deadline:
             time.sleep(0.02)
     finally:
-        os.killpg(killed.pid, signal.SIGKILL)
+        try:
+            os.killpg(killed.pid, signal.SIGKILL)
+        except ProcessLookupError:  # it ended by itself: the assertions below say how
+            pass
         killed.wait()
     done = len(_chunks_written(work))
     assert not output.exists() and 1 <= done < NODES, "the build was not stopped part way"
