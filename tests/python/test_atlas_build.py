@@ -151,6 +151,16 @@ def test_a_killed_build_resumes_to_the_identical_file(reference, cluster, tmp_pa
     assert not work.exists()
 
 
+def test_nodes_lie_where_the_header_says():
+    # The lookup places the nodes from the header alone: evenly from FIRST to
+    # LAST, in the logarithm for a log axis, the ends exact.
+    grid = make_grid((3, 3, 5))
+    assert grid.height.values()[::2] == [0.2, 1.0] and grid.ridge_width.values()[::2] == [0.05, 0.9]
+    assert (grid.height.values()[1], grid.ridge_width.values()[1]) == pytest.approx((0.6, 0.475), rel=1e-15)
+    assert grid.gap.values()[0] == 0.01 and grid.gap.values()[-1] == 1.0
+    assert grid.gap.values()[1:4] == pytest.approx([10 ** -1.5, 0.1, 10 ** -0.5], rel=1e-14)
+
+
 def test_progress_gives_the_time_left_at_this_runs_pace():
     # 4 of 10 chunks were done before; this run does 1 in 10 s: 5 left, 50 s.
     now = [100.0]

@@ -28,6 +28,8 @@ class Axis:
 
     def value(self, index):
         """The ratio at node ``index`` (0 .. count - 1); the ends exactly."""
+        if index == 0:
+            return self.first
         if index == self.count - 1:
             return self.last
         t = index / (self.count - 1)
