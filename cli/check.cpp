@@ -80,14 +80,26 @@ std::optional<double> percentBetween(double closedForm, double fullwave) {
     return (closedForm - fullwave) / fullwave * percentPerShare;
 }
 
-// Frequencies in GHz, impedances in ohms. A figure the closed form does not
-// know is an empty cell with that status; the full-wave side is always there.
-CheckRow comparisonRow(std::string quantity, const Comparison& c, bool frequency) {
-    const double scale = frequency ? hertzPerGigahertz : 1.0;
-    // The impedances are the TE10 mode's at infinite frequency, on both sides.
-    const std::string note = (frequency ? "" : "at infinite frequency; ") + std::string("against ") +
-                             std::string(c.against);
-    CheckRow row{std::move(quantity), std::string(frequency ? gigahertzName : ohmName), {}, c.fullwave / scale,
+// How a compared figure is shown: its unit, the factor from the API's SI
+// value (a share 0..1 for the power share) and the note's words before "against".
+struct RowUnit {
+    std::string_view name;
+    double perShown = 1.0;
+    std::string_view note;
+};
+// Frequencies in GHz; impedances in ohms and peak power in kW, the TE10
+// mode's at infinite frequency on both sides; the power share in percent.
+constexpr RowUnit frequencyRow{gigahertzName, hertzPerGigahertz, ""};
+constexpr RowUnit impedanceRow{ohmName, 1.0, "at infinite frequency; "};
+constexpr RowUnit peakPowerRow{kilowattName, wattsPerKilowatt, "at infinite frequency; "};
+constexpr RowUnit shareRow{percentName, 1.0 / percentPerShare, "at infinite frequency; "};
+
+// A figure the closed form does not know is an empty cell with that status;
+// the full-wave side is always there.
+CheckRow comparisonRow(std::string quantity, const Comparison& c, const RowUnit& unit) {
+    const double scale = unit.perShown;
+    const std::string note = std::string(unit.note) + "against " + std::string(c.against);
+    CheckRow row{std::move(quantity), std::string(unit.name), {}, c.fullwave / scale,
                  relativeError(c.fullwaveError, c.fullwave), {}, c.threshold, note, {}};
     if (c.status == ComparisonStatus::compared && c.closedForm) {
         row.closedForm = *c.closedForm / scale;
@@ -112,17 +124,19 @@ std::string bandNote(const ModeBand& real) {
 
 std::vector<CheckRow> checkRows(const Check& check, bool single) {
     std::vector<CheckRow> rows;
-    rows.push_back(comparisonRow("TE10 cutoff", check.te10Cutoff, true));
-    if (check.te20Cutoff) rows.push_back(comparisonRow("TE20 cutoff", *check.te20Cutoff, true));
-    rows.push_back(comparisonRow("Z(P,V)", check.powerVoltage, false));
-    rows.push_back(comparisonRow(single ? "Z(V,I) ridge wall" : "Z(V,I)", check.voltageCurrent, false));
-    rows.push_back(comparisonRow(single ? "Z(P,I) ridge wall" : "Z(P,I)", check.powerCurrent, false));
+    rows.push_back(comparisonRow("TE10 cutoff", check.te10Cutoff, frequencyRow));
+    if (check.te20Cutoff) rows.push_back(comparisonRow("TE20 cutoff", *check.te20Cutoff, frequencyRow));
+    rows.push_back(comparisonRow("Z(P,V)", check.powerVoltage, impedanceRow));
+    rows.push_back(comparisonRow(single ? "Z(V,I) ridge wall" : "Z(V,I)", check.voltageCurrent, impedanceRow));
+    rows.push_back(comparisonRow(single ? "Z(P,I) ridge wall" : "Z(P,I)", check.powerCurrent, impedanceRow));
     if (check.voltageCurrentFlatWall) {
-        rows.push_back(comparisonRow("Z(V,I) flat wall", *check.voltageCurrentFlatWall, false));
+        rows.push_back(comparisonRow("Z(V,I) flat wall", *check.voltageCurrentFlatWall, impedanceRow));
     }
     if (check.powerCurrentFlatWall) {
-        rows.push_back(comparisonRow("Z(P,I) flat wall", *check.powerCurrentFlatWall, false));
+        rows.push_back(comparisonRow("Z(P,I) flat wall", *check.powerCurrentFlatWall, impedanceRow));
     }
+    rows.push_back(comparisonRow("peak power", check.peakPower, peakPowerRow));
+    rows.push_back(comparisonRow("power under the ridge", check.ridgePowerShare, shareRow));
     // The single-mode band: the model's TE10 to TE20 against TE10 to the
     // second full-wave mode, whatever its type. A band that does not exist
     // (a mode below TE10) or is not known is empty cells with the status.
@@ -217,7 +231,9 @@ Command addCheck(CLI::App& root, OptionRules&) {
         "Differences are (closed form - full wave) / full wave in percent; the full-wave error is the\n"
         "solver's estimate in percent of its value. The impedances are the TE10 mode's at infinite\n"
         "frequency, on both sides. For a single ridge, Z(V,I) and Z(P,I) are compared against the current\n"
-        "on the ridge wall and again on the flat wall. The note of the single-mode band, on its last row,\n"
+        "on the ridge wall and again on the flat wall. Peak power is the TE10 power at infinite frequency\n"
+        "when the field at the centre of the gap reaches breakdown; the power under the ridge is its share\n"
+        "within the ridge width, over the whole height. The note of the single-mode band, on its last row,\n"
         "names the full-wave mode that ends it. Warnings go to standard error as well as into the output.\n\n"
         "Exit status: 0 done; 3 done, a warning fired and --strict was given; 2 bad input (nothing\n"
         "written); 1 the solver or the output failed.\n\n"

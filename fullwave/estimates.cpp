@@ -51,6 +51,13 @@ Te10Impedances impedanceEstimates(const std::vector<MeshFigures>& history, bool 
     return z;
 }
 
+Te10Power powerEstimates(const std::vector<MeshFigures>& history) {
+    Te10Power power;
+    power.peakPowerPerField = extrapolated(history, [](const MeshFigures& m) { return m.power.peakPowerPerField; });
+    power.ridgeShare = extrapolated(history, [](const MeshFigures& m) { return m.power.ridgeShare; });
+    return power;
+}
+
 bool converged(const std::vector<MeshFigures>& history, int modes, bool flatWall, double tolerance) {
     const std::vector<RankedMode> ranked = rankModes(history);
     for (int k = 0; k < modes; ++k)

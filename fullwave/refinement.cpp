@@ -14,6 +14,7 @@
 #include "fullwave/mesh_sequence.h"
 #include "fullwave/mode_matching.h"
 #include "fullwave/progress.h"
+#include "fullwave/peak_power.h"
 #include "fullwave/q2_space.h"
 #include "fullwave/validation.h"
 
@@ -120,7 +121,9 @@ SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings) {
             }
             for (const SymmetryClass& symmetry : classes)
                 figures.unknowns += countUnknowns(plan, domain, symmetry, level);
-            figures.impedances = te10Impedances(te10Measures(solutions.front()), domain);
+            const Te10Measures te10 = te10Measures(solutions.front(), domain);
+            figures.impedances = te10Impedances(te10, domain);
+            figures.power = te10Power(te10, domain);
             history.push_back(std::move(figures));
             guide.finest = std::move(solutions);
             guide.columnOfTrack = std::move(columnOfTrack);
@@ -142,6 +145,7 @@ SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings) {
 
     reportModes(rankModes(history), settings.modes, guide);
     guide.solution.te10 = impedanceEstimates(history, !domain.quarter);
+    guide.solution.te10Power = powerEstimates(history);
     for (const ClassSolution& c : guide.finest) guide.solution.unknowns += static_cast<std::size_t>(c.space.unknowns);
     guide.solution.refinements = static_cast<int>(history.size());
     progress.finished();

@@ -66,6 +66,8 @@ TEST_F(CliCheck, ClosedFormBesideFullWaveForEachCurrent) {
     EXPECT_TRUE(startsWith(row("TE10 cutoff"), "TE10 cutoff,GHz,3.775"));
     EXPECT_NE(row("Z(V,I) ridge wall").find("against current on the ridge wall"), std::string::npos);
     EXPECT_NE(row("Z(P,I) flat wall").find("against current on the flat wall"), std::string::npos);
+    EXPECT_TRUE(startsWith(row("peak power"), "peak power,kW,")) << row("peak power");
+    EXPECT_TRUE(startsWith(row("power under the ridge"), "power under the ridge,%,")) << row("power under the ridge");
     // The band's note once, on its last row.
     EXPECT_NE(row("single-mode bandwidth ratio").find("full wave: ends at TE01-type"), std::string::npos);
     EXPECT_EQ(row("single-mode band high").find("full wave"), std::string::npos);
@@ -125,7 +127,9 @@ TEST(CliCheckStrict, AWarningGivesExitStatusThree) {
     EXPECT_EQ(strict.out, lenient.out);
     EXPECT_EQ(strict.err, lenient.err);
 
-    const CliResult clean = runCli(words("check --size WRD-750 --modes 2 --format csv --strict"));
+    // The empty guide, where the closed form is exact: no warning.
+    const CliResult clean =
+        runCli(words("check --width 0.9 --height 0.4 --gap 0.4 --ridge-width 0.3 --modes 2 --format csv --strict"));
     EXPECT_EQ(clean.status, 0) << clean.err;
     EXPECT_EQ(clean.err, "");
     EXPECT_EQ(clean.out.find("warning"), std::string::npos);

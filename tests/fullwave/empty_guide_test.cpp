@@ -81,5 +81,45 @@ TEST(FullWaveEmptyGuide, CutoffsLabelsAndImpedancesAreTheClosedForms) {
     }
 }
 
+// The TE10 power figures of the empty guide, Hz = cos(pi x/a): the field at
+// the centre is E = (pi/a) Hz0 and 2 eta0 P = (pi/a)^2 Hz0^2 (a/2) b, so
+// P / (E^2 a^2) = (b/a) / (4 eta0); the share within |x - a/2| <= s/2 is the
+// integral of sin^2 there over that of the whole width, s/a + sin(pi s/a)/pi.
+// The estimates must bound the true errors.
+TEST(FullWaveEmptyGuide, PeakPowerAndRidgeShareAreTheClosedForms) {
+    // The field at the centre is a point value of the gradient, whose error
+    // falls like h^2 where the eigenvalue's falls like h^4: on the meshes the
+    // cutoffs need, the extrapolation leaves a few 1e-6 of the value.
+    constexpr double peakPowerTolerance = 1e-5;
+    const double a = 0.9 * inch;
+    const double b = 0.4 * inch;
+    struct RidgeWidth {
+        double widthShare;      // s/a
+        double shareTolerance;  // relative
+    };
+    // The band's edge on an element edge (s = a/2 halves the uniform mesh of
+    // the quarter): the share converges with the field energy, to 1e-8 as
+    // the cutoffs do. Off every element edge (0.3 a): the integral cuts
+    // elements and the share converges more slowly, to a few 1e-6 here. A ridge
+    // guide's mesh always has node lines at the ridge flanks.
+    for (const RidgeWidth& width : {RidgeWidth{0.5, closedFormTolerance}, RidgeWidth{0.3, 1e-5}})
+        for (RidgeType ridges : {RidgeType::doubleRidge, RidgeType::singleRidge}) {
+            const double widthShare = width.widthShare;
+            const Geometry guide{.width = a, .height = b, .ridgeGap = b, .ridgeWidth = widthShare * a, .ridges = ridges};
+            SCOPED_TRACE(describe(guide));
+            Settings settings;
+            settings.modes = 2;
+            const Solution solution = solve(guide, settings);
+            const Estimate& peak = solution.te10Power.peakPowerPerField;
+            const double exactPeak = b / a / (4 * eta0);
+            EXPECT_NEAR(peak.value, exactPeak, peakPowerTolerance * exactPeak);
+            EXPECT_LE(std::abs(peak.value - exactPeak), peak.error);
+            const Estimate& share = solution.te10Power.ridgeShare;
+            const double exactShare = widthShare + std::sin(pi * widthShare) / pi;
+            EXPECT_NEAR(share.value, exactShare, width.shareTolerance * exactShare);
+            EXPECT_LE(std::abs(share.value - exactShare), share.error);
+        }
+}
+
 }  // namespace
 }  // namespace ridgecal::fullwave

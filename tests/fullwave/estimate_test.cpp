@@ -116,5 +116,35 @@ TEST(FullWaveErrorEstimate, CapOnUnknownsEndsRefinementWithHonestEstimates) {
     EXPECT_GT(worst, settings.tolerance);
 }
 
+TEST(FullWaveErrorEstimate, PowerFigureEstimatesBoundTheirErrors) {
+    // The power figures do not drive refinement: at the default tolerance
+    // they are estimated on the meshes the cutoffs and impedances need (three
+    // for WRD-750 as a single ridge). A solve to 1e-7 refines until a cap of
+    // 100,000 unknowns stops it, two meshes further; its figures, whose own
+    // estimates are far smaller, stand for the converged values. The true
+    // value lies within the reference's estimate of it, so the loose estimate
+    // must cover the distance to the reference plus that estimate.
+    const Geometry wrd750 = inches(0.691, 0.321, 0.136, 0.173, RidgeType::singleRidge);
+    Settings settings;
+    settings.modes = 1;
+    const Solution loose = solve(wrd750, settings);
+    settings.tolerance = smallestTolerance;
+    settings.maxUnknowns = 100'000;
+    const Solution tight = solve(wrd750, settings);
+    ASSERT_GE(tight.refinements, loose.refinements + 2);
+    const auto figures = [](const Solution& s) {
+        return std::vector<Estimate>{s.te10Power.peakPowerPerField, s.te10Power.ridgeShare};
+    };
+    const std::vector<Estimate> estimates = figures(loose);
+    const std::vector<Estimate> references = figures(tight);
+    for (std::size_t k = 0; k < estimates.size(); ++k) {
+        const Estimate& estimated = estimates[k];
+        const Estimate& converged = references[k];
+        SCOPED_TRACE(k == 0 ? "peak power" : "ridge share");
+        EXPECT_LT(converged.error, 0.1 * estimated.error);
+        EXPECT_LE(std::abs(estimated.value - converged.value) + converged.error, estimated.error);
+    }
+}
+
 }  // namespace
 }  // namespace ridgecal::fullwave
