@@ -105,13 +105,12 @@ def test_stored_values_are_the_direct_solves(reference, ridges, i, j):
         assert stored[name] == expected.cutoff if expected else stored[name] != stored[name]
     for name in ("z_pv", "z_vi", "z_pi"):
         assert (stored[name], stored[name + "_error"]) == (getattr(c, name).fullwave, getattr(c, name).fullwave_error)
-    # Read from the check where it has them (nan until then); peak power per (E² a²).
-    for name, scale in (("peak_power", ridgecal.DEFAULT_BREAKDOWN_FIELD ** 2), ("ridge_power_share", 1.0)):
-        figure = getattr(c, name, None)
-        if figure is None:
-            assert stored[name] != stored[name]
-        else:
-            assert stored[name] == getattr(figure, "fullwave", figure) / scale
+    # Peak power per (E² a²), E the breakdown field the check's peak power is at.
+    field_squared = ridgecal.DEFAULT_BREAKDOWN_FIELD ** 2
+    assert stored["peak_power"] == c.peak_power.fullwave / field_squared
+    assert stored["peak_power_error"] == c.peak_power.fullwave_error / field_squared
+    assert stored["ridge_power_share"] == c.ridge_power_share.fullwave
+    assert 0.0 < stored["ridge_power_share"] < 1.0
     if ridges == "single":
         assert stored["z_vi_flat"] == c.z_vi_flat_wall.fullwave and stored["z_pi_flat"] == c.z_pi_flat_wall.fullwave
     else:
@@ -178,12 +177,16 @@ def test_progress_gives_the_time_left_at_this_runs_pace():
 
 def test_a_work_folder_of_another_build_is_refused(tmp_path):
     grid = make_grid(COUNTS, RANGES)
-    WorkFolder(tmp_path, header(grid, ridgecal.__version__, 1e-4, MODES), 1)
-    for other_header, chunk_size in ((header(make_grid((2, 2, 3), RANGES), ridgecal.__version__, 1e-4, MODES), 1),
-                                     (header(grid, ridgecal.__version__, 1e-5, MODES), 1),
-                                     (header(grid, ridgecal.__version__, 1e-4, MODES), 2)):
+    this = header(grid, ridgecal.__version__, 1e-4, MODES)
+    WorkFolder(tmp_path, this, 1, "module A")
+    WorkFolder(tmp_path, this, 1, "module A")  # the same build resumes
+    for other_header, chunk_size, module in ((header(make_grid((2, 2, 3), RANGES), ridgecal.__version__, 1e-4, MODES),
+                                              1, "module A"),
+                                             (header(grid, ridgecal.__version__, 1e-5, MODES), 1, "module A"),
+                                             (this, 2, "module A"),
+                                             (this, 1, "module B")):  # the solver rebuilt, its version unchanged
         with pytest.raises(ValueError, match="made for another grid, solver or chunk size"):
-            WorkFolder(tmp_path, other_header, chunk_size)
+            WorkFolder(tmp_path, other_header, chunk_size, module)
 
 
 @pytest.mark.parametrize("args, status, words", [

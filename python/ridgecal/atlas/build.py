@@ -3,6 +3,7 @@ with the full-wave check; the chunks are written to the work folder as they
 finish and the file is put together from them at the end. A build run again
 skips the chunks already written, and gives the identical file."""
 
+import hashlib
 import logging
 from contextlib import contextmanager
 from dataclasses import dataclass
@@ -41,6 +42,13 @@ def _worker_version():
     return _ridgecal.VERSION
 
 
+def module_fingerprint():
+    """SHA-256 of the compiled module: a solver rebuilt under the same version
+    number must not resume a build that an older one began."""
+    with open(_ridgecal.__file__, "rb") as f:
+        return hashlib.sha256(f.read()).hexdigest()
+
+
 def _solve_chunk_on_worker(chunk_nodes, modes, tolerance, solve):
     """A chunk's rows, with the version of the module that solved them."""
     return _worker_version(), solve_chunk(chunk_nodes, modes, tolerance, solve)
@@ -57,7 +65,7 @@ def dask_client(workers=None, scheduler=None):
             yield client
         return
     with LocalCluster(n_workers=workers or default_workers(), threads_per_worker=1, processes=True,
-                      dashboard_address=None, silence_logs=logging.ERROR) as cluster:
+                      dashboard_address=":0", silence_logs=logging.ERROR) as cluster:
         with Client(cluster) as client:
             yield client
 
@@ -104,7 +112,7 @@ def build(output, grid=None, modes=DEFAULT_MODES, tolerance=CHECK_DEFAULTS["tole
     chunk_size = whole("chunk_size", chunk_size, 1)
     made_by = _ridgecal.VERSION
     text = header(grid, made_by, tolerance, modes)
-    folder = WorkFolder(work or f"{output}{WORK_SUFFIX}", text, chunk_size)
+    folder = WorkFolder(work or f"{output}{WORK_SUFFIX}", text, chunk_size, module_fingerprint())
     all_chunks = chunks(nodes(grid), chunk_size)
     rows = {number: folder.rows(number, chunk_nodes) for number, chunk_nodes in all_chunks}
     todo = [(number, chunk_nodes) for number, chunk_nodes in all_chunks if rows[number] is None]

@@ -36,22 +36,11 @@ def _pair(comparison):
     return comparison.fullwave, comparison.fullwave_error
 
 
-def _measure(result, name):
-    """(value, error) of a check figure that an older check may not have:
-    nan when absent; a comparison or a plain number when present."""
-    value = getattr(result, name, None)
-    if value is None:
-        return NAN, NAN
-    if hasattr(value, "fullwave"):
-        return _pair(value)
-    return float(value), NAN
-
-
 def node_figures(result):
     """The stored figures of a node from its check (width 1 m), in the
     order of QUANTITIES, each as (value, error)."""
-    field_squared = DEFAULT_BREAKDOWN_FIELD ** 2  # (V/m)²: peak power / (E² a²) with a = 1 m
-    peak, peak_error = _measure(result, "peak_power")
+    field_squared = DEFAULT_BREAKDOWN_FIELD ** 2  # (V/m)²: the check's peak power is at this field; a = 1 m
+    peak, peak_error = _pair(result.peak_power)
     return [
         _pair(result.te10_cutoff),
         _lowest(result.modes, "TE20-type"),
@@ -63,7 +52,7 @@ def node_figures(result):
         _pair(result.z_vi_flat_wall),
         _pair(result.z_pi_flat_wall),
         (peak / field_squared, peak_error / field_squared),
-        _measure(result, "ridge_power_share"),
+        _pair(result.ridge_power_share),
     ]
 
 

@@ -1,7 +1,8 @@
 """The build's work folder: one small file of rows per finished chunk, each
 written whole or not at all, so that a killed build resumes where it stopped.
-A 'build' file holds the header and the chunk size the chunks were made for;
-a folder made for another grid, solver or chunk size is refused, not mixed in."""
+A 'build' file holds the header, the chunk size and the solver's build (a
+fingerprint of the compiled module) the chunks were made with; a folder made
+for another grid, solver or chunk size is refused, not mixed in."""
 
 import os
 
@@ -21,15 +22,15 @@ def _write_atomically(path, text):
 class WorkFolder:
     """The chunks finished so far of one build (header and chunk size)."""
 
-    def __init__(self, path, header, chunk_size):
+    def __init__(self, path, header, chunk_size, solver_build=""):
         self.path = str(path)
-        manifest = f"{header}chunk-size {chunk_size}\n"
+        manifest = f"{header}chunk-size {chunk_size}\nsolver-build {solver_build}\n"
         build_file = os.path.join(self.path, BUILD_FILE)
         if os.path.exists(build_file):
             with open(build_file, encoding="utf-8") as f:
                 if f.read() != manifest:
-                    raise ValueError(f"work folder {self.path}: made for another grid, solver or chunk size; "
-                                     "remove it to start this build afresh")
+                    raise ValueError(f"work folder {self.path}: made for another grid, solver or chunk size "
+                                     "(or by another build of the module); remove it to start this build afresh")
         else:
             os.makedirs(self.path, exist_ok=True)
             _write_atomically(build_file, manifest)
