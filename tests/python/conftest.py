@@ -56,11 +56,16 @@ def ridgecal_exe():
     return exe
 
 
-def run_python(*args, cwd=None):
-    """Runs `python -m ridgecal` or a script with this interpreter and the package on the path."""
+def python_env():
+    """The environment of a child interpreter: this package on its path, no display."""
     env = dict(os.environ, MPLBACKEND="Agg")
     env["PYTHONPATH"] = os.pathsep.join(p for p in [str(pathlib.Path(ridgecal.__file__).parents[1]),
                                                     env.get("PYTHONPATH", "")] if p)
-    return subprocess.run([sys.executable, *args], capture_output=True, text=True, env=env, cwd=cwd,
+    return env
+
+
+def run_python(*args, cwd=None):
+    """Runs `python -m ridgecal` or a script with this interpreter and the package on the path."""
+    return subprocess.run([sys.executable, *args], capture_output=True, text=True, env=python_env(), cwd=cwd,
                           timeout=120)
 
