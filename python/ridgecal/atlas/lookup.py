@@ -2,10 +2,10 @@
 solved once on a grid over b/a, s/a and d/b for both ridge types, and
 interpolated in microseconds."""
 
-from . import _ridgecal
-from ._arguments import real
-from ._arrays import guide_args
-from .analysis import DEFAULT_BREAKDOWN_FIELD
+from .. import _ridgecal
+from .._arguments import real
+from .._arrays import guide_args
+from ..analysis import DEFAULT_BREAKDOWN_FIELD
 
 
 def atlas_lookup(guide, breakdown_field=DEFAULT_BREAKDOWN_FIELD):
