@@ -65,7 +65,7 @@ def dask_client(workers=None, scheduler=None):
             yield client
         return
     with LocalCluster(n_workers=workers or default_workers(), threads_per_worker=1, processes=True,
-                      dashboard_address=":0", silence_logs=logging.ERROR) as cluster:
+                      dashboard_address=None, silence_logs=logging.ERROR) as cluster:
         with Client(cluster) as client:
             yield client
 
