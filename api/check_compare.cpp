@@ -14,6 +14,10 @@ namespace {
 
 using fullwave::formatted;
 
+std::string typeName(fullwave::ModeType type) { return std::string(label(typeOf(type))); }
+
+}  // namespace
+
 ModeType typeOf(fullwave::ModeType type) {
     switch (type) {
         case fullwave::ModeType::te10: return ModeType::te10;
@@ -26,7 +30,15 @@ ModeType typeOf(fullwave::ModeType type) {
     return ModeType::higher;
 }
 
-// The full-wave side always; the closed form's and the difference when it is known.
+std::string gigahertz(double hz) { return formatted("%.4f GHz", hz / units::hertzPerGigahertz); }
+
+std::string differenceWarning(std::string_view what, const Comparison& c, bool frequency) {
+    const auto value = [&](double v) { return frequency ? gigahertz(v) : formatted("%.3f ohm", v); };
+    return std::string(what) + ": the closed form's " + value(*c.closedForm) + " is " +
+           formatted("%.2f %%", std::fabs(*c.difference)) + (*c.difference > 0 ? " above" : " below") +
+           " the full-wave " + value(c.fullwave) + " (threshold " + formatted("%g %%", c.threshold) + ")";
+}
+
 Comparison compare(const std::optional<double>& closedForm, const fullwave::Estimate& fullwave, double threshold,
                    std::string_view against) {
     Comparison c;
@@ -42,21 +54,6 @@ Comparison compare(const std::optional<double>& closedForm, const fullwave::Esti
     }
     return c;
 }
-
-std::string gigahertz(double hz) { return formatted("%.4f GHz", hz / units::hertzPerGigahertz); }
-
-// "TE20 cutoff: the closed form's 16.2001 GHz is 2.01 % above the full-wave
-// 15.8821 GHz (threshold 1 %)". Only for a comparison that was made.
-std::string differenceWarning(std::string_view what, const Comparison& c, bool frequency) {
-    const auto value = [&](double v) { return frequency ? gigahertz(v) : formatted("%.3f ohm", v); };
-    return std::string(what) + ": the closed form's " + value(*c.closedForm) + " is " +
-           formatted("%.2f %%", std::fabs(*c.difference)) + (*c.difference > 0 ? " above" : " below") +
-           " the full-wave " + value(c.fullwave) + " (threshold " + formatted("%g %%", c.threshold) + ")";
-}
-
-std::string typeName(fullwave::ModeType type) { return std::string(label(typeOf(type))); }
-
-}  // namespace
 
 FullwaveMode modeOf(const fullwave::Mode& mode) {
     FullwaveMode m;

@@ -4,6 +4,10 @@
 // can be shown on a made-up solution.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "fullwave/mode_solver.h"
 #include "ridgecal/check.h"
 
@@ -15,6 +19,20 @@ FullwaveMode modeOf(const fullwave::Mode& mode);
 // Whether two cutoffs cannot be told apart: they agree within the sum of
 // their estimated errors, or within the relative tolerance the solve aimed at.
 bool tied(const fullwave::Estimate& p, const fullwave::Estimate& q, double tolerance);
+
+// The public type of a full-wave mode.
+ModeType typeOf(fullwave::ModeType type);
+
+// The full-wave side always; the closed form's and the difference when it is known.
+Comparison compare(const std::optional<double>& closedForm, const fullwave::Estimate& fullwave, double threshold,
+                   std::string_view against);
+
+// A frequency as the warnings give it: "15.8821 GHz".
+std::string gigahertz(double hz);
+
+// "TE20 cutoff: the closed form's 16.2001 GHz is 2.01 % above the full-wave
+// 15.8821 GHz (threshold 1 %)". Only for a comparison that was made.
+std::string differenceWarning(std::string_view what, const Comparison& c, bool frequency);
 
 // The check of `closedForm` against `solution` (at least two modes, one of
 // them TE10; else std::runtime_error). The full-wave side of every figure is
