@@ -25,7 +25,7 @@ std::string_view name(CutoffStatus status) {
         case CutoffStatus::interpolated: return "full wave (atlas)";
         case CutoffStatus::solved: return "full wave (direct solve)";
         case CutoffStatus::notAmongModes: return "not among the modes solved";
-        case CutoffStatus::notInAtlas: return "outside the atlas";
+        case CutoffStatus::notInAtlas: return name(AtlasStatus::outside);
         case CutoffStatus::searchFailed: break;
     }
     return "search failed";
@@ -81,10 +81,10 @@ std::string_view name(FullWaveSource source) {
     switch (source) {
         case FullWaveSource::atlas: return "atlas";
         case FullWaveSource::directSolve: return "direct solve";
-        case FullWaveSource::outsideAtlas: return "outside the atlas";
+        case FullWaveSource::outsideAtlas: return name(AtlasStatus::outside);
         case FullWaveSource::notSolved: break;
     }
-    return "not solved in the atlas";
+    return name(AtlasStatus::notSolved);
 }
 
 std::string_view name(Validity validity) {
@@ -97,8 +97,8 @@ std::string_view name(Validity validity) {
         case Validity::bandEndsTe20: return "band ends at TE20-type";
         case Validity::bandEndsTe01: return "band ends at TE01-type";
         case Validity::bandEndsTe11: return "band ends at TE11-type";
-        case Validity::outsideAtlas: return "outside the atlas";
-        case Validity::notSolved: return "not solved in the atlas";
+        case Validity::outsideAtlas: return name(AtlasStatus::outside);
+        case Validity::notSolved: return name(AtlasStatus::notSolved);
         case Validity::notKnown: break;
     }
     return "full wave not known";
@@ -137,6 +137,15 @@ std::string_view name(const ClosedFormOff& off) {
     const std::size_t bits = (off.te10Cutoff ? 1u : 0u) | (off.te20Cutoff ? 2u : 0u) | (off.powerVoltage ? 4u : 0u) |
                              (off.voltageCurrent ? 8u : 0u) | (off.powerCurrent ? 16u : 0u);
     return offWords()[bits];
+}
+
+std::string_view name(AtlasStatus status) {
+    switch (status) {
+        case AtlasStatus::inside: return "inside atlas";
+        case AtlasStatus::outside: return "outside atlas";
+        case AtlasStatus::notSolved: break;
+    }
+    return "atlas node not solved";
 }
 
 }  // namespace ridgecal

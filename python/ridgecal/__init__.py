@@ -40,6 +40,7 @@ synthesize_gap                   ridge gap for a desired impedance
 design_grid                      cutoffs and impedances over ridge gap × ridge width
 sensitivity                      impedance sensitivity to each dimension
 check, mode_field                full-wave check and a mode's field
+atlas_lookup, ATLAS_INFO         the built-in full-wave atlas: interpolated figures, its grid
 ridgecal.plot                    matplotlib figures of the above
 ridgecal.skrf                    the guide as a scikit-rf medium (needs python3-scikit-rf)
 python3 -m ridgecal --help       the same figures from the command line
@@ -47,6 +48,7 @@ python3 -m ridgecal --help       the same figures from the command line
 
 from . import _ridgecal
 from ._errors import InvalidInput
+from .atlas import atlas_info, atlas_lookup
 from .analysis import (DB_PER_NEPER, DEFAULT_BREAKDOWN_FIELD, CrossSection, FrequencyResponse, analyze,
                        frequency_response, line_parameters)
 from .design import DesignGrid, GapSynthesis, Sensitivity, design_grid, sensitivity, synthesize_gap
@@ -74,12 +76,16 @@ __all__ = [
     "CrossSection", "FrequencyResponse", "analyze", "frequency_response", "line_parameters",
     "GapSynthesis", "DesignGrid", "Sensitivity", "synthesize_gap", "design_grid", "sensitivity",
     "Check", "Comparison", "Mode", "ModeBand", "ModeField", "check", "mode_field",
+    "atlas_lookup", "atlas_info", "ATLAS_INFO",
     "DEFAULT_BREAKDOWN_FIELD", "DB_PER_NEPER", "BAND_NAMES", "CP_STATUS_NAMES", "CUTOFF_STATUS_NAMES",
     "SYNTHESIS_STATUS_NAMES", "SENSITIVITY_STATUS_NAMES", "plot",
 ]
 
 
 def __getattr__(name):
+    # The atlas is read on first use, not at import.
+    if name == "ATLAS_INFO":
+        return atlas_info()
     # ridgecal.plot imports matplotlib and ridgecal.skrf scikit-rf: only when asked for.
     if name in ("plot", "skrf"):
         import importlib

@@ -78,5 +78,6 @@ PYBIND11_MODULE(_ridgecal, m) {
     bindTables(m);
     bindAnalysis(m);
     bindDesign(m);
+    bindAtlas(m);
     bindFullwave(m);
 }
