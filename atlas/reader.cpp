@@ -145,8 +145,10 @@ void readColumns(const std::vector<std::string_view>& w, const Header& header, i
     for (std::size_t c = 0; c < std::max(w.size() - 1, expected.size()); ++c) {
         const std::string found = c + 1 < w.size() ? quoted(w[c + 1]) : "nothing";
         const std::string want = c < expected.size() ? quoted(expected[c]) : "the end of the line";
-        if (found != want)
-            refuse(line, "column " + std::to_string(c + 1) + " is " + found + " where the quantity lines give " + want);
+        if (found == want) continue;
+        std::string reason = "column " + std::to_string(c + 1);
+        reason.append(" is ").append(found).append(" where the quantity lines give ").append(want);
+        refuse(line, reason);
     }
 }
 

@@ -35,8 +35,15 @@ def atlas_lookup(guide, breakdown_field=DEFAULT_BREAKDOWN_FIELD):
 
 
 def atlas_info():
-    """The shipped atlas's grid and settings as a dict: ``axes`` (each with
-    ``name``, ``first``, ``last``, ``count``, ``logarithmic``),
-    ``solver_tolerance``, ``solver_modes``, ``made_by``, ``nodes`` (per
-    ridge type) and ``failed_nodes``. Also ``ridgecal.ATLAS_INFO``."""
+    """The built-in atlas's grid and settings (also ``ridgecal.ATLAS_INFO``).
+
+    Returns
+    -------
+    dict
+        ``axes``: height/width, ridge-width/width, gap/height, each a dict of
+        ``name``, ``first``, ``last``, ``count`` and ``logarithmic``;
+        ``solver_tolerance`` (relative), ``solver_modes``, ``made_by`` (the
+        version that solved it), ``nodes`` (per ridge type) and
+        ``failed_nodes`` (both ridge types).
+    """
     return _ridgecal.atlas_info()
