@@ -117,9 +117,9 @@ std::optional<double> member(const std::optional<Impedances>& z, double Impedanc
 }  // namespace
 
 FullWaveFigures fullWaveFigures(const Guide& guide, double breakdownField, const FullWaveOptions& options) {
-    AtlasSection looked = atlasLookup(guide, breakdownField);
+    const AtlasSection looked = atlasLookup(guide, breakdownField);
     if (looked.status == AtlasStatus::inside) {
-        return {FullWaveSource::atlas, std::make_shared<const AtlasSection>(std::move(looked))};
+        return {FullWaveSource::atlas, std::make_shared<const AtlasSection>(looked)};
     }
     const FullWaveSource none =
         looked.status == AtlasStatus::outside ? FullWaveSource::outsideAtlas : FullWaveSource::notSolved;
