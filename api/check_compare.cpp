@@ -14,6 +14,10 @@ namespace {
 
 using fullwave::formatted;
 
+std::string typeName(fullwave::ModeType type) { return std::string(label(typeOf(type))); }
+
+}  // namespace
+
 ModeType typeOf(fullwave::ModeType type) {
     switch (type) {
         case fullwave::ModeType::te10: return ModeType::te10;
@@ -26,7 +30,6 @@ ModeType typeOf(fullwave::ModeType type) {
     return ModeType::higher;
 }
 
-// The full-wave side always; the closed form's and the difference when it is known.
 Comparison compare(const std::optional<double>& closedForm, const fullwave::Estimate& fullwave, double threshold,
                    std::string_view against) {
     Comparison c;
@@ -56,10 +59,6 @@ std::string differenceWarning(std::string_view what, const Comparison& c, std::s
            formatted("%.2f %%", std::fabs(*c.difference)) + (*c.difference > 0 ? " above" : " below") +
            " the full-wave " + value(c.fullwave) + " (threshold " + formatted("%g %%", c.threshold) + ")";
 }
-
-std::string typeName(fullwave::ModeType type) { return std::string(label(typeOf(type))); }
-
-}  // namespace
 
 FullwaveMode modeOf(const fullwave::Mode& mode) {
     FullwaveMode m;

@@ -3,6 +3,10 @@
 // band against the model's, the modes found, and the warnings.
 #include <CLI/CLI.hpp>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "cli/columns.h"
 #include "cli/command.h"
@@ -13,6 +17,7 @@
 #include "cli/numbers.h"
 #include "cli/output_options.h"
 #include "cli/progress.h"
+#include "ridgecal/atlas.h"
 #include "ridgecal/ridgecal.h"
 
 namespace ridgecal::cli {
@@ -40,6 +45,7 @@ struct CheckRow {
     std::string unit;
     std::optional<double> closedForm;
     std::optional<double> fullwave;
+    std::optional<double> atlas;          // the full-wave atlas's value, interpolated
     std::optional<double> fullwaveError;  // percent of the full-wave value
     std::optional<double> difference;     // percent
     std::optional<double> threshold;      // percent
@@ -58,6 +64,7 @@ Fields<CheckRow> checkFields() {
     f.add(columns::text("unit", "unit", unitWidth), [](const CheckRow& r) { return textCell(r.unit); });
     f.add(number("closed_form", "closed form"), [plain](const CheckRow& r) { return numberCell(r.closedForm, plain); });
     f.add(number("fullwave", "full wave"), [plain](const CheckRow& r) { return numberCell(r.fullwave, plain); });
+    f.add(number("atlas", "atlas"), [plain](const CheckRow& r) { return numberCell(r.atlas, plain); });
     f.add(number("fullwave_error", "full-wave error", percent, errorDecimals),
           [plain](const CheckRow& r) { return numberCell(r.fullwaveError, plain); });
     f.add(number("difference", "difference", percent),
@@ -99,7 +106,7 @@ constexpr RowUnit shareRow{percentName, 1.0 / percentPerShare, "at infinite freq
 CheckRow comparisonRow(std::string quantity, const Comparison& c, const RowUnit& unit) {
     const double scale = unit.perShown;
     const std::string note = std::string(unit.note) + "against " + std::string(c.against);
-    CheckRow row{std::move(quantity), std::string(unit.name), {}, c.fullwave / scale,
+    CheckRow row{std::move(quantity), std::string(unit.name), {}, c.fullwave / scale, {},
                  relativeError(c.fullwaveError, c.fullwave), {}, c.threshold, note, {}};
     if (c.status == ComparisonStatus::compared && c.closedForm) {
         row.closedForm = *c.closedForm / scale;
@@ -120,6 +127,46 @@ std::string bandNote(const ModeBand& real) {
     std::string note = "full wave: ends at " + std::string(label(real.second));
     if (real.tiedWith) note += " and " + std::string(label(*real.tiedWith)) + " (degenerate)";
     return note;
+}
+
+// The atlas's value of each row beside the direct solve's: the figures
+// compared, and the real band (TE10 to the second mode, whatever its type).
+void addAtlasValues(std::vector<CheckRow>& rows, const AtlasSection& atlas) {
+    const auto inGigahertz = [](const std::optional<double>& hz) -> std::optional<double> {
+        if (!hz) return std::nullopt;
+        return *hz / hertzPerGigahertz;
+    };
+    const auto inUnit = [](const std::optional<double>& si, double perShown) -> std::optional<double> {
+        if (!si) return std::nullopt;
+        return *si / perShown;
+    };
+    const auto impedance = [&](double Impedances::*which) -> std::optional<double> {
+        if (!atlas.impedance) return std::nullopt;
+        return (*atlas.impedance).*which;
+    };
+    std::optional<double> ratio;
+    if (atlas.te10Cutoff && atlas.secondCutoff) ratio = *atlas.secondCutoff / *atlas.te10Cutoff;
+    const std::vector<std::pair<std::string_view, std::optional<double>>> values{
+        {"TE10 cutoff", inGigahertz(atlas.te10Cutoff)},
+        {"TE20 cutoff", inGigahertz(atlas.te20Cutoff)},
+        {"Z(P,V)", impedance(&Impedances::powerVoltage)},
+        {"Z(V,I)", impedance(&Impedances::voltageCurrent)},
+        {"Z(P,I)", impedance(&Impedances::powerCurrent)},
+        {"Z(V,I) ridge wall", impedance(&Impedances::voltageCurrent)},
+        {"Z(P,I) ridge wall", impedance(&Impedances::powerCurrent)},
+        {"Z(V,I) flat wall", atlas.voltageCurrentFlatWall},
+        {"Z(P,I) flat wall", atlas.powerCurrentFlatWall},
+        {"peak power", inUnit(atlas.peakPower, wattsPerKilowatt)},
+        {"power under the ridge", inUnit(atlas.ridgePowerShare, 1.0 / percentPerShare)},
+        {"single-mode band low", inGigahertz(atlas.te10Cutoff)},
+        {"single-mode band high", inGigahertz(atlas.secondCutoff)},
+        {"single-mode bandwidth ratio", ratio},
+    };
+    for (CheckRow& row : rows) {
+        for (const auto& [quantity, value] : values) {
+            if (row.quantity == quantity) row.atlas = value;
+        }
+    }
 }
 
 std::vector<CheckRow> checkRows(const Check& check, bool single) {
@@ -149,7 +196,7 @@ std::vector<CheckRow> checkRows(const Check& check, bool single) {
     // The note (which mode ends the real band) once, on the band's last row.
     const auto bandRow = [&](std::string quantity, std::string unit, std::optional<double> modelValue,
                              std::optional<double> realValue, bool last) {
-        CheckRow row{std::move(quantity), std::move(unit), modelValue, realValue, {}, {}, {},
+        CheckRow row{std::move(quantity), std::move(unit), modelValue, realValue, {}, {}, {}, {},
                      last ? note : std::string(), status};
         if (modelValue && realValue) row.difference = percentBetween(*modelValue, *realValue);
         return row;
@@ -164,7 +211,7 @@ std::vector<CheckRow> checkRows(const Check& check, bool single) {
     rows.push_back(bandRow("single-mode bandwidth ratio", "", model.ratio(), real.ratio(), true));
     for (std::size_t i = 0; i < check.modes.size(); ++i) {
         const FullwaveMode& m = check.modes[i];
-        CheckRow row{"mode " + std::to_string(i + 1), ghz, {}, m.cutoff / hertzPerGigahertz,
+        CheckRow row{"mode " + std::to_string(i + 1), ghz, {}, m.cutoff / hertzPerGigahertz, {},
                      relativeError(m.cutoffError, m.cutoff), {}, {}, std::string(label(m.type)), {}};
         rows.push_back(std::move(row));
     }
@@ -192,15 +239,21 @@ int runCheck(const CheckArgs& args, const Io& io) {
 
     const bool single = guide.guide.ridges == RidgeType::singleRidge;
     std::vector<CheckRow> rows = checkRows(check, single);
+    const AtlasSection atlas = atlasLookup(guide.guide);
+    addAtlasValues(rows, atlas);
     if (format != Format::json) {
         for (const std::string& warning : check.warnings) {
-            rows.push_back({"warning", "", {}, {}, {}, {}, {}, warning, "warning"});
+            rows.push_back({"warning", "", {}, {}, {}, {}, {}, {}, warning, "warning"});
         }
     }
     const Fields<CheckRow> fields = checkFields();
     EchoGroup solver{"options", "", {}};
     solver.add("modes", static_cast<std::int64_t>(options.modes));
     solver.add("tolerance", static_cast<float>(options.tolerance));
+    const FullWaveSource atlasSource = atlas.status == AtlasStatus::inside    ? FullWaveSource::atlas
+                                       : atlas.status == AtlasStatus::outside ? FullWaveSource::outsideAtlas
+                                                                              : FullWaveSource::notSolved;
+    solver.add("atlas", std::string(name(atlasSource)));
     const Echo echo = {guideEcho(guide, units), solver};
     const auto rowAt = [&](std::uint64_t i) -> const CheckRow& { return rows[static_cast<std::size_t>(i)]; };
     writeDocument(io, format, {"check", echo, fields.columns()}, {rows.size(), 1, fields.filler(rowAt)},
@@ -234,7 +287,9 @@ Command addCheck(CLI::App& root, OptionRules&) {
         "on the ridge wall and again on the flat wall. Peak power is the TE10 power at infinite frequency\n"
         "when the field at the centre of the gap reaches breakdown; the power under the ridge is its share\n"
         "within the ridge width, over the whole height. The note of the single-mode band, on its last row,\n"
-        "names the full-wave mode that ends it. Warnings go to standard error as well as into the output.\n\n"
+        "names the full-wave mode that ends it. The atlas column is the full-wave atlas's interpolated\n"
+        "value beside the direct solve's (empty outside the atlas: the echo says where the guide lies).\n"
+        "Warnings go to standard error as well as into the output.\n\n"
         "Exit status: 0 done; 3 done, a warning fired and --strict was given; 2 bad input (nothing\n"
         "written); 1 the solver or the output failed.\n\n"
         "Example:\n"

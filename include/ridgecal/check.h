@@ -13,15 +13,9 @@
 #include "ridgecal/analysis.h"
 #include "ridgecal/guide.h"
 #include "ridgecal/limits.h"
+#include "ridgecal/mode_type.h"
 
 namespace ridgecal {
-
-// Type label of a full-wave mode, from its symmetry class and the share of its
-// field's variation along the height.
-enum class ModeType { te10, te20, te01, te11, te30, higher };
-
-// "TE10", "TE20-type", "TE01-type", "TE11-type", "TE30-type", "higher".
-std::string_view label(ModeType type);
 
 struct FullwaveMode {
     double cutoff = 0.0;       // Hz

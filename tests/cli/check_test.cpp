@@ -56,7 +56,7 @@ TEST_F(CliCheck, ClosedFormBesideFullWaveForEachCurrent) {
     const std::vector<std::string> rows = linesOf(result.out, "\r\n");
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0],
-              "quantity,unit,closed form,full wave,full-wave error (%),difference (%),threshold (%),status,note");
+              "quantity,unit,closed form,full wave,atlas,full-wave error (%),difference (%),threshold (%),status,note");
     const auto row = [&](const std::string& quantity) {
         for (const std::string& r : rows) {
             if (startsWith(r, quantity + ",") || startsWith(r, "\"" + quantity + "\",")) return r;
@@ -93,12 +93,12 @@ TEST(CliCheckBand, ModeBelowTe10LeavesTheFullWaveBandCellsEmpty) {
     const std::vector<std::string> rows = linesOf(result.out, "\r\n");
     for (const char* quantity : {"single-mode band low", "single-mode band high", "single-mode bandwidth ratio"}) {
         const std::string row = rowOf(rows, quantity);
-        // quantity, unit, closed form, then full wave, its error, difference, threshold: all empty.
+        // quantity, unit, closed form, then full wave, atlas, its error, difference, threshold: all empty.
         const std::vector<std::string> cells = linesOf(row + ",", ",");
-        ASSERT_GE(cells.size(), 9u) << row;
+        ASSERT_GE(cells.size(), 10u) << row;
         EXPECT_NE(cells[2], "") << row;
-        for (std::size_t k = 3; k <= 6; ++k) EXPECT_EQ(cells[k], "") << row;
-        EXPECT_EQ(cells[7], "no single-mode band") << row;
+        for (std::size_t k = 3; k <= 7; ++k) EXPECT_EQ(cells[k], "") << row;
+        EXPECT_EQ(cells[8], "no single-mode band") << row;
     }
     EXPECT_TRUE(startsWith(rowOf(rows, "mode 2"), "mode 2,GHz,,2.44")) << rowOf(rows, "mode 2");
     EXPECT_NE(rowOf(rows, "mode 2").find("TE10"), std::string::npos);
@@ -155,9 +155,9 @@ TEST_F(CliCheck, ImpedancesAtInfiniteFrequencyAndErrorsInPercent) {
     // TE10 at 3.78 GHz with an error of about 1e-4 of it: a small percentage, not GHz.
     const std::string te10 = rowOf(rows, "TE10 cutoff");
     const std::vector<std::string> cells = linesOf(te10 + ",", ",");
-    ASSERT_GE(cells.size(), 5u) << te10;
-    EXPECT_GT(std::stod(cells[4]), 0.0) << te10;
-    EXPECT_LT(std::stod(cells[4]), 0.1) << te10;
+    ASSERT_GE(cells.size(), 6u) << te10;
+    EXPECT_GT(std::stod(cells[5]), 0.0) << te10;
+    EXPECT_LT(std::stod(cells[5]), 0.1) << te10;
 }
 
 }  // namespace
