@@ -15,6 +15,7 @@
 #include "fullwave/mode_matching.h"
 #include "fullwave/progress.h"
 #include "fullwave/q2_space.h"
+#include "fullwave/richardson.h"
 #include "fullwave/validation.h"
 
 namespace ridgecal::fullwave {
@@ -77,11 +78,11 @@ SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings) {
     const double cap = static_cast<double>(settings.maxUnknowns);
 
     const int coarsest = coarsestLevel(plan, domain, classes, settings.modes);
-    const int thirdLevel = coarsest * refinementRatio * refinementRatio;
-    const double thirdUnknowns = largestClassUnknowns(plan, domain, classes, thirdLevel);
-    if (thirdUnknowns > cap) throw Error(refusal(geometry, domain, settings.maxUnknowns, thirdUnknowns));
+    const int estimateLevel = levelOfMesh(coarsest, meshesForEstimate - 1);
+    const double estimateUnknowns = largestClassUnknowns(plan, domain, classes, estimateLevel);
+    if (estimateUnknowns > cap) throw Error(refusal(geometry, domain, settings.maxUnknowns, estimateUnknowns));
 
-    const ProgressReport progress(settings);
+    const ProgressReport progress(settings, coarsest);
     std::vector<MeshFigures> history;
     int level = coarsest;
     int mesh = 0;
@@ -89,7 +90,7 @@ SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings) {
     try {
         // The meshes solved depend only on the guide, the tolerance and the
         // cap on unknowns: the same result on any machine at any load.
-        for (; mesh < maxMeshes; ++mesh, level *= refinementRatio) {
+        for (; mesh < maxMeshes; ++mesh, level = nextLevel(level)) {
             if (largestClassUnknowns(plan, domain, classes, level) > cap) break;  // estimated: see the check above
             symmetryClass = 0;
             deadline.check();
@@ -98,6 +99,7 @@ SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings) {
             // mode from the previous mesh by its field (mode_matching.h).
             const TensorMesh tensorMesh = buildMesh(plan, level);
             MeshFigures figures;
+            figures.level = level;
             std::vector<ClassSolution> solutions;
             std::vector<std::vector<int>> columnOfTrack;
             for (symmetryClass = 0; symmetryClass < classCount; ++symmetryClass) {
@@ -138,7 +140,7 @@ SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings) {
                     std::to_string(settings.maxUnknowns) + " unknowns, and a longer limit gives the result");
     }
     if (static_cast<int>(history.size()) < meshesForEstimate)  // the checks above make this unreachable
-        throw Error("fewer than three meshes were solved: no error estimate");
+        throw Error("fewer than " + std::to_string(meshesForEstimate) + " meshes were solved: no error estimate");
 
     reportModes(rankModes(history), settings.modes, guide);
     guide.solution.te10 = impedanceEstimates(history, !domain.quarter);
