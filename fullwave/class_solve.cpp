@@ -17,10 +17,10 @@ ClassSolution solveClass(const Domain& domain, const SymmetryClass& symmetry, co
     ClassSolution solution;
     solution.symmetry = symmetry;
     solution.space = buildSpace(mesh, domain, symmetry);
-    const FeMatrices fe = assemble(solution.space);
+    const FeMatrices fe = assemble(solution.space, shiftShare * scale);
 
     const int skipped = hasConstantMode(symmetry) ? 1 : 0;
-    const EigenPairs pairs = lowestEigenpairs(fe.stiffness, fe.mass, count + skipped, shiftShare * scale, deadline);
+    const EigenPairs pairs = lowestEigenpairs(fe.stiffness, fe.mass, fe.shifted, count + skipped, deadline);
 
     solution.fields = pairs.vectors.rightCols(count);
     solution.basisIntegral = fe.integral;
