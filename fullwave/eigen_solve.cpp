@@ -37,9 +37,9 @@ public:
         deadline_.check();
         Eigen::Map<const Eigen::VectorXd> x(in, rows());
         Eigen::Map<Eigen::VectorXd> y(out, rows());
-        Eigen::VectorXd v = x;
-        factor_.matrixU().solveInPlace(v);  // L^-T x
-        y.noalias() = permutedMass_ * v;
+        work_ = x;
+        factor_.matrixU().solveInPlace(work_);  // L^-T x
+        y.noalias() = permutedMass_ * work_;
         factor_.matrixL().solveInPlace(y);
     }
 
@@ -54,6 +54,7 @@ private:
     const Deadline& deadline_;
     Eigen::SimplicialLLT<SparseMatrix> factor_;
     SparseMatrix permutedMass_;
+    mutable Eigen::VectorXd work_;  // L^-T x, kept between steps so that none allocates
 };
 
 // Lanczos basis size: twice the wanted pairs and some spare, as advised for
