@@ -33,7 +33,7 @@ ClassSolution solveClass(const Domain& domain, const SymmetryClass& symmetry, co
         solution.heightShare.push_back(u.dot(fe.stiffnessY * u) / u.dot(fe.stiffness * u));
     }
     solution.basisIntegral = std::move(fe.integral);
-    solution.mass = std::move(fe.mass);
+    solution.mass.swap(fe.mass);  // Eigen's sparse matrices have no move assignment
     return solution;
 }
 
