@@ -1,5 +1,5 @@
 // Estimating the error: every figure is known on each mesh of the sequence;
-// from the last three, Richardson extrapolation gives its value and error
+// from the last four, Richardson extrapolation gives its value and error
 // (richardson.h). The modes of all classes are ranked by their extrapolated
 // cutoffs.
 #pragma once
@@ -20,6 +20,7 @@ struct MeshFigures {
     Te10ImpedanceValues impedances;
     Te10PowerValues power;
     double unknowns = 0.0;                     // all classes together
+    double level = 1.0;                        // the mesh's refinement level (mesh.h)
 };
 
 // Where a mode lives: its class and its place in that class (its track in the
@@ -35,7 +36,7 @@ struct RankedMode {
 };
 
 // All modes of all classes with their estimates, by ascending cutoff. Needs
-// at least three meshes in the history.
+// at least meshesForEstimate meshes in the history.
 std::vector<RankedMode> rankModes(const std::vector<MeshFigures>& history);
 
 // The TE10 impedances with their estimates; the flat-wall pair if asked for.
