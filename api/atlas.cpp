@@ -2,10 +2,10 @@
 // the scale-free figures back to SI by the guide's width.
 #include "ridgecal/atlas.h"
 
-#include <array>
 #include <utility>
 
 #include "api/boundary.h"
+#include "api/full_wave.h"
 #include "atlas/shipped.h"
 
 namespace ridgecal {
@@ -27,21 +27,10 @@ std::optional<double> scaled(const std::optional<double>& value, double factor) 
     return *value * factor;
 }
 
-// The lowest of the higher modes' cutoffs present: the real second mode.
-void setSecondMode(AtlasSection& s) {
-    const std::array<std::pair<ModeType, std::optional<double>>, 3> candidates{
-        {{ModeType::te20, s.te20Cutoff}, {ModeType::te01, s.te01Cutoff}, {ModeType::te11, s.te11Cutoff}}};
-    for (const auto& [type, cutoff] : candidates)
-        if (cutoff && (!s.secondCutoff || *cutoff < *s.secondCutoff)) {
-            s.secondMode = type;
-            s.secondCutoff = cutoff;
-        }
-}
-
 AtlasInfo infoOf(const atlas::Data& data) {
     AtlasInfo info;
     for (const atlas::Axis& axis : data.axes)
-        info.axes.push_back({axis.name, axis.first, axis.last, axis.count, axis.logarithmic});
+        info.axes.push_back({axis.name, axis.first, axis.last, axis.count, axis.logarithmic, axis.nodes});
     info.solverTolerance = data.solverTolerance;
     info.solverModes = data.solverModes;
     info.madeBy = data.madeBy;
@@ -69,7 +58,8 @@ AtlasSection atlasLookup(const Guide& guide, double breakdownField) {
     s.te20Cutoff = scaled(f[Quantity::te20Cutoff], 1.0 / a);
     s.te01Cutoff = scaled(f[Quantity::te01Cutoff], 1.0 / a);
     s.te11Cutoff = scaled(f[Quantity::te11Cutoff], 1.0 / a);
-    setSecondMode(s);
+    s.secondCutoff = scaled(f[Quantity::secondCutoff], 1.0 / a);
+    s.secondMode = detail::secondModeType(s);  // its cutoff stays smooth where the types' labels cross
     if (f[Quantity::zPv] && f[Quantity::zVi] && f[Quantity::zPi])
         s.impedance = Impedances{*f[Quantity::zPi], *f[Quantity::zVi], *f[Quantity::zPv]};
     s.voltageCurrentFlatWall = f[Quantity::zViFlat];
@@ -83,6 +73,17 @@ AtlasSection atlasLookup(const Guide& guide, double breakdownField) {
 const AtlasInfo& atlasInfo() {
     static const AtlasInfo info = infoOf(atlas::shipped().data);
     return info;
+}
+
+AtlasFormat atlasFormat() {
+    AtlasFormat f;
+    f.firstLine = atlas::firstLine;
+    for (std::string_view name : atlas::leadingNames) f.leadingColumns.emplace_back(name);
+    for (const atlas::StoredQuantity& q : atlas::quantities) f.quantities.push_back({std::string(q.name), std::string(q.unit)});
+    f.errorSuffix = atlas::errorSuffix;
+    f.solved = atlas::solvedWord;
+    f.failed = atlas::failedWord;
+    return f;
 }
 
 }  // namespace ridgecal

@@ -67,6 +67,10 @@ const fullwave::Mode* lowestOf(const fullwave::Solution& solution, fullwave::Mod
     return nullptr;
 }
 
+const fullwave::Mode& secondOf(const fullwave::Solution& solution, const fullwave::Mode& te10) {
+    return &te10 == &solution.modes.front() ? solution.modes.at(1) : solution.modes.front();
+}
+
 FullwaveMode modeOf(const fullwave::Mode& mode) {
     FullwaveMode m;
     m.cutoff = mode.cutoff.value;
@@ -145,7 +149,7 @@ Check compareWithFullwave(const CrossSection& closedForm, const fullwave::Soluti
 
     // The real band: TE10 to the lowest other mode. Modes whose cutoffs
     // cannot be told apart are a tie, not an order.
-    const fullwave::Mode& second = te10 == &modes.front() ? modes[1] : modes.front();
+    const fullwave::Mode& second = secondOf(solution, *te10);
     ModeBand& band = result.realBand;
     band.second = typeOf(second.type);
     const bool belowTe10 = second.cutoff.value < te10->cutoff.value;

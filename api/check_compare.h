@@ -23,6 +23,10 @@ bool tied(const fullwave::Estimate& p, const fullwave::Estimate& q, double toler
 // The lowest mode of `type` among the solution's (they ascend in cutoff), or nullptr.
 const fullwave::Mode* lowestOf(const fullwave::Solution& solution, fullwave::ModeType type);
 
+// The real second mode: the lowest mode but `te10` (of any type, below TE10 too).
+// The solution has at least two modes.
+const fullwave::Mode& secondOf(const fullwave::Solution& solution, const fullwave::Mode& te10);
+
 // The public type of a full-wave mode.
 ModeType typeOf(fullwave::ModeType type);
 

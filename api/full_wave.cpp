@@ -32,18 +32,14 @@ AtlasSection solvedSection(const Guide& guide, double breakdownField, AtlasStatu
     const fullwave::Solution solution = fullwave::solve(guide, settings);
     AtlasSection s;
     s.status = status;
-    s.te10Cutoff = cutoffOf(lowestOf(solution, fullwave::ModeType::te10));
+    const fullwave::Mode* te10 = lowestOf(solution, fullwave::ModeType::te10);
+    s.te10Cutoff = cutoffOf(te10);
     s.te20Cutoff = cutoffOf(lowestOf(solution, fullwave::ModeType::te20));
     s.te01Cutoff = cutoffOf(lowestOf(solution, fullwave::ModeType::te01));
     s.te11Cutoff = cutoffOf(lowestOf(solution, fullwave::ModeType::te11));
-    // The real second mode: the lowest of the three types, as the atlas has it.
-    for (const auto& [cutoff, type] : {std::pair{s.te20Cutoff, ModeType::te20}, std::pair{s.te01Cutoff, ModeType::te01},
-                                       std::pair{s.te11Cutoff, ModeType::te11}}) {
-        if (cutoff && (!s.secondCutoff || *cutoff < *s.secondCutoff)) {
-            s.secondCutoff = cutoff;
-            s.secondMode = type;
-        }
-    }
+    // The real second mode as the atlas has it: the lowest mode but TE10.
+    if (te10 != nullptr && solution.modes.size() >= 2) s.secondCutoff = secondOf(solution, *te10).cutoff.value;
+    s.secondMode = secondModeType(s);
     const fullwave::Te10Impedances& z = solution.te10;
     s.impedance = Impedances{z.powerCurrentRidgeWall.value, z.voltageCurrentRidgeWall.value, z.powerVoltage.value};
     if (z.voltageCurrentFlatWall) s.voltageCurrentFlatWall = z.voltageCurrentFlatWall->value;
@@ -110,6 +106,20 @@ std::optional<double> member(const std::optional<Impedances>& z, double Impedanc
 }
 
 }  // namespace
+
+std::optional<ModeType> secondModeType(const AtlasSection& s) {
+    std::optional<ModeType> type;
+    std::optional<double> lowest;
+    for (const auto& [cutoff, candidate] : {std::pair{s.te20Cutoff, ModeType::te20},
+                                            std::pair{s.te01Cutoff, ModeType::te01},
+                                            std::pair{s.te11Cutoff, ModeType::te11}}) {
+        if (cutoff && (!lowest || *cutoff < *lowest)) {
+            type = candidate;
+            lowest = cutoff;
+        }
+    }
+    return type;
+}
 
 FullWaveFigures fullWaveFigures(const Guide& guide, double breakdownField, const FullWaveOptions& options) {
     const AtlasSection looked = atlasLookup(guide, breakdownField);

@@ -27,4 +27,8 @@ ClosedFormOff closedFormOff(const CrossSection& closedForm);
 // A full-wave section at f (validated by the caller); `closedForm` at f for the loss and the CP point.
 FrequencyPoint fullWaveAtFrequency(const CrossSection& section, const FrequencyPoint& closedForm, double frequency);
 
+// The real second mode's type in a section's figures: the lowest of its
+// TE20-, TE01- and TE11-type cutoffs, or empty with none of them.
+std::optional<ModeType> secondModeType(const AtlasSection& s);
+
 }  // namespace ridgecal::detail

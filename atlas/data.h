@@ -11,14 +11,17 @@
 
 namespace ridgecal::atlas {
 
-// One grid axis: `count` nodes from `first` to `last`, evenly spaced, in the
-// logarithm when `logarithmic`.
+// One grid axis: `count` nodes from `first` to `last`, rising. The file gives
+// them evenly spaced (in the logarithm when `logarithmic`) or one by one; the
+// lookup interpolates in the ratio's logarithm on a logarithmic axis, in the
+// ratio on a linear one.
 struct Axis {
     std::string name;
     double first = 0.0;
     double last = 0.0;
     int count = 0;
     bool logarithmic = false;
+    std::vector<double> nodes;  // the ratio at each node, first .. last
 };
 
 // The three axes in the file's order, and the names it gives them.
@@ -57,7 +60,11 @@ struct Data {
     }
 };
 
-// The ratio at node `index` of the axis, as the builder spaced them.
-double nodeValue(const Axis& axis, int index);
+// The ratio at node `index` of the axis.
+inline double nodeValue(const Axis& axis, int index) { return axis.nodes.at(static_cast<std::size_t>(index)); }
+
+// The nodes of an evenly spaced axis (in the logarithm when logarithmic); the
+// ends exactly, not a rounding of them.
+std::vector<double> evenlySpaced(double first, double last, int count, bool logarithmic);
 
 }  // namespace ridgecal::atlas

@@ -9,37 +9,35 @@ namespace {
 
 constexpr int stencilNodes = 4;  // cubic
 
-// The ratio's position on the axis in node spacings from node 0, or empty
-// beyond the axis (its end points are on it).
-std::optional<double> position(const Axis& axis, double ratio) {
-    if (!(ratio >= axis.first && ratio <= axis.last)) return std::nullopt;  // NaN too
-    if (axis.count < 2) return 0.0;
-    const double spacings = axis.count - 1;
-    // evenly spaced nodes, in the logarithm for a logarithmic axis
-    const double t = axis.logarithmic
-                         ? (std::log(ratio) - std::log(axis.first)) / (std::log(axis.last) - std::log(axis.first))
-                         : (ratio - axis.first) / (axis.last - axis.first);
-    return std::clamp(t * spacings, 0.0, spacings);
-}
+// The coordinate interpolated in: the ratio's logarithm on a logarithmic axis.
+double coordinate(const Axis& axis, double ratio) { return axis.logarithmic ? std::log(ratio) : ratio; }
 
 }  // namespace
 
-Stencil stencil(double t, int count) {
+Stencil stencil(const std::vector<double>& nodes, double u) {
+    const int count = static_cast<int>(nodes.size());
     Stencil s;
     s.size = std::min(stencilNodes, count);
-    s.first = std::clamp(static_cast<int>(std::floor(t)) - 1, 0, count - s.size);
+    // the interval [nodes[m], nodes[m + 1]] that holds u, and the nodes around it
+    const int m = static_cast<int>(std::upper_bound(nodes.begin(), nodes.end(), u) - nodes.begin()) - 1;
+    s.first = std::clamp(m - 1, 0, count - s.size);
     for (int l = 0; l < s.size; ++l) {
-        // Lagrange basis polynomial of node first + l at t
+        // Lagrange basis polynomial of node first + l at u
+        const double ul = nodes[static_cast<std::size_t>(s.first + l)];
         double w = 1.0;
-        for (int m = 0; m < s.size; ++m)
-            if (m != l) w *= (t - (s.first + m)) / static_cast<double>(l - m);
+        for (int n = 0; n < s.size; ++n) {
+            const double un = nodes[static_cast<std::size_t>(s.first + n)];
+            if (n != l) w *= (u - un) / (ul - un);
+        }
         s.weights[static_cast<std::size_t>(l)] = w;
     }
     return s;
 }
 
 Atlas prepared(Data data) {
-    Atlas atlas{std::move(data), {}};
+    Atlas atlas{std::move(data), {}, {}};
+    for (std::size_t a = 0; a < axisCount; ++a)
+        for (double ratio : atlas.data.axes[a].nodes) atlas.coordinates[a].push_back(coordinate(atlas.data.axes[a], ratio));
     const std::size_t nodes = atlas.data.nodes();
     for (std::size_t r = 0; r < ridgeTypeCount; ++r) {
         std::vector<double>& out = atlas.nodeFigures[r];
@@ -55,19 +53,22 @@ Atlas prepared(Data data) {
 
 Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios) {
     const Data& data = atlas.data;
-    const std::optional<double> ti = position(data.axes[0], ratios.heightWidth);
-    const std::optional<double> tj = position(data.axes[1], ratios.ridgeWidthWidth);
-    const std::optional<double> tk = position(data.axes[2], ratios.gapHeight);
-    Figures figures;
-    if (!ti || !tj || !tk) return figures;
-    const Stencil si = stencil(*ti, data.axes[0].count);
-    const Stencil sj = stencil(*tj, data.axes[1].count);
-    const Stencil sk = stencil(*tk, data.axes[2].count);
+    std::array<Stencil, axisCount> st;
+    const std::array<double, axisCount> ratio{ratios.heightWidth, ratios.ridgeWidthWidth, ratios.gapHeight};
+    for (std::size_t a = 0; a < axisCount; ++a) {
+        const Axis& axis = data.axes[a];
+        if (!(ratio[a] >= axis.first && ratio[a] <= axis.last)) return Figures{};  // beyond the grid, or NaN
+        st[a] = stencil(atlas.coordinates[a], coordinate(axis, ratio[a]));
+    }
+    const Stencil& si = st[0];
+    const Stencil& sj = st[1];
+    const Stencil& sk = st[2];
     const std::size_t nj = static_cast<std::size_t>(data.axes[1].count);
     const std::size_t nk = static_cast<std::size_t>(data.axes[2].count);
     const RidgeTable& table = data.ridges[ridgeType];
     const double* nodeFigures = atlas.nodeFigures[ridgeType].data();
 
+    Figures figures;
     std::array<double, quantityCount> sum{};
     for (int a = 0; a < si.size; ++a)
         for (int b = 0; b < sj.size; ++b) {

@@ -40,6 +40,7 @@ struct Figures {
 struct Atlas {
     Data data;
     std::array<std::vector<double>, ridgeTypeCount> nodeFigures;  // node · quantityCount + quantity
+    std::array<std::vector<double>, axisCount> coordinates;       // each axis's nodes in the interpolated coordinate
 };
 
 Atlas prepared(Data data);
@@ -48,14 +49,14 @@ Atlas prepared(Data data);
 Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios);
 
 // Interpolation along one axis: the nodes first .. first + size − 1 and their
-// Lagrange weights at a position t counted in node spacings from node 0.
-// Four nodes around t, shifted to stay inside the grid at its ends; fewer
-// where the axis has fewer.
+// Lagrange weights at the coordinate u, given the nodes' coordinates (rising;
+// u within them). Four nodes around u, shifted to stay inside the grid at its
+// ends; fewer where the axis has fewer.
 struct Stencil {
     int first = 0;
     int size = 0;
     std::array<double, 4> weights{};
 };
-Stencil stencil(double t, int count);
+Stencil stencil(const std::vector<double>& nodes, double u);
 
 }  // namespace ridgecal::atlas

@@ -1,17 +1,23 @@
-// Node ratios of a grid axis, spaced as the format says.
+// Node ratios of an evenly spaced grid axis.
+#include <algorithm>
 #include <cmath>
 
 #include "atlas/data.h"
 
 namespace ridgecal::atlas {
 
-double nodeValue(const Axis& axis, int index) {
-    if (axis.count < 2 || index == 0) return axis.first;
-    const double share = static_cast<double>(index) / static_cast<double>(axis.count - 1);
-    if (index == axis.count - 1) return axis.last;  // the end point exactly, not a rounding of it
-    // evenly spaced, in the logarithm for a logarithmic axis
-    if (axis.logarithmic) return std::exp(std::log(axis.first) + share * (std::log(axis.last) - std::log(axis.first)));
-    return axis.first + share * (axis.last - axis.first);
+std::vector<double> evenlySpaced(double first, double last, int count, bool logarithmic) {
+    std::vector<double> nodes(static_cast<std::size_t>(std::max(count, 0)));
+    for (int index = 0; index < count; ++index) {
+        const double share = count < 2 ? 0.0 : static_cast<double>(index) / static_cast<double>(count - 1);
+        // evenly spaced, in the logarithm for a logarithmic axis
+        nodes[static_cast<std::size_t>(index)] =
+            index == 0           ? first
+            : index == count - 1 ? last
+            : logarithmic        ? std::exp(std::log(first) + share * (std::log(last) - std::log(first)))
+                                 : first + share * (last - first);
+    }
+    return nodes;
 }
 
 }  // namespace ridgecal::atlas

@@ -1,5 +1,6 @@
 // The figures an atlas stores, each in a scale-free unit, and how each is
-// interpolated: defined once for the reader, the lookup and the API.
+// interpolated, with the words of the file's format: defined once for the
+// reader, the lookup, the API and (through it) the builder.
 #pragma once
 
 #include <array>
@@ -14,6 +15,7 @@ enum class Quantity : std::size_t {
     te20Cutoff,       // Hz·m, lowest TE20-type mode
     te01Cutoff,       // Hz·m, lowest TE01-type mode
     te11Cutoff,       // Hz·m, lowest TE11-type mode
+    secondCutoff,     // Hz·m, the real second mode: the lowest mode but TE10, of any type
     zPv,              // ohm, Z(P,V) at infinite frequency
     zVi,              // ohm, Z(V,I), current on the (lower) ridge's wall
     zPi,              // ohm, Z(P,I), likewise
@@ -22,7 +24,7 @@ enum class Quantity : std::size_t {
     peakPower,        // S, peak power / (E² a²), E at the centre of the gap
     ridgePowerShare,  // 1, share of the power under the ridge
 };
-inline constexpr std::size_t quantityCount = 11;
+inline constexpr std::size_t quantityCount = 12;
 
 struct StoredQuantity {
     std::string_view name;  // as the file's quantity line and columns spell it
@@ -41,6 +43,7 @@ inline constexpr std::array<StoredQuantity, quantityCount> quantities{{
     {"te20_cutoff", "Hz*m", true},
     {"te01_cutoff", "Hz*m", true},
     {"te11_cutoff", "Hz*m", true},
+    {"second_cutoff", "Hz*m", true},
     {"z_pv", "ohm", true},
     {"z_vi", "ohm", true},
     {"z_pi", "ohm", true},
@@ -54,5 +57,16 @@ constexpr const StoredQuantity& stored(Quantity q) { return quantities[static_ca
 
 // Suffix of the column holding a quantity's estimated absolute error.
 inline constexpr std::string_view errorSuffix = "_error";
+
+// The file's first line: its kind and format version. Version 2 added axes
+// listed node by node and the second mode's cutoff.
+inline constexpr std::string_view firstLine = "ridgecal-atlas 2";
+
+// The words of a row's status column.
+inline constexpr std::string_view solvedWord = "solved";
+inline constexpr std::string_view failedWord = "failed";
+
+// The columns before the figures, in order.
+inline constexpr std::array<std::string_view, 5> leadingNames{"ridges", "i", "j", "k", "status"};
 
 }  // namespace ridgecal::atlas

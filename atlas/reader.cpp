@@ -13,9 +13,7 @@
 namespace ridgecal::atlas {
 namespace {
 
-constexpr std::string_view firstLine = "ridgecal-atlas 1";
-constexpr std::size_t leadingColumns = 5;  // ridges i j k status
-constexpr std::array<std::string_view, leadingColumns> leadingNames{"ridges", "i", "j", "k", "status"};
+constexpr std::size_t leadingColumns = leadingNames.size();  // ridges i j k status
 constexpr int mostAxisNodes = 100'000;
 
 // The file's lines, numbered from 1, one at a time.
@@ -88,8 +86,11 @@ void expectWords(const std::vector<std::string_view>& w, std::size_t count, std:
     if (w.size() != count) refuse(line, "expected " + quoted(form) + ", found " + std::to_string(w.size()) + " words");
 }
 
+// "axis NAME SCALE FIRST LAST COUNT" (evenly spaced) or "axis NAME SCALE at
+// V1 .. VN" (the nodes one by one).
 Axis readAxis(const std::vector<std::string_view>& w, std::size_t index, int line) {
-    expectWords(w, 6, "axis NAME linear|log FIRST LAST COUNT", line);
+    const bool listed = w.size() >= 4 && w[3] == "at";
+    if (!listed) expectWords(w, 6, "axis NAME linear|log FIRST LAST COUNT' or 'axis NAME linear|log at V1 .. VN", line);
     if (index >= axisCount) refuse(line, "a fourth axis " + quoted(w[1]) + "; the atlas has three");
     if (w[1] != axisNames[index])
         refuse(line, "axis " + quoted(w[1]) + " where " + quoted(axisNames[index]) + " was expected");
@@ -98,14 +99,29 @@ Axis readAxis(const std::vector<std::string_view>& w, std::size_t index, int lin
     Axis axis;
     axis.name = std::string(w[1]);
     axis.logarithmic = w[2] == "log";
-    axis.first = finiteNumber(w[3], "axis first node", line);
-    axis.last = finiteNumber(w[4], "axis last node", line);
-    axis.count = wholeNumber(w[5], "axis node count", line);
+    if (listed) {
+        for (std::size_t n = 4; n < w.size(); ++n) axis.nodes.push_back(finiteNumber(w[n], "axis node", line));
+        axis.count = static_cast<int>(std::min(axis.nodes.size(), static_cast<std::size_t>(mostAxisNodes) + 1));
+    } else {
+        axis.count = wholeNumber(w[5], "axis node count", line);
+    }
     if (axis.count < 1 || axis.count > mostAxisNodes)
         refuse(line, "axis node count " + std::to_string(axis.count) + " is not from 1 to " + std::to_string(mostAxisNodes));
+    if (listed) {
+        for (std::size_t n = 1; n < axis.nodes.size(); ++n)
+            if (!(axis.nodes[n] > axis.nodes[n - 1]))
+                refuse(line, "axis node " + quoted(w[4 + n]) + " does not exceed the one before it");
+        axis.first = axis.nodes.front();
+        axis.last = axis.nodes.back();
+        if (axis.first <= 0.0) refuse(line, "axis first node " + quoted(w[4]) + " is not positive");
+        return axis;
+    }
+    axis.first = finiteNumber(w[3], "axis first node", line);
+    axis.last = finiteNumber(w[4], "axis last node", line);
     if (axis.first <= 0.0) refuse(line, "axis first node " + quoted(w[3]) + " is not positive");
     if (axis.count == 1 ? axis.last != axis.first : axis.last <= axis.first)
         refuse(line, "axis last node " + quoted(w[4]) + " must exceed the first (equal it for a single node)");
+    axis.nodes = evenlySpaced(axis.first, axis.last, axis.count, axis.logarithmic);
     return axis;
 }
 
@@ -241,11 +257,12 @@ void readRow(std::string_view line, int n, const Header& header, std::size_t rid
     if (w.size() < leadingColumns || line.substr(0, expected.size() + 1) != expected + " ")
         refuse(n, "a row for node " + quoted(expected) + " was expected here (double ridges first, k fastest)");
     RidgeTable& table = data.ridges[ridge];
-    if (w[4] == "failed") {
+    if (w[4] == failedWord) {
         ++table.failedNodes;
         return;  // the rest of the line is the solver's reason
     }
-    if (w[4] != "solved") refuse(n, "status " + quoted(w[4]) + " is neither 'solved' nor 'failed'");
+    if (w[4] != solvedWord)
+        refuse(n, "status " + quoted(w[4]) + " is neither " + quoted(solvedWord) + " nor " + quoted(failedWord));
     const std::size_t columns = leadingColumns + 2 * header.quantityNames.size();
     if (w.size() != columns)
         refuse(n, std::to_string(w.size()) + " columns where the columns line names " + std::to_string(columns));

@@ -33,7 +33,9 @@ struct AtlasSection {
     std::optional<double> te20Cutoff;  // Hz, the lowest TE20-type mode
     std::optional<double> te01Cutoff;  // Hz, the lowest TE01-type mode
     std::optional<double> te11Cutoff;  // Hz, the lowest TE11-type mode
-    // The real second mode: the lowest of the TE20-, TE01- and TE11-type cutoffs.
+    // The real second mode: the lowest mode but TE10, of whatever type
+    // (its cutoff stays smooth where the types' labels cross); its type is
+    // the lowest of the TE20-, TE01- and TE11-type cutoffs'.
     std::optional<ModeType> secondMode;
     std::optional<double> secondCutoff;  // Hz
     // TE10 impedances at infinite frequency, ohms; the currents on the broad
@@ -48,14 +50,21 @@ struct AtlasSection {
     std::optional<double> ridgePowerShare;
 };
 
-// One axis of the grid: `count` nodes from `first` to `last`, evenly spaced
-// (linear) or evenly spaced in the logarithm (logarithmic).
+// One axis of the grid: `count` nodes from `first` to `last`; the lookup
+// interpolates in the ratio's logarithm on a logarithmic axis.
 struct AtlasAxis {
     std::string name;  // as the file names it: "height/width", "ridge-width/width", "gap/height"
     double first = 0.0;
     double last = 0.0;
     int count = 0;
     bool logarithmic = false;
+    std::vector<double> nodes;  // the ratio at each node, rising
+};
+
+// A figure the atlas stores, as its file names it (docs/atlas-format.md).
+struct AtlasQuantity {
+    std::string name;  // "te10_cutoff", ...
+    std::string unit;  // scale-free: "Hz*m", "ohm", "S", "1"
 };
 
 // What the shipped atlas is: its grid, the solver's settings and the version
@@ -78,5 +87,17 @@ AtlasSection atlasLookup(const Guide& guide, double breakdownField = defaultBrea
 
 // The shipped atlas's grid and settings.
 const AtlasInfo& atlasInfo();
+
+// The words of the atlas file's format as this library reads it
+// (docs/atlas-format.md): what the atlas builder writes. Reads no atlas.
+struct AtlasFormat {
+    std::string firstLine;                    // "ridgecal-atlas N"
+    std::vector<std::string> leadingColumns;  // before the figures: "ridges", "i", "j", "k", "status"
+    std::vector<AtlasQuantity> quantities;    // the figures in column order, each followed by its error
+    std::string errorSuffix;                  // an error column's name: the quantity's and this
+    std::string solved;                       // the status of a solved node's row
+    std::string failed;                       // of a failed node's row, its reason following
+};
+AtlasFormat atlasFormat();
 
 }  // namespace ridgecal

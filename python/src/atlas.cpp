@@ -45,8 +45,12 @@ py::dict info() {
         d["last"] = axis.last;
         d["count"] = axis.count;
         d["logarithmic"] = axis.logarithmic;
+        py::list nodes;
+        for (double ratio : axis.nodes) nodes.append(ratio);
+        d["nodes"] = py::tuple(nodes);
         axes.append(d);
     }
+
     py::dict d;
     d["axes"] = axes;
     d["solver_tolerance"] = a.solverTolerance;
@@ -57,11 +61,28 @@ py::dict info() {
     return d;
 }
 
+py::dict format() {
+    const AtlasFormat f = atlasFormat();
+    py::list leading;
+    for (const std::string& name : f.leadingColumns) leading.append(name);
+    py::list quantities;
+    for (const AtlasQuantity& q : f.quantities) quantities.append(py::make_tuple(q.name, q.unit));
+    py::dict d;
+    d["first_line"] = f.firstLine;
+    d["leading_columns"] = py::tuple(leading);
+    d["quantities"] = py::tuple(quantities);
+    d["error_suffix"] = f.errorSuffix;
+    d["solved"] = f.solved;
+    d["failed"] = f.failed;
+    return d;
+}
+
 }  // namespace
 
 void bindAtlas(py::module_& m) {
     m.def("atlas_lookup", &lookup);
     m.def("atlas_info", &info);
+    m.def("atlas_format", &format);
 }
 
 }  // namespace ridgecal::python

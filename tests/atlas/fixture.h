@@ -9,16 +9,23 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "atlas/data.h"
+#include "atlas/quantities.h"
 
 namespace ridgecal::atlastest {
 
 using atlas::Quantity;
 
-// The fixture's grid: 5 × 4 × 6 nodes, the gap axis logarithmic.
+// The fixture's grid: 5 × 5 × 6 nodes, the ridge-width axis listed node by
+// node and unevenly, the gap axis logarithmic.
 inline constexpr std::array<const char*, atlas::axisCount> fixtureAxes{
-    "axis height/width linear 0.2 1 5", "axis ridge-width/width linear 0.1 0.7 4", "axis gap/height log 0.01 1 6"};
+    "axis height/width linear 0.2 1 5", "axis ridge-width/width linear at 0.1 0.25 0.35 0.55 0.7",
+    "axis gap/height log 0.01 1 6"};
+inline const std::array<std::vector<double>, atlas::axisCount> fixtureNodes{
+    atlas::evenlySpaced(0.2, 1.0, 5, false), std::vector<double>{0.1, 0.25, 0.35, 0.55, 0.7},
+    atlas::evenlySpaced(0.01, 1.0, 6, true)};
 
 // The shortest text that reads back to the same double, as the format writes numbers.
 inline std::string written(double v) {
@@ -43,7 +50,7 @@ using NodeFigure = std::function<double(Quantity, const Node&)>;
 using NodeFails = std::function<bool(const Node&)>;
 
 inline std::string fixtureText(const NodeFigure& figure, const NodeFails& failed = [](const Node&) { return false; }) {
-    std::string text = "ridgecal-atlas 1\nmade-by 9.9.9\nsolver-tolerance 0.0001\nsolver-modes 8\n";
+    std::string text = std::string(atlas::firstLine) + "\nmade-by 9.9.9\nsolver-tolerance 0.0001\nsolver-modes 8\n";
     for (const char* axis : fixtureAxes) text += std::string(axis) + "\n";
     std::string columns = "columns ridges i j k status";
     for (const atlas::StoredQuantity& q : atlas::quantities) {
@@ -51,15 +58,12 @@ inline std::string fixtureText(const NodeFigure& figure, const NodeFails& failed
         columns += " " + std::string(q.name) + " " + std::string(q.name) + "_error";
     }
     text += columns + "\ndata\n";
-    const std::array<int, 3> counts{5, 4, 6};
-    const std::array<atlas::Axis, 3> axes{atlas::Axis{"", 0.2, 1.0, 5, false}, atlas::Axis{"", 0.1, 0.7, 4, false},
-                                          atlas::Axis{"", 0.01, 1.0, 6, true}};
+    const auto& [b, s, g] = fixtureNodes;
     for (std::size_t r = 0; r < atlas::ridgeTypeCount; ++r)
-        for (int i = 0; i < counts[0]; ++i)
-            for (int j = 0; j < counts[1]; ++j)
-                for (int k = 0; k < counts[2]; ++k) {
-                    const Node n{r, i, j, k, atlas::nodeValue(axes[0], i), atlas::nodeValue(axes[1], j),
-                                 atlas::nodeValue(axes[2], k)};
+        for (std::size_t i = 0; i < b.size(); ++i)
+            for (std::size_t j = 0; j < s.size(); ++j)
+                for (std::size_t k = 0; k < g.size(); ++k) {
+                    const Node n{r, static_cast<int>(i), static_cast<int>(j), static_cast<int>(k), b[i], s[j], g[k]};
                     text += std::string(atlas::ridgeTypeNames[r]) + " " + std::to_string(i) + " " +
                             std::to_string(j) + " " + std::to_string(k);
                     if (failed(n)) {

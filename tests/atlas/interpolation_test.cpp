@@ -64,22 +64,33 @@ TEST(AtlasInterpolation, ReproducesACubicBetweenTheEdgeNodes) {
 }
 
 TEST(AtlasInterpolation, StencilStaysInsideTheGrid) {
+    const std::vector<double> six{0.0, 1.0, 2.0, 3.0, 4.0, 5.0};
+    const std::vector<double> uneven{0.0, 0.5, 2.0, 2.2, 7.0};
     struct Case {
-        double t;
-        int count;
+        std::vector<double> nodes;
+        double u;
         int first;
         int size;
     };
-    for (const Case& c : {Case{0.0, 6, 0, 4}, Case{0.4, 6, 0, 4}, Case{1.5, 6, 0, 4}, Case{2.5, 6, 1, 4},
-                          Case{4.6, 6, 2, 4}, Case{5.0, 6, 2, 4}, Case{1.2, 3, 0, 3}, Case{0.7, 2, 0, 2},
-                          Case{0.0, 1, 0, 1}}) {
-        SCOPED_TRACE(::testing::Message() << "t " << c.t << " of " << c.count << " nodes");
-        const atlas::Stencil s = atlas::stencil(c.t, c.count);
+    for (const Case& c : {Case{six, 0.0, 0, 4}, Case{six, 0.4, 0, 4}, Case{six, 1.5, 0, 4}, Case{six, 2.5, 1, 4},
+                          Case{six, 4.6, 2, 4}, Case{six, 5.0, 2, 4}, Case{uneven, 2.1, 1, 4},
+                          Case{uneven, 0.2, 0, 4}, Case{uneven, 7.0, 1, 4}, Case{{0.0, 1.0, 2.0}, 1.2, 0, 3},
+                          Case{{0.0, 1.0}, 0.7, 0, 2}, Case{{0.0}, 0.0, 0, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "u " << c.u << " of " << c.nodes.size() << " nodes");
+        const atlas::Stencil s = atlas::stencil(c.nodes, c.u);
         EXPECT_EQ(s.first, c.first);
         EXPECT_EQ(s.size, c.size);
         double sum = 0.0;  // Lagrange weights reproduce a constant
-        for (int l = 0; l < s.size; ++l) sum += s.weights[static_cast<std::size_t>(l)];
+        double moment = 0.0;  // and a straight line: sum of w_l u_l is u
+        for (int l = 0; l < s.size; ++l) {
+            const double w = s.weights[static_cast<std::size_t>(l)];
+            sum += w;
+            moment += w * c.nodes[static_cast<std::size_t>(s.first + l)];
+        }
         EXPECT_NEAR(sum, 1.0, roundingTolerance);
+        if (s.size > 1) {
+            EXPECT_NEAR(moment, c.u, roundingTolerance * 10.0);
+        }
     }
 }
 

@@ -49,8 +49,8 @@ TEST(AtlasReader, RefusesABrokenFileNamingTheLine) {
         const char* message;
     };
     const std::vector<Case> cases{
-        {"another format version", [](Lines& l) { l[0] = "ridgecal-atlas 2"; },
-         "line 1: not a ridgecal atlas of this version: the first line must be 'ridgecal-atlas 1'"},
+        {"another format version", [](Lines& l) { l[0] = "ridgecal-atlas 1"; },
+         "line 1: not a ridgecal atlas of this version: the first line must be 'ridgecal-atlas 2'"},
         {"unknown header line", [](Lines& l) { l[1] = "made-with 1.3.0"; },
          "line 2: unknown header line 'made-with'"},
         {"axes out of order", [](Lines& l) { l[4] = l[5]; },
@@ -59,35 +59,45 @@ TEST(AtlasReader, RefusesABrokenFileNamingTheLine) {
          "line 5: axis node count 0 is not from 1 to 100000"},
         {"an axis that runs backwards", [](Lines& l) { l[4] = "axis height/width linear 1 0.2 5"; },
          "line 5: axis last node '0.2' must exceed the first (equal it for a single node)"},
-        {"missing axis", [](Lines& l) { eraseLine(l, 7); }, "line 19: 'data' before the axis 'gap/height'"},
+        {"a listed axis that does not rise",
+         [](Lines& l) { l[5] = "axis ridge-width/width linear at 0.1 0.35 0.25 0.55 0.7"; },
+         "line 6: axis node '0.25' does not exceed the one before it"},
+        {"a listed axis without nodes", [](Lines& l) { l[5] = "axis ridge-width/width linear at"; },
+         "line 6: axis node count 0 is not from 1 to 100000"},
+        {"a logarithmic axis from 0", [](Lines& l) { l[6] = "axis gap/height log at 0 0.1 0.2 0.4 0.8 1"; },
+         "line 7: axis first node '0' is not positive"},
+        {"a listed node that is no number",
+         [](Lines& l) { l[5] = "axis ridge-width/width linear at 0.1 0.25 x 0.55 0.7"; },
+         "line 6: axis node 'x' is not a finite number"},
+        {"missing axis", [](Lines& l) { eraseLine(l, 7); }, "line 20: 'data' before the axis 'gap/height'"},
         {"missing quantity",
          [](Lines& l) {
-             eraseLine(l, 14);
-             l[17].erase(l[17].find(" z_pi z_pi_error"), std::string(" z_pi z_pi_error").size());
+             eraseLine(l, 15);
+             l[18].erase(l[18].find(" z_pi z_pi_error"), std::string(" z_pi z_pi_error").size());
          },
-         "line 19: 'data' before the quantity 'z_pi'"},
-        {"columns not as the quantity lines", [](Lines& l) { eraseLine(l, 14); },
-         "line 18: column 18 is 'z_pi' where the quantity lines give 'z_vi_flat'"},
-        {"a quantity in another unit", [](Lines& l) { l[11] = "quantity z_pv kohm"; },
-         "line 12: quantity 'z_pv' in 'kohm' where its unit is 'ohm'"},
+         "line 20: 'data' before the quantity 'z_pi'"},
+        {"columns not as the quantity lines", [](Lines& l) { eraseLine(l, 15); },
+         "line 19: column 20 is 'z_pi' where the quantity lines give 'z_vi_flat'"},
+        {"a quantity in another unit", [](Lines& l) { l[12] = "quantity z_pv kohm"; },
+         "line 13: quantity 'z_pv' in 'kohm' where its unit is 'ohm'"},
         {"the file ends in the header", [](Lines& l) { l.resize(19); },
          "line 19: the file ends before its 'data' line"},
         {"a row short", [](Lines& l) { l.pop_back(); },
-         "line 20: 239 data rows where the grid has 240 (2 ridge types × 5 × 4 × 6)"},
+         "line 21: 299 data rows where the grid has 300 (2 ridge types × 5 × 5 × 6)"},
         {"a row too many", [](Lines& l) { l.push_back(l.back()); },
-         "line 20: 241 data rows where the grid has 240 (2 ridge types × 5 × 4 × 6)"},
-        {"rows out of order", [](Lines& l) { std::swap(l[20], l[21]); },
-         "line 21: a row for node 'double 0 0 0' was expected here (double ridges first, k fastest)"},
-        {"an unknown status", [](Lines& l) { setWord(l, 21, 4, "converged"); },
-         "line 21: status 'converged' is neither 'solved' nor 'failed'"},
-        {"a value that is no number", [](Lines& l) { setWord(l, 21, 5, "1.2.3"); },
-         "line 21: te10_cutoff '1.2.3' is neither a finite number nor 'nan'"},
-        {"an infinite error", [](Lines& l) { setWord(l, 22, 6, "inf"); },
-         "line 22: te10_cutoff_error 'inf' is neither a finite number nor 'nan'"},
-        {"a negative impedance", [](Lines& l) { setWord(l, 260, 13, "-50"); },
-         "line 260: z_pv '-50' is not positive (it is interpolated in its logarithm)"},
-        {"a column short", [](Lines& l) { l[20].erase(l[20].rfind(' ')); },
-         "line 21: 26 columns where the columns line names 27"},
+         "line 21: 301 data rows where the grid has 300 (2 ridge types × 5 × 5 × 6)"},
+        {"rows out of order", [](Lines& l) { std::swap(l[21], l[22]); },
+         "line 22: a row for node 'double 0 0 0' was expected here (double ridges first, k fastest)"},
+        {"an unknown status", [](Lines& l) { setWord(l, 22, 4, "converged"); },
+         "line 22: status 'converged' is neither 'solved' nor 'failed'"},
+        {"a value that is no number", [](Lines& l) { setWord(l, 22, 5, "1.2.3"); },
+         "line 22: te10_cutoff '1.2.3' is neither a finite number nor 'nan'"},
+        {"an infinite error", [](Lines& l) { setWord(l, 23, 6, "inf"); },
+         "line 23: te10_cutoff_error 'inf' is neither a finite number nor 'nan'"},
+        {"a negative impedance", [](Lines& l) { setWord(l, 262, 15, "-50"); },
+         "line 262: z_pv '-50' is not positive (it is interpolated in its logarithm)"},
+        {"a column short", [](Lines& l) { l[21].erase(l[21].rfind(' ')); },
+         "line 22: 28 columns where the columns line names 29"},
     };
     const Lines good = split(cubicFixture());
     for (const Case& c : cases) {
@@ -116,10 +126,14 @@ TEST(AtlasReader, ReadsTheHeaderAndEachNodeInItsPlace) {
     EXPECT_EQ(d.solverModes, 8);
     EXPECT_EQ(d.axes[2].name, "gap/height");
     EXPECT_TRUE(d.axes[2].logarithmic);
-    EXPECT_EQ(d.axes[0].count * d.axes[1].count * d.axes[2].count, 120);
-    const auto at = [](int i, int j, int k) { return static_cast<std::size_t>((i * 4 + j) * 6 + k); };
+    EXPECT_EQ(d.axes[0].count * d.axes[1].count * d.axes[2].count, 150);
+    EXPECT_EQ(d.axes[1].nodes, (std::vector<double>{0.1, 0.25, 0.35, 0.55, 0.7}));  // listed node by node
+    EXPECT_EQ(d.axes[1].first, 0.1);
+    EXPECT_EQ(d.axes[1].last, 0.7);
+    EXPECT_EQ(d.axes[2].nodes.back(), 1.0);  // evenly spaced: the end exactly
+    const auto at = [](int i, int j, int k) { return static_cast<std::size_t>((i * 5 + j) * 6 + k); };
     const atlas::RidgeTable& single = d.ridges[atlas::singleRidges];
-    EXPECT_EQ(single.values[static_cast<std::size_t>(Quantity::zPi)][at(3, 2, 5)], 61326.0);
+    EXPECT_EQ(single.values[static_cast<std::size_t>(Quantity::zPi)][at(3, 2, 5)], 71326.0);
     EXPECT_EQ(single.errors[static_cast<std::size_t>(Quantity::zPi)][at(3, 2, 5)], 1e-7);
     EXPECT_EQ(d.ridges[atlas::doubleRidges].values[0][at(0, 1, 2)], 13.0);
     EXPECT_EQ(single.failedNodes, 1);

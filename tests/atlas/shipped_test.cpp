@@ -84,8 +84,8 @@ TEST(ShippedAtlas, DescribesItsGridAndReturnsEachNodeScaledByTheWidth) {
 }
 
 // A direct solve's figures in the atlas's units for a guide 1 m wide (Hz·m
-// is Hz there), with their estimated errors; NaN where the solve has none.
-// Peak power and the ridge power share are not among the check's figures.
+// is Hz there, and the peak power is P / E²), with their estimated errors;
+// NaN where the solve has none.
 struct Direct {
     std::array<double, atlas::quantityCount> value;
     std::array<double, atlas::quantityCount> error;
@@ -116,11 +116,22 @@ Direct directSolve(const Guide& guide, const atlas::Data& d) {
                 break;
             }
     }
+    // the real second mode: the lowest mode but TE10, of any type
+    const auto te10 = std::find_if(c.modes.begin(), c.modes.end(),
+                                   [](const FullwaveMode& m) { return m.type == ModeType::te10; });
+    for (auto m = c.modes.begin(); m != c.modes.end() && te10 != c.modes.end(); ++m)
+        if (m != te10) {
+            set(Quantity::secondCutoff, m->cutoff, m->cutoffError);
+            break;
+        }
     setComparison(Quantity::zPv, c.powerVoltage);
     setComparison(Quantity::zVi, c.voltageCurrent);
     setComparison(Quantity::zPi, c.powerCurrent);
     setComparison(Quantity::zViFlat, c.voltageCurrentFlatWall);
     setComparison(Quantity::zPiFlat, c.powerCurrentFlatWall);
+    const double fieldSquared = c.closedForm.breakdownField * c.closedForm.breakdownField;  // (V/m)², a = 1 m
+    set(Quantity::peakPower, c.peakPower.fullwave / fieldSquared, c.peakPower.fullwaveError / fieldSquared);
+    setComparison(Quantity::ridgePowerShare, c.ridgePowerShare);
     return out;
 }
 
@@ -150,7 +161,6 @@ TEST(ShippedAtlas, AgreesWithDirectSolvesOfSomeOfItsNodes) {
         const Direct direct = directSolve(nodeGuide(d, at, 1.0), d);
         for (std::size_t q = 0; q < atlas::quantityCount; ++q) {
             const auto quantity = static_cast<Quantity>(q);
-            if (quantity == Quantity::peakPower || quantity == Quantity::ridgePowerShare) continue;
             SCOPED_TRACE(std::string(atlas::stored(quantity).name));
             const double atlasValue = stored(d, at, quantity);
             const double atlasError = d.ridges[at.ridge].errors[q][at.node];

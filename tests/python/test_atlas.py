@@ -12,9 +12,11 @@ def test_lookup_inside_gives_si_figures_in_the_shape_of_the_check(wrd750):
     c = ridgecal.analyze(wrd750)
     # the same guide by the closed form: the atlas's cutoff is of its order (Hz, not Hz·m)
     assert a["te10_cutoff"] == pytest.approx(c.te10_cutoff, rel=0.5)
-    present = [a[k] for k in ("te20_cutoff", "te01_cutoff", "te11_cutoff") if a[k] is not None]
-    assert a["second_cutoff"] == min(present)
-    assert a["second_mode"] in ("TE20-type", "TE01-type", "TE11-type")
+    present = {a[k]: k for k in ("te20_cutoff", "te01_cutoff", "te11_cutoff") if a[k] is not None}
+    # the second mode's type is the lowest type's; its cutoff the atlas's own figure for the lowest mode but TE10
+    assert a["second_mode"] == {"te20_cutoff": "TE20-type", "te01_cutoff": "TE01-type",
+                                "te11_cutoff": "TE11-type"}[present[min(present)]]
+    assert a["te10_cutoff"] < a["second_cutoff"] <= min(present) * (1 + 1e-3)
     assert a["z_pv"] > 0 and a["z_vi_flat_wall"] is None  # a double ridge has no flat wall
     # peak power scales with the square of the breakdown field
     if a["peak_power"] is not None:

@@ -15,7 +15,7 @@ import pytest
 
 import ridgecal
 from conftest import python_env, run_python
-from ridgecal.atlas import build, header, make_grid, read_atlas
+from ridgecal.atlas import build, header, listed_grid, make_grid, read_atlas, shipped_grid
 from ridgecal.atlas.figures import draw_error_figures
 from ridgecal.atlas.progress import Progress
 from ridgecal.atlas.work_folder import WorkFolder
@@ -59,12 +59,12 @@ def reference(cluster, tmp_path_factory):
 
 def test_the_header_is_written_as_the_format_says(reference):
     lines = reference.read_text(encoding="utf-8").split("\n")
-    assert lines[:7] == ["ridgecal-atlas 1", f"made-by {ridgecal.__version__}", "solver-tolerance 0.0001",
+    assert lines[:7] == ["ridgecal-atlas 2", f"made-by {ridgecal.__version__}", "solver-tolerance 0.0001",
                          f"solver-modes {MODES}", "axis height/width linear 0.4 0.6 2",
                          "axis ridge-width/width linear 0.2 0.4 2", "axis gap/height log 1e-08 0.3 2"]
     quantities = [line.split(" ")[1:] for line in lines if line.startswith("quantity ")]
     assert quantities == [["te10_cutoff", "Hz*m"], ["te20_cutoff", "Hz*m"], ["te01_cutoff", "Hz*m"],
-                          ["te11_cutoff", "Hz*m"], ["z_pv", "ohm"], ["z_vi", "ohm"], ["z_pi", "ohm"],
+                          ["te11_cutoff", "Hz*m"], ["second_cutoff", "Hz*m"], ["z_pv", "ohm"], ["z_vi", "ohm"], ["z_pi", "ohm"],
                           ["z_vi_flat", "ohm"], ["z_pi_flat", "ohm"], ["peak_power", "S"],
                           ["ridge_power_share", "1"]]
     columns = lines[7 + len(quantities)].split(" ")
@@ -78,6 +78,27 @@ def test_the_header_is_written_as_the_format_says(reference):
     assert not reference.with_name("tiny.atlas.work").exists()
 
 
+def test_a_grid_listed_node_by_node_is_written_so_and_read_back(tmp_path):
+    grid = listed_grid(((0.2, 0.5, 1.0), (0.05, 0.1, 0.3, 0.9), (0.01, 0.2, 0.24, 1.0)))
+    text = header(grid, "9.9.9", 1e-4, MODES)
+    assert "axis ridge-width/width linear at 0.05 0.1 0.3 0.9\n" in text
+    assert "axis gap/height log at 0.01 0.2 0.24 1\n" in text
+    path = tmp_path / "listed.atlas"
+    path.write_text(text, encoding="utf-8")
+    assert read_atlas(path).grid == grid
+    with pytest.raises(ValueError, match="must be at least 2, rising"):
+        listed_grid(((0.2, 0.5), (0.3, 0.1), (0.01, 1.0)))
+
+
+def test_the_shipped_grid_is_denser_where_the_figures_bend():
+    grid = shipped_grid()
+    s, g = grid.ridge_width.values(), grid.gap.values()
+    assert (grid.height.count, len(s), len(g)) == (13, 21, 32)
+    assert (s[0], s[-1], g[0], g[-1]) == (0.05, 0.9, 0.01, 1.0)  # the design space's ends exactly
+    assert max(b - a for a, b in zip(s, s[1:])) < 0.07 and s[1] - s[0] < 0.035 and s[-1] - s[-2] < 0.035
+    assert max(b - a for a, b in zip(g, g[1:]) if a >= 0.2) <= 0.04 + 1e-12  # d/b every 0.04 above 0.2
+
+
 def test_a_node_the_solver_refuses_is_recorded_with_its_reason(reference):
     rows = reference.read_text(encoding="utf-8").split("data\n")[1].splitlines()
     for row in rows:
@@ -85,7 +106,7 @@ def test_a_node_the_solver_refuses_is_recorded_with_its_reason(reference):
         if words[3] == "0":  # the gap the solver refuses
             assert words[4] == "failed" and REFUSAL in row, row
         else:
-            assert words[4] == "solved" and len(words) == 5 + 2 * 11, row
+            assert words[4] == "solved" and len(words) == 5 + 2 * 12, row
     atlas = read_atlas(reference)
     assert len(atlas.failed) == NODES // 2 and all(REFUSAL in reason for reason in atlas.failed.values())
 

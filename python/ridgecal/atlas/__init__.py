@@ -11,10 +11,10 @@ See docs/atlas-format.md for the file.
 
 from .atlas_file import Atlas, header, read_atlas
 from .build import BuildSummary, build, dask_client
-from .grid import Axis, Grid, Node, make_grid, nodes
+from .grid import Axis, Grid, Node, listed_grid, make_grid, nodes, shipped_grid
 from .lookup import atlas_info, atlas_lookup
 from .node import node_guide, solve_node
 from .rows import COLUMNS, QUANTITIES
 
 __all__ = ["Atlas", "Axis", "BuildSummary", "COLUMNS", "Grid", "Node", "QUANTITIES", "atlas_info", "atlas_lookup", "build", "dask_client",
-           "header", "make_grid", "node_guide", "nodes", "read_atlas", "solve_node"]
+           "header", "listed_grid", "make_grid", "node_guide", "nodes", "read_atlas", "shipped_grid", "solve_node"]

@@ -6,21 +6,23 @@ from typing import Dict, List, Tuple
 
 import numpy as np
 
-from .grid import RIDGE_TYPES, Grid, make_grid
-from .rows import COLUMNS, ERROR_SUFFIX, FAILED, QUANTITIES, SOLVED, number_text
+from .grid import RIDGE_TYPES, Axis, Grid
+from .rows import COLUMNS, ERROR_SUFFIX, FAILED, FORMAT, QUANTITIES, SOLVED, number_text
 
-MAGIC = "ridgecal-atlas"
-FORMAT_VERSION = 1
+FIRST_LINE = FORMAT["first_line"]
 DATA = "data"
 
 
 def header(grid, made_by, tolerance, modes):
     """The header's lines, up to and including 'data', each ending in a newline."""
-    lines = [f"{MAGIC} {FORMAT_VERSION}", f"made-by {made_by}", f"solver-tolerance {number_text(tolerance)}",
+    lines = [FIRST_LINE, f"made-by {made_by}", f"solver-tolerance {number_text(tolerance)}",
              f"solver-modes {modes}"]
     for axis in grid.axes:
         spacing = "log" if axis.logarithmic else "linear"
-        lines.append(f"axis {axis.name} {spacing} {number_text(axis.first)} {number_text(axis.last)} {axis.count}")
+        if axis.listed is not None:
+            lines.append(f"axis {axis.name} {spacing} at " + " ".join(number_text(x) for x in axis.listed))
+        else:
+            lines.append(f"axis {axis.name} {spacing} {number_text(axis.first)} {number_text(axis.last)} {axis.count}")
     lines += [f"quantity {name} {unit}" for name, unit in QUANTITIES]
     lines += ["columns " + " ".join(COLUMNS), DATA]
     return "".join(line + "\n" for line in lines)
@@ -44,6 +46,17 @@ class Atlas:
         return np.array(self.grid.axes[axis].values())
 
 
+def _axis(words):
+    """An axis line's words after 'axis': NAME SPACING FIRST LAST COUNT, or NAME SPACING at V1 .. VN."""
+    name, spacing, *spaced = words
+    logarithmic = spacing == "log"
+    if spaced[0] == "at":
+        listed = tuple(float(x) for x in spaced[1:])
+        return Axis(name, listed[0], listed[-1], len(listed), logarithmic, listed)
+    first, last, count = spaced
+    return Axis(name, float(first), float(last), int(count), logarithmic)
+
+
 def _refuse(path, number, line, why):
     raise ValueError(f"{path}:{number}: {why}: {line[:80]!r}")
 
@@ -54,8 +67,8 @@ def read_atlas(path) -> Atlas:
         lines = f.read().split("\n")
     if lines and lines[-1] == "":
         lines.pop()
-    if not lines or lines[0] != f"{MAGIC} {FORMAT_VERSION}":
-        raise ValueError(f"{path}: not a version {FORMAT_VERSION} atlas file")
+    if not lines or lines[0] != FIRST_LINE:
+        raise ValueError(f"{path}: not an atlas file of this version: the first line must be {FIRST_LINE!r}")
     facts: Dict[str, List[str]] = {}
     axes = []
     number = 1
@@ -64,15 +77,14 @@ def read_atlas(path) -> Atlas:
             break
         word, _, rest = line.partition(" ")
         if word == "axis":
-            name, spacing, first, last, count = rest.split(" ")
-            axes.append(((float(first), float(last), spacing == "log"), int(count)))
+            axes.append(_axis(rest.split(" ")))
         elif word != "quantity":
             facts[word] = rest.split(" ")
     else:
         raise ValueError(f"{path}: no '{DATA}' line")
     if facts.get("columns") != list(COLUMNS):
         raise ValueError(f"{path}: columns differ from this reader's")
-    grid = make_grid(tuple(count for _, count in axes), tuple(r for r, _ in axes))
+    grid = Grid(*axes)
     shape = tuple(axis.count for axis in grid.axes)
     values = {r: {c: np.full(shape, np.nan) for c in COLUMNS[5:]} for r in RIDGE_TYPES}
     failed = {}

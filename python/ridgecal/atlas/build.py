@@ -14,7 +14,7 @@ from .._arguments import real, whole
 from .._errors import InvalidInput
 from .._limits import CHECK_DEFAULTS, MODES_MAX, MODES_MIN, TOLERANCE_MAX, TOLERANCE_MIN
 from .atlas_file import header
-from .grid import chunks, make_grid, nodes
+from .grid import chunks, nodes, shipped_grid
 from .node import solve_chunk, solve_node
 from .progress import Progress
 from .rows import FAILED
@@ -88,7 +88,7 @@ def build(output, grid=None, modes=DEFAULT_MODES, tolerance=CHECK_DEFAULTS["tole
     output : str or path
         The atlas file.
     grid : Grid, optional
-        Default the shipped grid (``make_grid()``).
+        Default the shipped grid (``shipped_grid()``).
     modes, tolerance : int, float
         Modes per solve and the relative error each aims at.
     chunk_size : int
@@ -103,7 +103,7 @@ def build(output, grid=None, modes=DEFAULT_MODES, tolerance=CHECK_DEFAULTS["tole
     stream : file, optional
         Where progress goes (None: nowhere).
     """
-    grid = grid or make_grid()
+    grid = grid or shipped_grid()
     # Refused here, not by every node's solve: an atlas of nodes failed for an option is no atlas.
     modes = whole("modes", modes, MODES_MIN, MODES_MAX)
     tolerance = real("tolerance", tolerance)

@@ -6,7 +6,7 @@ import sys
 
 from .._limits import CHECK_DEFAULTS, MODES_MAX, MODES_MIN, TOLERANCE_MAX, TOLERANCE_MIN
 from .build import DEFAULT_CHUNK_SIZE, DEFAULT_MODES, WORK_SUFFIX
-from .grid import AXIS_NAMES, SHIPPED_COUNTS, SHIPPED_RANGES
+from .grid import AXIS_NAMES, EVEN_COUNTS, SHIPPED_RANGES
 
 SHIPPED_ATLAS = "atlas/ridge-guides.atlas"
 FIGURE_FOLDER = "docs/images"
@@ -15,7 +15,7 @@ _BUILD_EXAMPLES = f"""\
 examples:
   the shipped atlas, one worker process per core (resumes when run again):
     python3 -m ridgecal atlas build --output {SHIPPED_ATLAS}
-  a tiny atlas on two local workers:
+  a tiny atlas, evenly spaced, on two local workers:
     python3 -m ridgecal atlas build --counts 3 3 3 --workers 2 --output tiny.atlas
   on a cluster: 'dask scheduler' on one machine, 'dask worker tcp://HOST:8786 --nworkers -1
   --nthreads 1' on each (every one with this ridgecal on its path), then:
@@ -45,12 +45,13 @@ def add_atlas_parser(sub):
     b = atlas_sub.add_parser("build", help="solve the atlas's grid with the full-wave check on a Dask cluster",
                              epilog=_BUILD_EXAMPLES, formatter_class=argparse.RawDescriptionHelpFormatter)
     b.add_argument("--output", required=True, metavar="FILE", help="the atlas file to write")
-    b.add_argument("--counts", type=int, nargs=3, default=list(SHIPPED_COUNTS), metavar=("B/A", "S/A", "D/B"),
-                   help=f"nodes per axis (default {' '.join(map(str, SHIPPED_COUNTS))}, the shipped grid)")
+    b.add_argument("--counts", type=int, nargs=3, metavar=("B/A", "S/A", "D/B"),
+                   help="an evenly spaced grid of this many nodes per axis (without it and the ranges: the "
+                        f"shipped grid; with a range only: {' '.join(map(str, EVEN_COUNTS))})")
     for option, name, (first, last, logarithmic) in zip(_RANGE_OPTIONS, AXIS_NAMES, SHIPPED_RANGES):
         spacing = "logarithmic" if logarithmic else "linear"
-        b.add_argument(option, type=float, nargs=2, default=[first, last], metavar=("FIRST", "LAST"),
-                       help=f"range of {name}, {spacing} (default {first:g} to {last:g})")
+        b.add_argument(option, type=float, nargs=2, metavar=("FIRST", "LAST"),
+                       help=f"an evenly spaced grid's range of {name}, {spacing} (default {first:g} to {last:g})")
     b.add_argument("--modes", type=int, default=DEFAULT_MODES,
                    help=f"modes per solve, {MODES_MIN} to {MODES_MAX} (default %(default)s)")
     b.add_argument("--tolerance", type=float, default=CHECK_DEFAULTS["tolerance"],
@@ -73,13 +74,17 @@ def add_atlas_parser(sub):
 
 def _build(args):
     from .build import build
-    from .grid import make_grid
+    from .grid import make_grid, shipped_grid
 
-    ranges = [(*getattr(args, dest), logarithmic) for dest, (_, _, logarithmic) in zip(_RANGE_DESTS, SHIPPED_RANGES)]
-    try:
-        grid = make_grid(tuple(args.counts), tuple(ranges))
-    except ValueError as e:
-        args.parser.error(f"--counts or a range: {e}")
+    given = [getattr(args, dest) for dest in _RANGE_DESTS]
+    if args.counts is None and all(r is None for r in given):
+        grid = shipped_grid()
+    else:
+        ranges = [(*(r or (first, last)), logarithmic) for r, (first, last, logarithmic) in zip(given, SHIPPED_RANGES)]
+        try:
+            grid = make_grid(tuple(args.counts or EVEN_COUNTS), tuple(ranges))
+        except ValueError as e:
+            args.parser.error(f"--counts or a range: {e}")
     if not MODES_MIN <= args.modes <= MODES_MAX:
         args.parser.error(f"--modes {args.modes}: must be from {MODES_MIN} to {MODES_MAX}")
     if not TOLERANCE_MIN <= args.tolerance <= TOLERANCE_MAX:

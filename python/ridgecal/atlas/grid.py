@@ -3,7 +3,7 @@ the nodes in the file's order, and the chunks the build solves them in."""
 
 import math
 from dataclasses import dataclass
-from typing import List, Tuple
+from typing import List, Optional, Tuple
 
 RIDGE_TYPES = ("double", "single")
 """Ridge types in the file's order: double ridges first."""
@@ -18,16 +18,21 @@ LEAST_COUNT = 2
 @dataclass(frozen=True)
 class Axis:
     """One axis: ``count`` nodes from ``first`` to ``last``, evenly spaced
-    (in the logarithm when ``logarithmic``)."""
+    (in the logarithm when ``logarithmic``), or the rising ratios ``listed``
+    one by one. The lookup interpolates in the ratio's logarithm on a
+    logarithmic axis."""
 
     name: str
     first: float
     last: float
     count: int
     logarithmic: bool = False
+    listed: Optional[Tuple[float, ...]] = None
 
     def value(self, index):
         """The ratio at node ``index`` (0 .. count - 1); the ends exactly."""
+        if self.listed is not None:
+            return self.listed[index]
         if index == 0:
             return self.first
         if index == self.count - 1:
@@ -71,14 +76,52 @@ class Node:
     gap_height: float         # d/b
 
 
-# The shipped grid's ranges (b/a, s/a, d/b) and its counts per axis.
+# The design space's ranges (b/a, s/a, d/b), and the counts of an evenly
+# spaced grid over them when none is given.
 SHIPPED_RANGES = ((0.2, 1.0, False), (0.05, 0.9, False), (0.01, 1.0, True))
-SHIPPED_COUNTS = (13, 14, 17)
+EVEN_COUNTS = (13, 21, 32)
 
 
-def make_grid(counts=SHIPPED_COUNTS, ranges=SHIPPED_RANGES):
+def _rounded(x):
+    """A node ratio to 6 digits, for a header a person can read."""
+    return float(f"{x:.6g}")
+
+
+def _shipped_ridge_widths():
+    """s/a: twice as dense below 0.3 and above 0.7, where a narrow ridge's
+    figures and a wide ridge's impedances bend fastest."""
+    narrow = [0.05 + 0.03125 * n for n in range(9)]          # 0.05 .. 0.3
+    middle = [0.3 + 0.4 * n / 6 for n in range(1, 7)]         # .. 0.7
+    wide = [0.7 + 0.2 * n / 6 for n in range(1, 7)]           # .. 0.9
+    return tuple(_rounded(x) for x in narrow + middle + wide)
+
+
+def _shipped_gaps():
+    """d/b: evenly in the logarithm up to 0.2 (a deep ridge's figures are near
+    power laws of the gap), then every 0.04 up to 1, where a tall guide's
+    impedances change fourfold between the nodes of a logarithmic axis."""
+    deep = [0.01 * 20 ** (n / 11) for n in range(12)]         # 0.01 .. 0.2
+    shallow = [0.2 + 0.04 * n for n in range(1, 21)]          # .. 1.0
+    return tuple(_rounded(x) for x in deep + shallow)
+
+
+def _listed_axis(name, listed, logarithmic):
+    return Axis(name, listed[0], listed[-1], len(listed), logarithmic, listed)
+
+
+def shipped_grid():
+    """The shipped atlas's grid: b/a 0.2–1.0 every 1/15, and the s/a and d/b
+    nodes above (13 × 21 × 32 per ridge type). Measured: the impedances'
+    interpolation error on the 13 × 14 × 17 evenly spaced grid reached 4 %
+    at d/b 0.56–1 in tall single ridges, and 0.3 % at s/a below 0.2."""
+    height = make_grid((13, 2, 2)).height
+    return Grid(height, _listed_axis(AXIS_NAMES[1], _shipped_ridge_widths(), False),
+                _listed_axis(AXIS_NAMES[2], _shipped_gaps(), True))
+
+
+def make_grid(counts=EVEN_COUNTS, ranges=SHIPPED_RANGES):
     """The grid of ``counts`` nodes per axis over ``ranges`` ((first, last,
-    logarithmic) per axis). Refuses what the lookup could not read."""
+    logarithmic) per axis), evenly spaced. Refuses what the lookup could not read."""
     axes = []
     for name, count, (first, last, logarithmic) in zip(AXIS_NAMES, counts, ranges):
         if not isinstance(count, int) or count < LEAST_COUNT:
@@ -86,6 +129,18 @@ def make_grid(counts=SHIPPED_COUNTS, ranges=SHIPPED_RANGES):
         if not (math.isfinite(first) and math.isfinite(last) and 0.0 < first < last):
             raise ValueError(f"axis {name}: from {first!r} to {last!r}: must rise from above 0")
         axes.append(Axis(name, float(first), float(last), count, logarithmic))
+    return Grid(*axes)
+
+
+def listed_grid(listed, logarithmic=tuple(r[2] for r in SHIPPED_RANGES)):
+    """The grid of the node ratios ``listed`` per axis (each rising from above 0)."""
+    axes = []
+    for name, ratios, log in zip(AXIS_NAMES, listed, logarithmic):
+        ratios = tuple(float(x) for x in ratios)
+        if len(ratios) < LEAST_COUNT or not all(math.isfinite(x) for x in ratios) or ratios[0] <= 0.0 \
+                or any(b <= a for a, b in zip(ratios, ratios[1:])):
+            raise ValueError(f"axis {name}: nodes {ratios!r}: must be at least {LEAST_COUNT}, rising from above 0")
+        axes.append(_listed_axis(name, ratios, log))
     return Grid(*axes)
 
 

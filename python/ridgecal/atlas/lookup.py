@@ -24,9 +24,10 @@ def atlas_lookup(guide, breakdown_field=DEFAULT_BREAKDOWN_FIELD):
         never an extrapolation) or 'atlas node not solved'; every other value
         is None unless inside. ``te10_cutoff``, ``te20_cutoff``,
         ``te01_cutoff``, ``te11_cutoff`` (Hz; a mode type's is None where it
-        lies above the modes the atlas solved), ``second_mode`` ('TE20-type',
-        'TE01-type' or 'TE11-type': the lowest of them) and
-        ``second_cutoff`` (Hz); ``z_pv``, ``z_vi``, ``z_pi`` (ohm, TE10 at
+        lies above the modes the atlas solved), ``second_cutoff`` (Hz: the real
+        second mode, the lowest mode but TE10 whatever its type, smooth where
+        the types' labels cross) and ``second_mode`` ('TE20-type',
+        'TE01-type' or 'TE11-type': the lowest of the three); ``z_pv``, ``z_vi``, ``z_pi`` (ohm, TE10 at
         infinite frequency, current on the ridge's wall), ``z_vi_flat_wall``,
         ``z_pi_flat_wall`` (ohm, single ridge); ``peak_power`` (W) and
         ``ridge_power_share`` (0..1).
@@ -41,7 +42,8 @@ def atlas_info():
     -------
     dict
         ``axes``: height/width, ridge-width/width, gap/height, each a dict of
-        ``name``, ``first``, ``last``, ``count`` and ``logarithmic``;
+        ``name``, ``first``, ``last``, ``count``, ``logarithmic`` (interpolated
+        in the ratio's logarithm) and ``nodes`` (the ratios, rising);
         ``solver_tolerance`` (relative), ``solver_modes``, ``made_by`` (the
         version that solved it), ``nodes`` (per ridge type) and
         ``failed_nodes`` (both ridge types).

@@ -29,6 +29,16 @@ def _lowest(modes, mode_type):
     return NAN, NAN
 
 
+def _second(modes):
+    """(cutoff, error) in Hz of the real second mode: the lowest mode but TE10,
+    of any type, as the check's real band takes it."""
+    te10 = next((m for m in modes if m.type == "TE10"), None)
+    others = [m for m in modes if m is not te10]
+    if te10 is None or not others:
+        return NAN, NAN
+    return others[0].cutoff, others[0].cutoff_error
+
+
 def _pair(comparison):
     """(full-wave value, its error) of a comparison; nan for a figure the guide lacks."""
     if comparison is None:
@@ -46,6 +56,7 @@ def node_figures(result):
         _lowest(result.modes, "TE20-type"),
         _lowest(result.modes, "TE01-type"),
         _lowest(result.modes, "TE11-type"),
+        _second(result.modes),
         _pair(result.z_pv),
         _pair(result.z_vi),
         _pair(result.z_pi),

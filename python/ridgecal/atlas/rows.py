@@ -4,27 +4,22 @@ reads back to the same double."""
 
 import math
 
-QUANTITIES = (
-    ("te10_cutoff", "Hz*m"),        # TE10 cutoff × width a
-    ("te20_cutoff", "Hz*m"),        # lowest TE20-type mode's cutoff × a
-    ("te01_cutoff", "Hz*m"),        # lowest TE01-type mode's
-    ("te11_cutoff", "Hz*m"),        # lowest TE11-type mode's
-    ("z_pv", "ohm"),                # TE10 at infinite frequency
-    ("z_vi", "ohm"),                # the (lower) ridge wall's current
-    ("z_pi", "ohm"),
-    ("z_vi_flat", "ohm"),           # single ridge: the flat wall's current
-    ("z_pi_flat", "ohm"),
-    ("peak_power", "S"),            # peak power / (E² a²), E at the centre of the gap
-    ("ridge_power_share", "1"),     # share of the power under the ridge
-)
+from .. import _ridgecal
+
+FORMAT = _ridgecal.atlas_format()
+"""The words of the file's format as the library's reader knows them
+(docs/atlas-format.md): first_line, leading_columns, quantities,
+error_suffix, solved, failed."""
+
+QUANTITIES = FORMAT["quantities"]
 """(name, unit) of each stored figure, in the order of the columns; each is
-followed in a row by its estimated error (NAME_error, same unit)."""
+followed in a row by its estimated error (NAME + ERROR_SUFFIX, same unit)."""
 
-ERROR_SUFFIX = "_error"
-SOLVED = "solved"
-FAILED = "failed"
+ERROR_SUFFIX = FORMAT["error_suffix"]
+SOLVED = FORMAT["solved"]
+FAILED = FORMAT["failed"]
 
-COLUMNS = ("ridges", "i", "j", "k", "status") + tuple(
+COLUMNS = FORMAT["leading_columns"] + tuple(
     column for name, _ in QUANTITIES for column in (name, name + ERROR_SUFFIX))
 """The column names of the data rows."""
 
