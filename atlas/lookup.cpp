@@ -9,6 +9,15 @@ namespace {
 
 constexpr int stencilNodes = 4;  // cubic
 
+// Whether a node's real second mode is the lowest of its three mode types, all
+// present (values as stored for the lookup: a monotone map of the cutoffs).
+bool secondIsLowestType(const double* f) {
+    const auto at = [f](Quantity q) { return f[static_cast<std::size_t>(q)]; };
+    const double te20 = at(Quantity::te20Cutoff), te01 = at(Quantity::te01Cutoff), te11 = at(Quantity::te11Cutoff);
+    if (std::isnan(te20) || std::isnan(te01) || std::isnan(te11)) return false;
+    return at(Quantity::secondCutoff) == std::min({te20, te01, te11});
+}
+
 // The coordinate interpolated in: the ratio's logarithm on a logarithmic axis.
 double coordinate(const Axis& axis, double ratio) { return axis.logarithmic ? std::log(ratio) : ratio; }
 
@@ -70,6 +79,13 @@ Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios) 
 
     Figures figures;
     std::array<double, quantityCount> sum{};
+    // In a double ridge each type is the lowest mode of its own symmetry
+    // class, smooth across the grid, while the second mode, the lowest of
+    // them, bends where two classes cross; where the stencil's every node has
+    // the second mode among the types, the lowest of the types interpolated
+    // is the better figure. Measured (tools/atlas-accuracy, 600 points): the
+    // largest error 1.9 % by the second mode's own column near a crossing.
+    bool secondFromTypes = ridgeType == doubleRidges;
     for (int a = 0; a < si.size; ++a)
         for (int b = 0; b < sj.size; ++b) {
             const double wab = si.weights[static_cast<std::size_t>(a)] * sj.weights[static_cast<std::size_t>(b)];
@@ -84,6 +100,7 @@ Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios) 
                 const double w = wab * sk.weights[static_cast<std::size_t>(c)];
                 const double* f = nodeFigures + node * quantityCount;
                 for (std::size_t q = 0; q < quantityCount; ++q) sum[q] += w * f[q];
+                secondFromTypes = secondFromTypes && secondIsLowestType(f);
             }
         }
     figures.standing = Standing::inside;
@@ -92,6 +109,9 @@ Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios) 
         if (std::isnan(sum[q])) continue;
         figures.values[q] = quantities[q].logarithmic ? std::exp(sum[q]) : sum[q];
     }
+    if (secondFromTypes)
+        figures.values[static_cast<std::size_t>(Quantity::secondCutoff)] =
+            std::min({*figures[Quantity::te20Cutoff], *figures[Quantity::te01Cutoff], *figures[Quantity::te11Cutoff]});
     return figures;
 }
 
