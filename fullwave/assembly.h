@@ -19,7 +19,7 @@ struct FeMatrices {
     SparseMatrix stiffness;   // K
     SparseMatrix stiffnessY;  // the dHz/dy part of K: Mx (x) Ky, for the height share
     SparseMatrix mass;        // M
-    SparseMatrix shifted;     // K - sigma M, its lower triangle only: what the eigen-solve factors
+    SparseMatrix shifted;     // K - sigma M, its upper triangle only: what the eigen-solve factors
     Eigen::VectorXd integral; // integral of phi_i dA (length^2): u . integral = integral of Hz
 };
 

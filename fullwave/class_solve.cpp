@@ -16,9 +16,14 @@ constexpr double shiftShare = -0.1;
 
 ClassSolution solveClass(const Domain& domain, const SymmetryClass& symmetry, const TensorMesh& mesh, int count,
                          double scale, const Deadline& deadline) {
+    return solveClass(orderedNodes(mesh, domain), symmetry, count, scale, deadline);
+}
+
+ClassSolution solveClass(const MeshNodes& nodes, const SymmetryClass& symmetry, int count, double scale,
+                         const Deadline& deadline) {
     ClassSolution solution;
     solution.symmetry = symmetry;
-    solution.space = buildSpace(mesh, domain, symmetry);
+    solution.space = buildSpace(nodes, symmetry);
     FeMatrices fe = assemble(solution.space, shiftShare * scale);
 
     const int skipped = hasConstantMode(symmetry) ? 1 : 0;

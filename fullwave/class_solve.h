@@ -8,6 +8,7 @@
 #include "fullwave/assembly.h"
 #include "fullwave/deadline.h"
 #include "fullwave/domain.h"
+#include "fullwave/elimination_order.h"
 #include "fullwave/mesh.h"
 #include "fullwave/q2_space.h"
 
@@ -29,5 +30,8 @@ struct ClassSolution {
 // TimeLimitReached when the deadline passes.
 ClassSolution solveClass(const Domain& domain, const SymmetryClass& symmetry, const TensorMesh& mesh, int count,
                          double scale, const Deadline& deadline);
+// The same on a mesh whose nodes are ordered already: one ordering serves every class.
+ClassSolution solveClass(const MeshNodes& nodes, const SymmetryClass& symmetry, int count, double scale,
+                         const Deadline& deadline);
 
 }  // namespace ridgecal::fullwave

@@ -12,26 +12,27 @@ namespace ridgecal::fullwave {
 
 namespace {
 
-// The symmetric operator y = L^-1 P M P^T L^-T x, from the Cholesky factors
-// of the shifted matrix, P (K - sigma M) P^T = L L^T (fill-reducing AMD
-// ordering P). Its eigenvalues are mu = 1/(lambda - sigma) and its
-// eigenvectors w = L^T P u: the generalized problem in standard form, whose
+// The symmetric operator y = L^-1 M L^-T x, from the Cholesky factors of the
+// shifted matrix, K - sigma M = L L^T. The unknowns are numbered in a
+// fill-reducing order already (elimination_order.h), so the factorization
+// keeps that order. Its eigenvalues are mu = 1/(lambda - sigma) and its
+// eigenvectors w = L^T u: the generalized problem in standard form, whose
 // Lanczos iteration needs plain dot products instead of M-inner products
 // (which cost a product with M each).
 class ShiftInvertCholesky {
 public:
     using Scalar = double;
 
+    // `shifted` holds the upper triangle (assembly.h).
     ShiftInvertCholesky(const SparseMatrix& shifted, const SparseMatrix& mass, const Deadline& deadline)
-        : deadline_(deadline) {
+        : deadline_(deadline), mass_(mass) {
         deadline_.check();
         factor_.compute(shifted);
         if (factor_.info() != Eigen::Success) throw Error("the sparse factorization of K - sigma M failed");
-        permutedMass_ = mass.twistedBy(factor_.permutationP());
     }
 
-    Eigen::Index rows() const { return permutedMass_.rows(); }
-    Eigen::Index cols() const { return permutedMass_.cols(); }
+    Eigen::Index rows() const { return mass_.rows(); }
+    Eigen::Index cols() const { return mass_.cols(); }
 
     void perform_op(const double* in, double* out) const {
         deadline_.check();
@@ -39,21 +40,21 @@ public:
         Eigen::Map<Eigen::VectorXd> y(out, rows());
         work_ = x;
         factor_.matrixU().solveInPlace(work_);  // L^-T x
-        y.noalias() = permutedMass_ * work_;
+        y.noalias() = mass_ * work_;
         factor_.matrixL().solveInPlace(y);
     }
 
-    // The generalized eigenvector u = P^T L^-T w of a standard one w.
+    // The generalized eigenvector u = L^-T w of a standard one w.
     Eigen::VectorXd generalized(const Eigen::VectorXd& w) const {
-        Eigen::VectorXd v = w;
-        factor_.matrixU().solveInPlace(v);
-        return factor_.permutationPinv() * v;
+        Eigen::VectorXd u = w;
+        factor_.matrixU().solveInPlace(u);
+        return u;
     }
 
 private:
     const Deadline& deadline_;
-    Eigen::SimplicialLLT<SparseMatrix> factor_;
-    SparseMatrix permutedMass_;
+    const SparseMatrix& mass_;
+    Eigen::SimplicialLLT<SparseMatrix, Eigen::Upper, Eigen::NaturalOrdering<int>> factor_;
     mutable Eigen::VectorXd work_;  // L^-T x, kept between steps so that none allocates
 };
 
