@@ -12,6 +12,18 @@ namespace ridgecal::fullwave {
 
 namespace {
 
+// Eigen's SimplicialLLT on the upper triangle of a matrix, in the matrix's own
+// order. (Eigen 3.4 takes its natural ordering for one with Index-sized
+// indices only; with int indices its symbolic step would copy the matrix to
+// full symmetric storage and back.)
+class PreorderedLLT : public Eigen::SimplicialLLT<SparseMatrix, Eigen::Upper, Eigen::NaturalOrdering<int>> {
+public:
+    void compute(const SparseMatrix& upper) {
+        analyzePattern_preordered(upper, false);
+        factorize(upper);  // with no permutation, factors `upper` in place of a copy
+    }
+};
+
 // The symmetric operator y = L^-1 M L^-T x, from the Cholesky factors of the
 // shifted matrix, K - sigma M = L L^T. The unknowns are numbered in a
 // fill-reducing order already (elimination_order.h), so the factorization
@@ -54,7 +66,7 @@ public:
 private:
     const Deadline& deadline_;
     const SparseMatrix& mass_;
-    Eigen::SimplicialLLT<SparseMatrix, Eigen::Upper, Eigen::NaturalOrdering<int>> factor_;
+    PreorderedLLT factor_;
     mutable Eigen::VectorXd work_;  // L^-T x, kept between steps so that none allocates
 };
 
