@@ -49,12 +49,14 @@ AxisElements axisElements(const std::vector<double>& nodes) {
 
 }  // namespace
 
-// The matrices are filled column by column, in the unknowns' order: the
-// entry of two nodes is the sum, over the air elements holding both, of the
-// tensor products of their 1D entries. A column's entries are sorted by row
-// (the unknowns follow the elimination order, not the mesh), so the compressed
-// storage is written in order, without searching.
-FeMatrices assemble(const Q2Space& space, double shift) {
+// The matrices are filled column by column, in the unknowns' order. The
+// entries of a column's node are summed over the air elements holding it, in
+// a window of the 5 x 5 node lines of those elements: each entry is the sum,
+// over the air elements holding both nodes, of the tensor products of their
+// 1D entries. The unknowns follow the elimination order, not the mesh, so a
+// column's entries are sorted by row before the compressed storage is written
+// in order, without searching.
+void assemble(const Q2Space& space, double shift, FeMatrices& fe) {
     const AxisElements ax = axisElements(space.nodeX);
     const AxisElements ay = axisElements(space.nodeY);
     const int ex = space.elementsX();
@@ -66,71 +68,81 @@ FeMatrices assemble(const Q2Space& space, double shift) {
     for (std::size_t k = 0; k < space.unknownOfNode.size(); ++k)
         if (space.unknownOfNode[k] >= 0) nodeOfUnknown[static_cast<std::size_t>(space.unknownOfNode[k])] = k;
 
-    FeMatrices fe;
-    fe.stiffness.resize(n, n);
-    fe.stiffnessY.resize(n, n);
-    fe.mass.resize(n, n);
-    fe.shifted.resize(n, n);
-    constexpr int maxCouplings = 25;  // a vertex couples with the 5 x 5 nodes of its four elements
-    for (SparseMatrix* matrix : {&fe.stiffness, &fe.stiffnessY, &fe.mass}) matrix->reserve(maxCouplings * n);
-    fe.shifted.reserve((maxCouplings + 1) / 2 * n);
-    fe.integral = Eigen::VectorXd::Zero(n);
+    constexpr int window = 5;  // node lines of two elements along an axis
+    // Of a vertex's 5 x 5 couplings, itself and the half before it in the upper triangle, at most.
+    constexpr int maxUpperCouplings = (window * window + 1) / 2;
+    fe.shift = shift;
+    for (SparseMatrix* matrix : {&fe.shifted, &fe.mass, &fe.stiffnessY}) {
+        matrix->resize(n, n);
+        matrix->reserve(maxUpperCouplings * n);
+    }
+    fe.integral.setZero(n);
 
-    struct Entry {
-        int row = 0;
+    struct Coupling {
         double kx = 0.0;
         double ky = 0.0;
         double m = 0.0;
+        bool held = false;  // some air element holds both nodes
     };
-    std::array<Entry, maxCouplings> entries;
+    struct Entry {
+        int row = 0;
+        int slot = 0;  // in the window
+    };
+    std::array<Entry, window * window> entries;
     for (int column = 0; column < n; ++column) {
         const std::size_t node = nodeOfUnknown[static_cast<std::size_t>(column)];
         const int i = static_cast<int>(node % nx);
         const int j = static_cast<int>(node / nx);
         const std::array<int, 2> holdersX = elementsOfLine(i, ex);
         const std::array<int, 2> holdersY = elementsOfLine(j, ey);
-        std::size_t count = 0;
-        // Neighbours (p, q): the node lines of the elements holding (i, j).
-        for (int q = 2 * holdersY[0]; q <= 2 * holdersY[1] + 2; ++q) {
-            for (int p = 2 * holdersX[0]; p <= 2 * holdersX[1] + 2; ++p) {
-                const int row = space.unknownOfNode[space.node(p, q)];
-                if (row < 0) continue;
-                Entry entry{.row = row};
-                bool shared = false;
-                for (int b = holdersY[0]; b <= holdersY[1]; ++b) {
-                    // Local node numbers (0, 1, 2) of lines j and q in element row b.
-                    const int jb = j - 2 * b;
-                    const int qb = q - 2 * b;
-                    if (qb < 0 || qb > 2) continue;
-                    for (int a = holdersX[0]; a <= holdersX[1]; ++a) {
-                        const int ia = i - 2 * a;
-                        const int pa = p - 2 * a;
-                        if (pa < 0 || pa > 2) continue;
-                        if (!space.elementInAir[space.element(a, b)]) continue;
-                        shared = true;
+        std::array<Coupling, window * window> couplings{};
+        for (int b = holdersY[0]; b <= holdersY[1]; ++b) {
+            const int jb = j - 2 * b;  // local node number (0, 1, 2) of line j in element row b
+            for (int a = holdersX[0]; a <= holdersX[1]; ++a) {
+                if (!space.elementInAir[space.element(a, b)]) continue;
+                const int ia = i - 2 * a;
+                fe.integral[column] += ax.integral[a][ia] * ay.integral[b][jb];
+                for (int qb = 0; qb < 3; ++qb) {
+                    const double my = ay.mass[b][jb][qb];
+                    const double ky = ay.stiffness[b][jb][qb];
+                    const int rowOfWindow = 2 * (b - holdersY[0]) + qb;
+                    for (int pa = 0; pa < 3; ++pa) {
                         const double mx = ax.mass[a][ia][pa];
-                        const double my = ay.mass[b][jb][qb];
-                        entry.kx += ax.stiffness[a][ia][pa] * my;
-                        entry.ky += mx * ay.stiffness[b][jb][qb];
-                        entry.m += mx * my;
-                        if (row == column) fe.integral[column] += ax.integral[a][ia] * ay.integral[b][jb];
+                        Coupling& c = couplings[static_cast<std::size_t>(window * rowOfWindow + 2 * (a - holdersX[0]) + pa)];
+                        c.kx += ax.stiffness[a][ia][pa] * my;
+                        c.ky += mx * ky;
+                        c.m += mx * my;
+                        c.held = true;
                     }
                 }
-                if (shared) entries[count++] = entry;
             }
+        }
+        // The upper triangle's entries of the column, by ascending row.
+        std::size_t count = 0;
+        for (int slot = 0; slot < window * window; ++slot) {
+            if (!couplings[static_cast<std::size_t>(slot)].held) continue;
+            const int p = 2 * holdersX[0] + slot % window;
+            const int q = 2 * holdersY[0] + slot / window;
+            const int row = space.unknownOfNode[space.node(p, q)];
+            if (row < 0 || row > column) continue;
+            entries[count++] = {row, slot};
         }
         std::sort(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(count),
                   [](const Entry& e, const Entry& f) { return e.row < f.row; });
-        for (SparseMatrix* matrix : {&fe.stiffness, &fe.stiffnessY, &fe.mass, &fe.shifted}) matrix->startVec(column);
+        for (SparseMatrix* matrix : {&fe.shifted, &fe.mass, &fe.stiffnessY}) matrix->startVec(column);
         for (std::size_t k = 0; k < count; ++k) {
-            const Entry& e = entries[k];
-            fe.stiffness.insertBack(e.row, column) = e.kx + e.ky;
-            fe.stiffnessY.insertBack(e.row, column) = e.ky;
-            fe.mass.insertBack(e.row, column) = e.m;
-            if (e.row <= column) fe.shifted.insertBack(e.row, column) = e.kx + e.ky - shift * e.m;
+            const Coupling& c = couplings[static_cast<std::size_t>(entries[k].slot)];
+            fe.shifted.insertBack(entries[k].row, column) = c.kx + c.ky - shift * c.m;
+            fe.mass.insertBack(entries[k].row, column) = c.m;
+            fe.stiffnessY.insertBack(entries[k].row, column) = c.ky;
         }
     }
-    for (SparseMatrix* matrix : {&fe.stiffness, &fe.stiffnessY, &fe.mass, &fe.shifted}) matrix->finalize();
+    for (SparseMatrix* matrix : {&fe.shifted, &fe.mass, &fe.stiffnessY}) matrix->finalize();
+}
+
+FeMatrices assemble(const Q2Space& space, double shift) {
+    FeMatrices fe;
+    assemble(space, shift, fe);
     return fe;
 }
 

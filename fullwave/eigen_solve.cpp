@@ -35,7 +35,7 @@ class ShiftInvertCholesky {
 public:
     using Scalar = double;
 
-    // `shifted` holds the upper triangle (assembly.h).
+    // Both matrices hold their upper triangles (assembly.h).
     ShiftInvertCholesky(const SparseMatrix& shifted, const SparseMatrix& mass, const Deadline& deadline)
         : deadline_(deadline), mass_(mass) {
         deadline_.check();
@@ -52,7 +52,7 @@ public:
         Eigen::Map<Eigen::VectorXd> y(out, rows());
         work_ = x;
         factor_.matrixU().solveInPlace(work_);  // L^-T x
-        y.noalias() = mass_ * work_;
+        y.noalias() = mass_.selfadjointView<Eigen::Upper>() * work_;
         factor_.matrixL().solveInPlace(y);
     }
 
@@ -83,11 +83,10 @@ constexpr double ritzTolerance = 1e-10;
 
 }  // namespace
 
-EigenPairs lowestEigenpairs(const SparseMatrix& stiffness, const SparseMatrix& mass, const SparseMatrix& shifted,
-                            int count, const Deadline& deadline) {
-    const Eigen::Index size = stiffness.rows();
+EigenPairs lowestEigenpairs(const FeMatrices& fe, int count, const Deadline& deadline) {
+    const Eigen::Index size = fe.mass.rows();
     if (count < 1 || count >= size) throw Error("the mesh has too few unknowns for the modes asked for");
-    ShiftInvertCholesky op(shifted, mass, deadline);
+    ShiftInvertCholesky op(fe.shifted, fe.mass, deadline);
     Spectra::SymEigsSolver<ShiftInvertCholesky> solver(op, count, basisSize(count, size));
     solver.init();
     solver.compute(Spectra::SortRule::LargestAlge, maxRestarts, ritzTolerance);
@@ -107,8 +106,9 @@ EigenPairs lowestEigenpairs(const SparseMatrix& stiffness, const SparseMatrix& m
     for (Eigen::Index k = 0; k < mu.size(); ++k) {
         const Eigen::Index from = order[static_cast<std::size_t>(k)];
         const Eigen::VectorXd u = op.generalized(w.col(from));
-        const double norm2 = u.dot(mass * u);
-        pairs.values[k] = u.dot(stiffness * u) / norm2;  // the Rayleigh quotient: error of order residual^2
+        const double norm2 = u.dot(fe.mass.selfadjointView<Eigen::Upper>() * u);
+        // The Rayleigh quotient, error of order residual^2: u^T K u / u^T M u = sigma + u^T (K - sigma M) u / u^T M u.
+        pairs.values[k] = fe.shift + u.dot(fe.shifted.selfadjointView<Eigen::Upper>() * u) / norm2;
         pairs.vectors.col(k) = u / std::sqrt(norm2);
     }
     return pairs;

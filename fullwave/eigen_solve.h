@@ -30,11 +30,10 @@ struct EigenPairs {
     Eigen::MatrixXd vectors;  // one column per value, u^T M u = 1
 };
 
-// The `count` lowest eigenpairs; `shifted` is the upper triangle of K - sigma M
-// with sigma < 0 (assembly.h builds it beside K and M). Throws Error when the factorization
+// The `count` lowest eigenpairs of the assembled matrices, whose shift sigma
+// is negative (assembly.h). Throws Error when the factorization
 // or the iteration fails, and TimeLimitReached when the deadline passes
 // (looked at before the factorization and on every iteration step).
-EigenPairs lowestEigenpairs(const SparseMatrix& stiffness, const SparseMatrix& mass, const SparseMatrix& shifted,
-                            int count, const Deadline& deadline);
+EigenPairs lowestEigenpairs(const FeMatrices& fe, int count, const Deadline& deadline);
 
 }  // namespace ridgecal::fullwave

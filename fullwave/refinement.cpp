@@ -91,6 +91,7 @@ std::optional<SolvedGuide> refine(const Geometry& geometry, const Settings& sett
     int level = coarsest;
     int mesh = 0;
     int symmetryClass = 0;
+    FeMatrices storage;  // every class of every mesh is assembled into it
     try {
         // The meshes solved depend only on the guide, the tolerance and the
         // cap on unknowns: the same result on any machine at any load.
@@ -108,7 +109,7 @@ std::optional<SolvedGuide> refine(const Geometry& geometry, const Settings& sett
             std::vector<std::vector<int>> columnOfTrack;
             for (symmetryClass = 0; symmetryClass < classCount; ++symmetryClass) {
                 const std::size_t c = static_cast<std::size_t>(symmetryClass);
-                solutions.push_back(solveClass(nodes, classes[c], counts[c], scale, deadline));
+                solutions.push_back(solveClass(nodes, classes[c], counts[c], scale, deadline, storage));
                 const ClassSolution& solved = solutions.back();
                 std::vector<int> columns(solved.cutoffWavenumber2.size());
                 for (std::size_t t = 0; t < columns.size(); ++t) columns[t] = static_cast<int>(t);
