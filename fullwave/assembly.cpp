@@ -69,7 +69,8 @@ void assemble(const Q2Space& space, double shift, FeMatrices& fe) {
         if (space.unknownOfNode[k] >= 0) nodeOfUnknown[static_cast<std::size_t>(space.unknownOfNode[k])] = k;
 
     constexpr int window = 5;  // node lines of two elements along an axis
-    // Of a vertex's 5 x 5 couplings, itself and the half before it in the upper triangle, at most.
+    // A node couples with at most the 5 x 5 of a vertex; the upper triangle
+    // holds the diagonal and half the rest: at most 13 per unknown on average.
     constexpr int maxUpperCouplings = (window * window + 1) / 2;
     fe.shift = shift;
     for (SparseMatrix* matrix : {&fe.shifted, &fe.mass, &fe.stiffnessY}) {
@@ -108,7 +109,8 @@ void assemble(const Q2Space& space, double shift, FeMatrices& fe) {
                     const int rowOfWindow = 2 * (b - holdersY[0]) + qb;
                     for (int pa = 0; pa < 3; ++pa) {
                         const double mx = ax.mass[a][ia][pa];
-                        Coupling& c = couplings[static_cast<std::size_t>(window * rowOfWindow + 2 * (a - holdersX[0]) + pa)];
+                        const int slot = window * rowOfWindow + 2 * (a - holdersX[0]) + pa;
+                        Coupling& c = couplings[static_cast<std::size_t>(slot)];
                         c.kx += ax.stiffness[a][ia][pa] * my;
                         c.ky += mx * ky;
                         c.m += mx * my;

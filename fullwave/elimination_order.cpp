@@ -33,8 +33,13 @@ MeshNodes orderedNodes(const TensorMesh& mesh, const Domain& domain) {
     const int ny = static_cast<int>(nodes.nodeY.size());
     const int ex = nx / 2;
     const int ey = ny / 2;
-    const auto node = [nx](int i, int j) { return static_cast<std::size_t>(j) * static_cast<std::size_t>(nx) + static_cast<std::size_t>(i); };
-    const auto element = [ex](int i, int j) { return static_cast<std::size_t>(j) * static_cast<std::size_t>(ex) + static_cast<std::size_t>(i); };
+    // Indices of node (i, j) and element (i, j), row by row from y = 0.
+    const auto node = [nx](int i, int j) {
+        return static_cast<std::size_t>(j) * static_cast<std::size_t>(nx) + static_cast<std::size_t>(i);
+    };
+    const auto element = [ex](int i, int j) {
+        return static_cast<std::size_t>(j) * static_cast<std::size_t>(ex) + static_cast<std::size_t>(i);
+    };
 
     nodes.elementInAir.assign(static_cast<std::size_t>(ex) * static_cast<std::size_t>(ey), 0);
     std::vector<int> airNode(static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny), -1);
