@@ -69,9 +69,10 @@ void assemble(const Q2Space& space, double shift, FeMatrices& fe) {
         if (space.unknownOfNode[k] >= 0) nodeOfUnknown[static_cast<std::size_t>(space.unknownOfNode[k])] = k;
 
     constexpr int window = 5;  // node lines of two elements along an axis
+    constexpr std::size_t windowSlots = std::size_t{window} * window;
     // A node couples with at most the 5 x 5 of a vertex; the upper triangle
     // holds the diagonal and half the rest: at most 13 per unknown on average.
-    constexpr int maxUpperCouplings = (window * window + 1) / 2;
+    constexpr Eigen::Index maxUpperCouplings = (Eigen::Index{window} * window + 1) / 2;
     fe.shift = shift;
     for (SparseMatrix* matrix : {&fe.shifted, &fe.mass, &fe.stiffnessY}) {
         matrix->resize(n, n);
@@ -89,14 +90,14 @@ void assemble(const Q2Space& space, double shift, FeMatrices& fe) {
         int row = 0;
         int slot = 0;  // in the window
     };
-    std::array<Entry, window * window> entries;
+    std::array<Entry, windowSlots> entries;
     for (int column = 0; column < n; ++column) {
         const std::size_t node = nodeOfUnknown[static_cast<std::size_t>(column)];
         const int i = static_cast<int>(node % nx);
         const int j = static_cast<int>(node / nx);
         const std::array<int, 2> holdersX = elementsOfLine(i, ex);
         const std::array<int, 2> holdersY = elementsOfLine(j, ey);
-        std::array<Coupling, window * window> couplings{};
+        std::array<Coupling, windowSlots> couplings{};
         for (int b = holdersY[0]; b <= holdersY[1]; ++b) {
             const int jb = j - 2 * b;  // local node number (0, 1, 2) of line j in element row b
             for (int a = holdersX[0]; a <= holdersX[1]; ++a) {
