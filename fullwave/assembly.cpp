@@ -47,85 +47,105 @@ AxisElements axisElements(const std::vector<double>& nodes) {
     return axis;
 }
 
-// The elements along an axis that hold node line i (of 2m + 1): a vertex
-// line belongs to the elements on both sides, a midpoint line to one.
-// Returns {first, last} element, last < first if none.
-std::array<int, 2> elementsOfLine(int line, int elements) {
-    if (line % 2 == 1) return {line / 2, line / 2};
-    return {std::max(line / 2 - 1, 0), std::min(line / 2, elements - 1)};
-}
-
 }  // namespace
 
-// The matrices are filled column by column: the entry of two nodes is the sum,
-// over the air elements holding both, of the tensor products of their 1D
-// entries. Unknowns are numbered row by row, so each column's rows come out
-// ascending and the compressed storage is written in order, without sorting
-// or searching.
-FeMatrices assemble(const Q2Space& space, double shift) {
+// The matrices are filled column by column, in the unknowns' order. The
+// entries of a column's node are summed over the air elements holding it, in
+// a window of the 5 x 5 node lines of those elements: each entry is the sum,
+// over the air elements holding both nodes, of the tensor products of their
+// 1D entries. The unknowns follow the elimination order, not the mesh, so a
+// column's entries are sorted by row before the compressed storage is written
+// in order, without searching.
+void assemble(const Q2Space& space, double shift, FeMatrices& fe) {
     const AxisElements ax = axisElements(space.nodeX);
     const AxisElements ay = axisElements(space.nodeY);
     const int ex = space.elementsX();
     const int ey = space.elementsY();
-    const int nx = space.nodesX();
-    const int ny = space.nodesY();
+    const std::size_t nx = space.nodeX.size();
     const int n = space.unknowns;
 
-    FeMatrices fe;
-    fe.stiffness.resize(n, n);
-    fe.stiffnessY.resize(n, n);
-    fe.mass.resize(n, n);
-    fe.shifted.resize(n, n);
-    constexpr Eigen::Index maxCouplings = 25;  // a vertex couples with the 5 x 5 nodes of its four elements
-    for (SparseMatrix* matrix : {&fe.stiffness, &fe.stiffnessY, &fe.mass}) matrix->reserve(maxCouplings * n);
-    fe.shifted.reserve((maxCouplings + 1) / 2 * n);
-    fe.integral = Eigen::VectorXd::Zero(n);
+    std::vector<std::size_t> nodeOfUnknown(static_cast<std::size_t>(n));
+    for (std::size_t k = 0; k < space.unknownOfNode.size(); ++k)
+        if (space.unknownOfNode[k] >= 0) nodeOfUnknown[static_cast<std::size_t>(space.unknownOfNode[k])] = k;
 
-    for (int j = 0; j < ny; ++j) {
+    constexpr int window = 5;  // node lines of two elements along an axis
+    constexpr std::size_t windowSlots = std::size_t{window} * window;
+    // A node couples with at most the 5 x 5 of a vertex; the upper triangle
+    // holds the diagonal and half the rest: at most 13 per unknown on average.
+    constexpr Eigen::Index maxUpperCouplings = (Eigen::Index{window} * window + 1) / 2;
+    fe.shift = shift;
+    for (SparseMatrix* matrix : {&fe.shifted, &fe.mass, &fe.stiffnessY}) {
+        matrix->resize(n, n);
+        matrix->reserve(maxUpperCouplings * n);
+    }
+    fe.integral.setZero(n);
+
+    struct Coupling {
+        double kx = 0.0;
+        double ky = 0.0;
+        double m = 0.0;
+        bool held = false;  // some air element holds both nodes
+    };
+    struct Entry {
+        int row = 0;
+        int slot = 0;  // in the window
+    };
+    std::array<Entry, windowSlots> entries;
+    for (int column = 0; column < n; ++column) {
+        const std::size_t node = nodeOfUnknown[static_cast<std::size_t>(column)];
+        const int i = static_cast<int>(node % nx);
+        const int j = static_cast<int>(node / nx);
+        const std::array<int, 2> holdersX = elementsOfLine(i, ex);
         const std::array<int, 2> holdersY = elementsOfLine(j, ey);
-        for (int i = 0; i < nx; ++i) {
-            const int column = space.unknownOfNode[space.node(i, j)];
-            if (column < 0) continue;
-            const std::array<int, 2> holdersX = elementsOfLine(i, ex);
-            for (SparseMatrix* matrix : {&fe.stiffness, &fe.stiffnessY, &fe.mass, &fe.shifted}) matrix->startVec(column);
-            // Neighbours (p, q): the node lines of the elements holding (i, j).
-            for (int q = 2 * holdersY[0]; q <= 2 * holdersY[1] + 2; ++q) {
-                for (int p = 2 * holdersX[0]; p <= 2 * holdersX[1] + 2; ++p) {
-                    const int row = space.unknownOfNode[space.node(p, q)];
-                    if (row < 0) continue;
-                    double kx = 0.0;
-                    double ky = 0.0;
-                    double m = 0.0;
-                    bool shared = false;
-                    for (int b = holdersY[0]; b <= holdersY[1]; ++b) {
-                        // Local node numbers (0, 1, 2) of lines j and q in element row b.
-                        const int jb = j - 2 * b;
-                        const int qb = q - 2 * b;
-                        if (qb < 0 || qb > 2) continue;
-                        for (int a = holdersX[0]; a <= holdersX[1]; ++a) {
-                            const int ia = i - 2 * a;
-                            const int pa = p - 2 * a;
-                            if (pa < 0 || pa > 2) continue;
-                            if (!space.elementInAir[space.element(a, b)]) continue;
-                            shared = true;
-                            const double mx = ax.mass[a][ia][pa];
-                            const double my = ay.mass[b][jb][qb];
-                            kx += ax.stiffness[a][ia][pa] * my;
-                            ky += mx * ay.stiffness[b][jb][qb];
-                            m += mx * my;
-                            if (row == column) fe.integral[column] += ax.integral[a][ia] * ay.integral[b][jb];
-                        }
+        std::array<Coupling, windowSlots> couplings{};
+        for (int b = holdersY[0]; b <= holdersY[1]; ++b) {
+            const int jb = j - 2 * b;  // local node number (0, 1, 2) of line j in element row b
+            for (int a = holdersX[0]; a <= holdersX[1]; ++a) {
+                if (!space.elementInAir[space.element(a, b)]) continue;
+                const int ia = i - 2 * a;
+                fe.integral[column] += ax.integral[a][ia] * ay.integral[b][jb];
+                for (int qb = 0; qb < 3; ++qb) {
+                    const double my = ay.mass[b][jb][qb];
+                    const double ky = ay.stiffness[b][jb][qb];
+                    const int rowOfWindow = 2 * (b - holdersY[0]) + qb;
+                    for (int pa = 0; pa < 3; ++pa) {
+                        const double mx = ax.mass[a][ia][pa];
+                        const int slot = window * rowOfWindow + 2 * (a - holdersX[0]) + pa;
+                        Coupling& c = couplings[static_cast<std::size_t>(slot)];
+                        c.kx += ax.stiffness[a][ia][pa] * my;
+                        c.ky += mx * ky;
+                        c.m += mx * my;
+                        c.held = true;
                     }
-                    if (!shared) continue;
-                    fe.stiffness.insertBack(row, column) = kx + ky;
-                    fe.stiffnessY.insertBack(row, column) = ky;
-                    fe.mass.insertBack(row, column) = m;
-                    if (row >= column) fe.shifted.insertBack(row, column) = kx + ky - shift * m;
                 }
             }
         }
+        // The upper triangle's entries of the column, by ascending row.
+        std::size_t count = 0;
+        for (int slot = 0; slot < window * window; ++slot) {
+            if (!couplings[static_cast<std::size_t>(slot)].held) continue;
+            const int p = 2 * holdersX[0] + slot % window;
+            const int q = 2 * holdersY[0] + slot / window;
+            const int row = space.unknownOfNode[space.node(p, q)];
+            if (row < 0 || row > column) continue;
+            entries[count++] = {row, slot};
+        }
+        std::sort(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(count),
+                  [](const Entry& e, const Entry& f) { return e.row < f.row; });
+        for (SparseMatrix* matrix : {&fe.shifted, &fe.mass, &fe.stiffnessY}) matrix->startVec(column);
+        for (std::size_t k = 0; k < count; ++k) {
+            const Coupling& c = couplings[static_cast<std::size_t>(entries[k].slot)];
+            fe.shifted.insertBack(entries[k].row, column) = c.kx + c.ky - shift * c.m;
+            fe.mass.insertBack(entries[k].row, column) = c.m;
+            fe.stiffnessY.insertBack(entries[k].row, column) = c.ky;
+        }
     }
-    for (SparseMatrix* matrix : {&fe.stiffness, &fe.stiffnessY, &fe.mass, &fe.shifted}) matrix->finalize();
+    for (SparseMatrix* matrix : {&fe.shifted, &fe.mass, &fe.stiffnessY}) matrix->finalize();
+}
+
+FeMatrices assemble(const Q2Space& space, double shift) {
+    FeMatrices fe;
+    assemble(space, shift, fe);
     return fe;
 }
 

@@ -15,15 +15,22 @@ namespace ridgecal::fullwave {
 
 using SparseMatrix = Eigen::SparseMatrix<double>;
 
+// The matrices are symmetric and each holds its upper triangle only (column
+// j, rows i <= j): half the storage, and what the factorization takes. A
+// product with one reads it as symmetric: A.selfadjointView<Eigen::Upper>() * x.
+// K itself is not kept: K = (K - sigma M) + sigma M.
 struct FeMatrices {
-    SparseMatrix stiffness;   // K
-    SparseMatrix stiffnessY;  // the dHz/dy part of K: Mx (x) Ky, for the height share
+    SparseMatrix shifted;     // K - sigma M: what the eigen-solve factors
     SparseMatrix mass;        // M
-    SparseMatrix shifted;     // K - sigma M, its lower triangle only: what the eigen-solve factors
+    SparseMatrix stiffnessY;  // the dHz/dy part of K: Mx (x) Ky, for the height share
+    double shift = 0.0;       // sigma, 1/length^2
     Eigen::VectorXd integral; // integral of phi_i dA (length^2): u . integral = integral of Hz
 };
 
 // `shift`: sigma, the shift of the eigen-solve (eigen_solve.h), 1/length^2.
+// Assembles into `fe`, whose storage is reused when large enough: the solver
+// assembles every class of every mesh into the same matrices.
+void assemble(const Q2Space& space, double shift, FeMatrices& fe);
 FeMatrices assemble(const Q2Space& space, double shift);
 
 }  // namespace ridgecal::fullwave

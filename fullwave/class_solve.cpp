@@ -1,7 +1,5 @@
 #include "fullwave/class_solve.h"
 
-#include <utility>
-
 #include "fullwave/eigen_solve.h"
 
 namespace ridgecal::fullwave {
@@ -16,13 +14,20 @@ constexpr double shiftShare = -0.1;
 
 ClassSolution solveClass(const Domain& domain, const SymmetryClass& symmetry, const TensorMesh& mesh, int count,
                          double scale, const Deadline& deadline) {
+    FeMatrices storage;
+    return solveClass(orderedNodes(mesh, domain), symmetry, count, scale, deadline, storage);
+}
+
+ClassSolution solveClass(const MeshNodes& nodes, const SymmetryClass& symmetry, int count, double scale,
+                         const Deadline& deadline, FeMatrices& storage) {
     ClassSolution solution;
     solution.symmetry = symmetry;
-    solution.space = buildSpace(mesh, domain, symmetry);
-    FeMatrices fe = assemble(solution.space, shiftShare * scale);
+    solution.space = buildSpace(nodes, symmetry);
+    FeMatrices& fe = storage;
+    assemble(solution.space, shiftShare * scale, fe);
 
     const int skipped = hasConstantMode(symmetry) ? 1 : 0;
-    const EigenPairs pairs = lowestEigenpairs(fe.stiffness, fe.mass, fe.shifted, count + skipped, deadline);
+    const EigenPairs pairs = lowestEigenpairs(fe, count + skipped, deadline);
 
     solution.fields = pairs.vectors.rightCols(count);
     for (int k = 0; k < count; ++k) {
@@ -30,10 +35,10 @@ ClassSolution solveClass(const Domain& domain, const SymmetryClass& symmetry, co
         const Eigen::VectorXd u = solution.fields.col(k);
         solution.cutoffWavenumber2.push_back(kc2);
         // u^T K u = kc^2 for an M-normalized eigenvector.
-        solution.heightShare.push_back(u.dot(fe.stiffnessY * u) / u.dot(fe.stiffness * u));
+        solution.heightShare.push_back(u.dot(fe.stiffnessY.selfadjointView<Eigen::Upper>() * u) / kc2);
     }
-    solution.basisIntegral = std::move(fe.integral);
-    solution.mass.swap(fe.mass);  // Eigen's sparse matrices have no move assignment
+    solution.basisIntegral = fe.integral;
+    solution.massFields = fe.mass.selfadjointView<Eigen::Upper>() * solution.fields;
     return solution;
 }
 

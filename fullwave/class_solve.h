@@ -8,6 +8,7 @@
 #include "fullwave/assembly.h"
 #include "fullwave/deadline.h"
 #include "fullwave/domain.h"
+#include "fullwave/elimination_order.h"
 #include "fullwave/mesh.h"
 #include "fullwave/q2_space.h"
 
@@ -20,7 +21,7 @@ struct ClassSolution {
     std::vector<double> heightShare;        // integral |dHz/dy|^2 / integral |grad Hz|^2, 0..1
     Eigen::MatrixXd fields;                 // Hz at the unknowns, one column per mode, integral Hz^2 dA = 1
     Eigen::VectorXd basisIntegral;          // integral of each basis function, length^2
-    SparseMatrix mass;                      // M, for the overlaps of fields between meshes
+    Eigen::MatrixXd massFields;             // M times each field, for the overlaps with the previous mesh's fields
 };
 
 // The `count` lowest modes of the class (kc > 0). `scale` is a typical kc^2
@@ -29,5 +30,10 @@ struct ClassSolution {
 // TimeLimitReached when the deadline passes.
 ClassSolution solveClass(const Domain& domain, const SymmetryClass& symmetry, const TensorMesh& mesh, int count,
                          double scale, const Deadline& deadline);
+// The same on a mesh whose nodes are ordered already: one ordering serves
+// every class. The matrices are assembled into `storage`, reused from one
+// class and mesh to the next so that they need not allocate afresh.
+ClassSolution solveClass(const MeshNodes& nodes, const SymmetryClass& symmetry, int count, double scale,
+                         const Deadline& deadline, FeMatrices& storage);
 
 }  // namespace ridgecal::fullwave

@@ -12,26 +12,39 @@ namespace ridgecal::fullwave {
 
 namespace {
 
-// The symmetric operator y = L^-1 P M P^T L^-T x, from the Cholesky factors
-// of the shifted matrix, P (K - sigma M) P^T = L L^T (fill-reducing AMD
-// ordering P). Its eigenvalues are mu = 1/(lambda - sigma) and its
-// eigenvectors w = L^T P u: the generalized problem in standard form, whose
+// Eigen's SimplicialLLT on the upper triangle of a matrix, in the matrix's own
+// order. (Eigen 3.4 takes its natural ordering for one with Index-sized
+// indices only; with int indices its symbolic step would copy the matrix to
+// full symmetric storage and back.)
+class PreorderedLLT : public Eigen::SimplicialLLT<SparseMatrix, Eigen::Upper, Eigen::NaturalOrdering<int>> {
+public:
+    void compute(const SparseMatrix& upper) {
+        analyzePattern_preordered(upper, false);
+        factorize(upper);  // with no permutation, factors `upper` in place of a copy
+    }
+};
+
+// The symmetric operator y = L^-1 M L^-T x, from the Cholesky factors of the
+// shifted matrix, K - sigma M = L L^T. The unknowns are numbered in a
+// fill-reducing order already (elimination_order.h), so the factorization
+// keeps that order. Its eigenvalues are mu = 1/(lambda - sigma) and its
+// eigenvectors w = L^T u: the generalized problem in standard form, whose
 // Lanczos iteration needs plain dot products instead of M-inner products
 // (which cost a product with M each).
 class ShiftInvertCholesky {
 public:
     using Scalar = double;
 
+    // Both matrices hold their upper triangles (assembly.h).
     ShiftInvertCholesky(const SparseMatrix& shifted, const SparseMatrix& mass, const Deadline& deadline)
-        : deadline_(deadline) {
+        : deadline_(deadline), mass_(mass) {
         deadline_.check();
         factor_.compute(shifted);
         if (factor_.info() != Eigen::Success) throw Error("the sparse factorization of K - sigma M failed");
-        permutedMass_ = mass.twistedBy(factor_.permutationP());
     }
 
-    Eigen::Index rows() const { return permutedMass_.rows(); }
-    Eigen::Index cols() const { return permutedMass_.cols(); }
+    Eigen::Index rows() const { return mass_.rows(); }
+    Eigen::Index cols() const { return mass_.cols(); }
 
     void perform_op(const double* in, double* out) const {
         deadline_.check();
@@ -39,21 +52,21 @@ public:
         Eigen::Map<Eigen::VectorXd> y(out, rows());
         work_ = x;
         factor_.matrixU().solveInPlace(work_);  // L^-T x
-        y.noalias() = permutedMass_ * work_;
+        y.noalias() = mass_.selfadjointView<Eigen::Upper>() * work_;
         factor_.matrixL().solveInPlace(y);
     }
 
-    // The generalized eigenvector u = P^T L^-T w of a standard one w.
+    // The generalized eigenvector u = L^-T w of a standard one w.
     Eigen::VectorXd generalized(const Eigen::VectorXd& w) const {
-        Eigen::VectorXd v = w;
-        factor_.matrixU().solveInPlace(v);
-        return factor_.permutationPinv() * v;
+        Eigen::VectorXd u = w;
+        factor_.matrixU().solveInPlace(u);
+        return u;
     }
 
 private:
     const Deadline& deadline_;
-    Eigen::SimplicialLLT<SparseMatrix> factor_;
-    SparseMatrix permutedMass_;
+    const SparseMatrix& mass_;
+    PreorderedLLT factor_;
     mutable Eigen::VectorXd work_;  // L^-T x, kept between steps so that none allocates
 };
 
@@ -70,11 +83,10 @@ constexpr double ritzTolerance = 1e-10;
 
 }  // namespace
 
-EigenPairs lowestEigenpairs(const SparseMatrix& stiffness, const SparseMatrix& mass, const SparseMatrix& shifted,
-                            int count, const Deadline& deadline) {
-    const Eigen::Index size = stiffness.rows();
+EigenPairs lowestEigenpairs(const FeMatrices& fe, int count, const Deadline& deadline) {
+    const Eigen::Index size = fe.mass.rows();
     if (count < 1 || count >= size) throw Error("the mesh has too few unknowns for the modes asked for");
-    ShiftInvertCholesky op(shifted, mass, deadline);
+    ShiftInvertCholesky op(fe.shifted, fe.mass, deadline);
     Spectra::SymEigsSolver<ShiftInvertCholesky> solver(op, count, basisSize(count, size));
     solver.init();
     solver.compute(Spectra::SortRule::LargestAlge, maxRestarts, ritzTolerance);
@@ -94,8 +106,9 @@ EigenPairs lowestEigenpairs(const SparseMatrix& stiffness, const SparseMatrix& m
     for (Eigen::Index k = 0; k < mu.size(); ++k) {
         const Eigen::Index from = order[static_cast<std::size_t>(k)];
         const Eigen::VectorXd u = op.generalized(w.col(from));
-        const double norm2 = u.dot(mass * u);
-        pairs.values[k] = u.dot(stiffness * u) / norm2;  // the Rayleigh quotient: error of order residual^2
+        const double norm2 = u.dot(fe.mass.selfadjointView<Eigen::Upper>() * u);
+        // The Rayleigh quotient, error of order residual^2: u^T K u / u^T M u = sigma + u^T (K - sigma M) u / u^T M u.
+        pairs.values[k] = fe.shift + u.dot(fe.shifted.selfadjointView<Eigen::Upper>() * u) / norm2;
         pairs.vectors.col(k) = u / std::sqrt(norm2);
     }
     return pairs;

@@ -33,6 +33,7 @@ void keepLowestModes(ClassSolution& solution, int count) {
     solution.cutoffWavenumber2.resize(kept);
     solution.heightShare.resize(kept);
     solution.fields.conservativeResize(Eigen::NoChange, count);
+    solution.massFields.conservativeResize(Eigen::NoChange, count);
 }
 
 }  // namespace ridgecal::fullwave

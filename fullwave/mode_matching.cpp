@@ -73,8 +73,7 @@ Eigen::MatrixXd modeOverlaps(const ClassSolution& previous, const ClassSolution&
             const double y = space.nodeY[static_cast<std::size_t>(iy)];
             carried.row(unknown) = fieldsAt(previous, x, y);
         }
-    const Eigen::MatrixXd massFields = current.mass * current.fields;
-    return (carried.transpose() * massFields).cwiseAbs();
+    return (carried.transpose() * current.massFields).cwiseAbs();
 }
 
 std::vector<int> matchModes(const Eigen::MatrixXd& overlaps) {

@@ -1,55 +1,43 @@
 #include "fullwave/q2_space.h"
 
+#include <algorithm>
+
 namespace ridgecal::fullwave {
 
-namespace {
-
-// Vertices plus midpoints of an axis.
-std::vector<double> nodeLines(const std::vector<double>& vertices) {
-    std::vector<double> lines;
-    lines.reserve(2 * vertices.size());
-    for (std::size_t i = 0; i + 1 < vertices.size(); ++i) {
-        lines.push_back(vertices[i]);
-        lines.push_back(0.5 * (vertices[i] + vertices[i + 1]));
-    }
-    lines.push_back(vertices.back());
-    return lines;
-}
-
-}  // namespace
-
-Q2Space buildSpace(const TensorMesh& mesh, const Domain& domain, const SymmetryClass& symmetry) {
+Q2Space buildSpace(const MeshNodes& nodes, const SymmetryClass& symmetry) {
     Q2Space space;
-    space.nodeX = nodeLines(mesh.x);
-    space.nodeY = nodeLines(mesh.y);
-    const int ex = space.elementsX();
-    const int ey = space.elementsY();
+    space.nodeX = nodes.nodeX;
+    space.nodeY = nodes.nodeY;
+    space.elementInAir = nodes.elementInAir;
     const int nx = space.nodesX();
     const int ny = space.nodesY();
 
-    space.elementInAir.assign(static_cast<std::size_t>(ex) * static_cast<std::size_t>(ey), 0);
-    std::vector<char> nodeInAir(static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny), 0);
-    for (int j = 0; j < ey; ++j) {
-        for (int i = 0; i < ex; ++i) {
-            const double xc = 0.5 * (space.vertexX(i) + space.vertexX(i + 1));
-            const double yc = 0.5 * (space.vertexY(j) + space.vertexY(j + 1));
-            if (domain.inMetal(xc, yc)) continue;
-            space.elementInAir[space.element(i, j)] = 1;
-            for (int b = 0; b < 3; ++b)
-                for (int a = 0; a < 3; ++a) nodeInAir[space.node(2 * i + a, 2 * j + b)] = 1;
-        }
+    // The air nodes in elimination order; those of the class's odd planes carry no unknown.
+    std::vector<std::size_t> nodeAtRank(nodes.rank.size());
+    std::size_t ranked = 0;
+    for (std::size_t k = 0; k < nodes.rank.size(); ++k) {
+        if (nodes.rank[k] < 0) continue;
+        nodeAtRank[static_cast<std::size_t>(nodes.rank[k])] = k;
+        ++ranked;
     }
-
-    space.unknownOfNode.assign(nodeInAir.size(), -1);
-    for (int j = 0; j < ny; ++j) {
-        for (int i = 0; i < nx; ++i) {
-            const bool oddPlaneX = symmetry.hzOddX && i == nx - 1;
-            const bool oddPlaneY = symmetry.yParity < 0 && j == ny - 1;
-            if (!nodeInAir[space.node(i, j)] || oddPlaneX || oddPlaneY) continue;
-            space.unknownOfNode[space.node(i, j)] = space.unknowns++;
-        }
+    space.unknownOfNode.assign(nodes.rank.size(), -1);
+    for (std::size_t r = 0; r < ranked; ++r) {
+        const std::size_t k = nodeAtRank[r];
+        const bool oddPlaneX = symmetry.hzOddX && static_cast<int>(k % static_cast<std::size_t>(nx)) == nx - 1;
+        const bool oddPlaneY = symmetry.yParity < 0 && static_cast<int>(k / static_cast<std::size_t>(nx)) == ny - 1;
+        if (oddPlaneX || oddPlaneY) continue;
+        space.unknownOfNode[k] = space.unknowns++;
     }
     return space;
+}
+
+Q2Space buildSpace(const TensorMesh& mesh, const Domain& domain, const SymmetryClass& symmetry) {
+    return buildSpace(orderedNodes(mesh, domain), symmetry);
+}
+
+std::array<int, 2> elementsOfLine(int line, int elements) {
+    if (line % 2 == 1) return {line / 2, line / 2};
+    return {std::max(line / 2 - 1, 0), std::min(line / 2, elements - 1)};
 }
 
 double countUnknowns(const MeshPlan& plan, const Domain& domain, const SymmetryClass& symmetry, int level) {

@@ -9,6 +9,7 @@
 #include "fullwave/classify.h"
 #include "fullwave/constants.h"
 #include "fullwave/deadline.h"
+#include "fullwave/elimination_order.h"
 #include "ridgecal/message_number.h"
 #include "fullwave/impedance.h"
 #include "fullwave/mesh.h"
@@ -90,6 +91,7 @@ std::optional<SolvedGuide> refine(const Geometry& geometry, const Settings& sett
     int level = coarsest;
     int mesh = 0;
     int symmetryClass = 0;
+    FeMatrices storage;  // every class of every mesh is assembled into it
     try {
         // The meshes solved depend only on the guide, the tolerance and the
         // cap on unknowns: the same result on any machine at any load.
@@ -100,14 +102,14 @@ std::optional<SolvedGuide> refine(const Geometry& geometry, const Settings& sett
 
             // Mesh, assemble and solve every class on this level; follow each
             // mode from the previous mesh by its field (mode_matching.h).
-            const TensorMesh tensorMesh = buildMesh(plan, level);
+            const MeshNodes nodes = orderedNodes(buildMesh(plan, level), domain);
             MeshFigures figures;
             figures.level = level;
             std::vector<ClassSolution> solutions;
             std::vector<std::vector<int>> columnOfTrack;
             for (symmetryClass = 0; symmetryClass < classCount; ++symmetryClass) {
                 const std::size_t c = static_cast<std::size_t>(symmetryClass);
-                solutions.push_back(solveClass(domain, classes[c], tensorMesh, counts[c], scale, deadline));
+                solutions.push_back(solveClass(nodes, classes[c], counts[c], scale, deadline, storage));
                 const ClassSolution& solved = solutions.back();
                 std::vector<int> columns(solved.cutoffWavenumber2.size());
                 for (std::size_t t = 0; t < columns.size(); ++t) columns[t] = static_cast<int>(t);
