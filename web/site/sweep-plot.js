@@ -30,6 +30,13 @@ function cutoffs(u, result) {
   ctx.restore();
 }
 
+// Three times the median of the series on the scale (ohm: Z(P,V); loss), or the data's largest value when smaller.
+function capped(u, series, max) {
+  const values = u.data[series].filter((v) => v !== null).sort((a, b) => a - b);
+  if (!values.length) return max;
+  return Math.min(max, 3 * values[Math.floor(values.length / 2)]);
+}
+
 function size(node) {
   return { width: Math.max(280, node.clientWidth), height: Math.min(360, Math.max(220, node.clientWidth * 0.5)) };
 }
@@ -50,7 +57,10 @@ export function drawSweep(node, sweep, result, unit) {
     if (plot) plot.destroy();
     const opts = {
       ...size(node),
-      scales: { x: { time: false }, ohm: {}, loss: {} },
+      // The impedances and the loss grow without bound at the TE10 cutoff:
+      // the axes end at three times their median, where the band is readable.
+      scales: { x: { time: false }, ohm: { range: (u, min, max) => [0, capped(u, 3, max)] },
+        loss: { range: (u, min, max) => [0, capped(u, 4, max)] } },
       axes: [
         { label: 'frequency (GHz)' },
         { scale: 'ohm', label: 'impedance (ohm)' },
