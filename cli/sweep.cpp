@@ -100,7 +100,8 @@ ColumnWords column(std::size_t i) {
 Fields<SweepRow> sweepFields(const Units& u, bool cp) {
     const auto length = [u](double m) { return toLength(u, m); };
     Fields<SweepRow> f;
-    f.add(columns::frequency(column(0).key, column(0).heading), [](const SweepRow& r) { return numberCell(r.frequency); });
+    f.add(columns::frequency(column(0).key, column(0).heading),
+          [](const SweepRow& r) { return numberCell(r.frequency); });
     f.add(columns::length(u, column(1).key, column(1).heading, "free-space wl"),
           [length](const SweepRow& r) { return numberCell(length(r.p.freeSpaceWavelength)); });
     f.add(columns::length(u, column(2).key, column(2).heading, "guide wl"),
@@ -122,7 +123,8 @@ Fields<SweepRow> sweepFields(const Units& u, bool cp) {
         f.add(columns::text("cp_status", "CP status", cpStatusWidth),
               [](const SweepRow& r) { return textCell(name(r.p.cp.status)); });
     }
-    f.add(columns::text(column(8).key, column(8).heading), [](const SweepRow& r) { return textCell(name(r.p.band)); });
+    f.add(columns::text(column(8).key, column(8).heading),
+          [](const SweepRow& r) { return textCell(name(r.p.band)); });
     return f;
 }
 

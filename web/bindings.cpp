@@ -42,8 +42,6 @@ val tables() {
     return result;
 }
 
-val check(const PageInput& input, int nx, int ny) { return fullwaveCheck(input, nx, ny); }
-
 }  // namespace
 }  // namespace ridgecal::web
 
@@ -65,5 +63,6 @@ EMSCRIPTEN_BINDINGS(ridgecal) {
     emscripten::function("sweep", &ridgecal::web::sweep);
     emscripten::function("designChart", &ridgecal::web::designChart);
     emscripten::function("synthesize", &ridgecal::web::synthesize);
-    emscripten::function("check", &ridgecal::web::check);
+    emscripten::function("check", &ridgecal::web::fullwaveCheck);
+    emscripten::function("modeField", &ridgecal::web::modeFieldPicture);
 }

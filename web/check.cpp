@@ -41,7 +41,7 @@ val bandOf(const ModeBand& b) {
 
 }  // namespace
 
-val fullwaveCheck(const PageInput& input, int nx, int ny) {
+val fullwaveCheck(const PageInput& input) {
     const Design design = designOf(input);
     if (!design.ok()) {
         val result = val::object();
@@ -75,14 +75,6 @@ val fullwaveCheck(const PageInput& input, int nx, int ny) {
     // TE10 is usually the first mode but not always: found by its type.
     const auto te10 = std::find_if(c.modes.begin(), c.modes.end(),
                                    [](const FullwaveMode& m) { return m.type == ModeType::te10; });
-    const int te10Index = te10 == c.modes.end() ? 0 : static_cast<int>(te10 - c.modes.begin());
-    const ModeField field = modeField(design.guide, te10Index, nx, ny);
-    val picture = val::object();
-    picture.set("nx", static_cast<int>(field.x.size()));
-    picture.set("ny", static_cast<int>(field.y.size()));
-    picture.set("e", val::global("Float64Array")
-                         .new_(emscripten::typed_memory_view(field.e.size(), field.e.data()))
-                         .call<val>("slice"));
 
     val result = val::object();
     result.set("messages", val::object());
@@ -91,8 +83,21 @@ val fullwaveCheck(const PageInput& input, int nx, int ny) {
     result.set("modelBand", bandOf(c.modelBand));
     result.set("realBand", bandOf(c.realBand));
     result.set("warnings", warnings);
-    result.set("field", picture);
+    result.set("te10", te10 == c.modes.end() ? 0 : static_cast<int>(te10 - c.modes.begin()));
     return result;
+}
+
+val modeFieldPicture(const PageInput& input, int mode, int nx, int ny) {
+    const Design design = designOf(input);
+    if (!design.ok()) return val::null();
+    const ModeField field = modeField(design.guide, mode, nx, ny);
+    val picture = val::object();
+    picture.set("nx", static_cast<int>(field.x.size()));
+    picture.set("ny", static_cast<int>(field.y.size()));
+    picture.set("e", val::global("Float64Array")
+                         .new_(emscripten::typed_memory_view(field.e.size(), field.e.data()))
+                         .call<val>("slice"));
+    return picture;
 }
 
 }  // namespace ridgecal::web

@@ -33,7 +33,12 @@ emscripten::val designChart(const PageInput& input, int nGap, int nWidth, const 
 emscripten::val synthesize(const PageInput& input, const std::string& kind, const std::string& target,
                            const std::string& frequency);
 
-// The full-wave check and the TE10 field (|E| on nx × ny points).
-emscripten::val fullwaveCheck(const PageInput& input, int nx, int ny);
+// The full-wave check: the side-by-side rows, bands, modes, warnings, and
+// the index of the TE10 mode among the modes.
+emscripten::val fullwaveCheck(const PageInput& input);
+
+// A full-wave mode's |E| over the cross-section on nx × ny points (NaN in
+// metal), for a picture; a solve of its own.
+emscripten::val modeFieldPicture(const PageInput& input, int mode, int nx, int ny);
 
 }  // namespace ridgecal::web

@@ -4,7 +4,7 @@
 import { readState, writeState, stateFields } from './state.js';
 import { drawSweep } from './sweep-plot.js';
 import { DesignChart } from './chart.js';
-import { showCheck } from './check-view.js';
+import { showCheck, showField } from './check-view.js';
 
 const form = document.getElementById('design');
 const $ = (id) => document.getElementById(id);
@@ -203,18 +203,28 @@ function runCheck() {
   button.disabled = true;
   $('check-status').textContent = 'Solving the cross-section…';
   $('check-result').textContent = '';
+  $('field').hidden = true;
+  delete document.body.dataset.checkDone;
+  delete document.body.dataset.fieldDone;
   const start = performance.now();
   worker.onmessage = (event) => {
-    button.disabled = false;
     const took = performance.now() - start;
-    const { result, error, solve } = event.data;
+    const { result, error, solve, field, fieldSolve } = event.data;
     if (error) {
+      button.disabled = false;
       $('check-status').textContent = error;
       return;
     }
+    if (field) {
+      button.disabled = false;
+      timings.check.at(-1).field = fieldSolve;
+      showField($('field'), field);
+      document.body.dataset.fieldDone = 'true';
+      return;
+    }
     timings.check.push({ total: took, solve });
-    $('check-status').textContent = `Done in ${(took / 1000).toFixed(2)} s.`;
-    showCheck($('check-result'), $('field'), result);
+    $('check-status').textContent = `Done in ${(took / 1000).toFixed(2)} s; drawing the TE10 field…`;
+    showCheck($('check-result'), result);
     document.body.dataset.checkDone = 'true';
   };
   worker.postMessage({ input });

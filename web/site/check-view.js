@@ -48,7 +48,9 @@ function drawField(canvas, field) {
   canvas.hidden = false;
 }
 
-export function showCheck(node, canvas, result) {
+export function showField(canvas, field) { drawField(canvas, field); }
+
+export function showCheck(node, result) {
   node.textContent = '';
   node.append(table('Closed form beside the full wave (at infinite frequency)',
     ['figure', 'closed form', 'full wave', '± error', 'difference %', 'status'],
@@ -70,5 +72,4 @@ export function showCheck(node, canvas, result) {
   const heading = document.createElement('p');
   heading.textContent = result.warnings.length ? 'Warnings:' : 'No warnings: the closed form agrees within its thresholds.';
   node.append(heading, warnings);
-  drawField(canvas, result.field);
 }

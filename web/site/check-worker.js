@@ -9,14 +9,17 @@ const fieldPoints = { nx: 160, ny: 80 };
 onmessage = async (event) => {
   const module = await ready;
   try {
+    // The table first; then the TE10 field, which solves the guide again.
     const start = performance.now();
-    const result = module.check(event.data.input, fieldPoints.nx, fieldPoints.ny);
+    const result = module.check(event.data.input);
     const solve = performance.now() - start;
     if (Object.keys(result.messages).length) {
       postMessage({ error: Object.values(result.messages).join('; ') });
-    } else {
-      postMessage({ result, solve });
+      return;
     }
+    postMessage({ result, solve });
+    const field = module.modeField(event.data.input, result.te10, fieldPoints.nx, fieldPoints.ny);
+    postMessage({ field, fieldSolve: performance.now() - start - solve });
   } catch (error) {
     const text = typeof error === 'number' ? module.getExceptionMessage?.(error) ?? 'the solver failed' : String(error);
     postMessage({ error: `The full-wave check failed: ${text}` });

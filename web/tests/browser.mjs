@@ -214,6 +214,7 @@ await test('the full-wave check of WRD-750 finishes and shows its table', async 
   if (rows < 5) throw new Error(`check table has ${rows} rows`);
   const first = await page.$eval('#check-result table.check tbody tr', (tr) => tr.textContent);
   if (!first.includes('TE10')) throw new Error(`first row: ${first}`);
+  await page.waitForSelector('body[data-field-done="true"]', { timeout: 60000 });
   if ((await inked(page, '#field')) < 500) throw new Error('the TE10 field picture is blank');
   figures.check = await page.evaluate(() => window.ridgecalTimings.check[0]);
   await page.close();
@@ -231,7 +232,7 @@ await test('speed figures measured', async () => {
   figures.chart = await page.evaluate(() => window.ridgecalTimings.chart.find((c) => c.points === 200));
   await page.setViewport({ width: 1200, height: 900 });
   await page.click('#check');
-  await page.waitForSelector('body[data-check-done="true"]', { timeout: 60000 });
+  await page.waitForSelector('body[data-field-done="true"]', { timeout: 60000 });
   await page.screenshot({ path: join(out, 'web-calculator.png'), fullPage: true });
   await page.setViewport({ width: 390, height: 844, isMobile: true });
   await page.screenshot({ path: join(out, 'web-calculator-phone.png'), fullPage: true });
@@ -242,7 +243,7 @@ console.log('in-browser figures (ms):');
 console.log(`  first results after load      ${figures.firstResults?.toFixed(0)}  (target 1000)`);
 console.log(`  edit to results and plot      ${figures.edit?.toFixed(1)}  (target 50)`);
 console.log(`  design chart 200 x 200        ${figures.chart?.total.toFixed(0)}  (computed in ${figures.chart?.compute.toFixed(0)}; target 500)`);
-console.log(`  full-wave check of WRD-750    ${figures.check?.total.toFixed(0)}  (solver ${figures.check?.solve.toFixed(0)}; target 2000)`);
+console.log(`  full-wave check of WRD-750    ${figures.check?.total.toFixed(0)}  (solver ${figures.check?.solve.toFixed(0)}; target 2000; then the TE10 field ${figures.check?.field?.toFixed(0)})`);
 console.log(`screenshots: ${join(out, 'web-calculator.png')}, ${join(out, 'web-calculator-phone.png')}`);
 writeFileSync(join(out, 'figures.json'), JSON.stringify(figures, null, 2));
 
