@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "api/boundary.h"
+#include "api/full_wave.h"
 #include "api/line.h"
 #include "api/model_state.h"
 #include "design/wrdcp.h"
@@ -67,17 +68,18 @@ CpPoint cpPoint(const detail::ModelState& st, float f, CpWall wall) {
     return point;
 }
 
+CrossSection closedFormSection(const Guide& guide, double breakdownField);
+
 // The model's figures for the section's own guide and breakdown field: those
 // it holds while they still are the ones analysed, else the guide's afresh.
 std::shared_ptr<const detail::ModelState> modelOf(const CrossSection& section) {
     const std::shared_ptr<const detail::ModelState>& held = section.model;
     if (held && held->guide == section.guide && held->breakdownField == section.breakdownField) return held;
-    return analyze(section.guide, section.breakdownField).model;
+    return closedFormSection(section.guide, section.breakdownField).model;
 }
 
-}  // namespace
-
-CrossSection analyze(const Guide& guide, double breakdownField) {
+// The closed form's cross-section (without the full wave beside it).
+CrossSection closedFormSection(const Guide& guide, double breakdownField) {
     const Dimensions g = boundary::toModel(guide);
     CrossSection x;
     x.guide = guide;
@@ -126,8 +128,32 @@ CrossSection analyze(const Guide& guide, double breakdownField) {
     return x;
 }
 
+}  // namespace
+
+CrossSection analyze(const Guide& guide, double breakdownField, Model model, const FullWaveOptions& options) {
+    if (model == Model::fullWave) {
+        validate(guide);
+        (void)boundary::powerScale(breakdownField);
+        return detail::fullWaveSection(guide, breakdownField, options);
+    }
+    CrossSection x = closedFormSection(guide, breakdownField);
+    x.second = x.te20;
+    // The full wave beside it, from the atlas alone: never a solve.
+    const detail::FullWaveFigures figures = detail::fullWaveFigures(guide, breakdownField, FullWaveOptions{false, {}});
+    x.fullWaveSource = figures.source;
+    x.fullWave = figures.section;
+    x.closedFormOff = detail::closedFormOff(x);
+    return x;
+}
+
 FrequencyPoint atFrequency(const CrossSection& section, const Wall& wall, double frequency,
                            CpWall cp) {
+    if (section.source == Model::fullWave) {
+        CrossSection closedForm;
+        closedForm.guide = section.guide;
+        closedForm.breakdownField = section.breakdownField;
+        return detail::fullWaveAtFrequency(section, atFrequency(closedForm, wall, frequency, cp), frequency);
+    }
     const float f = boundary::toGigahertz(frequency);
     const std::shared_ptr<const detail::ModelState> model = modelOf(section);
     const detail::ModelState& st = *model;
@@ -139,6 +165,7 @@ FrequencyPoint atFrequency(const CrossSection& section, const Wall& wall, double
 
     FrequencyPoint p;
     p.frequency = frequency;
+    p.validity = validity(section, frequency);
     const Wrdzo1 wrdzo1{st.zpioo, st.zpvoo, st.zvioo};
     const Wrdpow wrdpow{st.pcpr, st.ptot};
     int ifa = 0;

@@ -14,6 +14,10 @@ namespace {
 
 using fullwave::formatted;
 
+std::string typeName(fullwave::ModeType type) { return std::string(label(typeOf(type))); }
+
+}  // namespace
+
 ModeType typeOf(fullwave::ModeType type) {
     switch (type) {
         case fullwave::ModeType::te10: return ModeType::te10;
@@ -26,7 +30,6 @@ ModeType typeOf(fullwave::ModeType type) {
     return ModeType::higher;
 }
 
-// The full-wave side always; the closed form's and the difference when it is known.
 Comparison compare(const std::optional<double>& closedForm, const fullwave::Estimate& fullwave, double threshold,
                    std::string_view against) {
     Comparison c;
@@ -44,19 +47,18 @@ Comparison compare(const std::optional<double>& closedForm, const fullwave::Esti
 }
 
 std::string gigahertz(double hz) { return formatted("%.4f GHz", hz / units::hertzPerGigahertz); }
+std::string ohms(double ohm) { return formatted("%.3f ohm", ohm); }
+std::string kilowatts(double watts) { return formatted("%.1f kW", watts / units::wattsPerKilowatt); }
+std::string percentOf(double share) { return formatted("%.2f %%", share * 100.0); }
 
 // "TE20 cutoff: the closed form's 16.2001 GHz is 2.01 % above the full-wave
-// 15.8821 GHz (threshold 1 %)". Only for a comparison that was made.
-std::string differenceWarning(std::string_view what, const Comparison& c, bool frequency) {
-    const auto value = [&](double v) { return frequency ? gigahertz(v) : formatted("%.3f ohm", v); };
+// 15.8821 GHz (threshold 1 %)". Only for a comparison that was made; `value`
+// writes a figure with its unit.
+std::string differenceWarning(std::string_view what, const Comparison& c, std::string (*value)(double)) {
     return std::string(what) + ": the closed form's " + value(*c.closedForm) + " is " +
            formatted("%.2f %%", std::fabs(*c.difference)) + (*c.difference > 0 ? " above" : " below") +
            " the full-wave " + value(c.fullwave) + " (threshold " + formatted("%g %%", c.threshold) + ")";
 }
-
-std::string typeName(fullwave::ModeType type) { return std::string(label(typeOf(type))); }
-
-}  // namespace
 
 FullwaveMode modeOf(const fullwave::Mode& mode) {
     FullwaveMode m;
@@ -118,6 +120,17 @@ Check compareWithFullwave(const CrossSection& closedForm, const fullwave::Soluti
                                               "current on the flat wall");
     }
 
+    // Peak power and the share under the ridge at infinite frequency, by the
+    // closed form's definition: the field at the gap centre at breakdown. The
+    // solver's figure is per unit field and width: P = figure E^2 a^2.
+    const fullwave::Te10Power& power = solution.te10Power;
+    const double fieldWidth = x.breakdownField * x.guide.width;  // V
+    const fullwave::Estimate peakPower{power.peakPowerPerField.value * fieldWidth * fieldWidth,
+                                       power.peakPowerPerField.error * fieldWidth * fieldWidth};
+    result.peakPower = compare(x.peakPower, peakPower, options.impedanceThreshold, "gap centre field at breakdown");
+    result.ridgePowerShare = compare(x.ridgePowerShare, power.ridgeShare, options.impedanceThreshold,
+                                     "power under the ridge, whole height");
+
     // The model's band: TE10 to TE20 by the closed form, when it knows both.
     if (x.te10.frequency && x.te20.frequency) {
         result.modelBand.low = *x.te10.frequency;
@@ -165,18 +178,18 @@ Check compareWithFullwave(const CrossSection& closedForm, const fullwave::Soluti
         }
         result.warnings.push_back(text);
     }
-    if (result.te10Cutoff.exceeds) result.warnings.push_back(differenceWarning("TE10 cutoff", result.te10Cutoff, true));
-    if (result.te20Cutoff && result.te20Cutoff->exceeds) {
-        result.warnings.push_back(differenceWarning("TE20 cutoff", *result.te20Cutoff, true));
-    }
-    const auto warnIf = [&](std::string_view what, const Comparison& c) {
-        if (c.exceeds) result.warnings.push_back(differenceWarning(what, c, false));
+    const auto warnIf = [&](std::string_view what, const Comparison& c, std::string (*value)(double) = ohms) {
+        if (c.exceeds) result.warnings.push_back(differenceWarning(what, c, value));
     };
+    warnIf("TE10 cutoff", result.te10Cutoff, gigahertz);
+    if (result.te20Cutoff) warnIf("TE20 cutoff", *result.te20Cutoff, gigahertz);
     warnIf("Z(P,V)", result.powerVoltage);
     warnIf(single ? "Z(V,I) (ridge wall current)" : "Z(V,I)", result.voltageCurrent);
     warnIf(single ? "Z(P,I) (ridge wall current)" : "Z(P,I)", result.powerCurrent);
     if (result.voltageCurrentFlatWall) warnIf("Z(V,I) (flat wall current)", *result.voltageCurrentFlatWall);
     if (result.powerCurrentFlatWall) warnIf("Z(P,I) (flat wall current)", *result.powerCurrentFlatWall);
+    warnIf("peak power", result.peakPower, kilowatts);
+    warnIf("power under the ridge", result.ridgePowerShare, percentOf);
     return result;
 }
 

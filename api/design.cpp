@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "api/boundary.h"
+#include "api/full_wave_design.h"
 #include "design/sensitivity.h"
 #include "design/synthesis.h"
 #include "model/cutoff_search.h"
@@ -15,7 +16,8 @@
 namespace ridgecal {
 
 GapSynthesis synthesizeRidgeGap(const Guide& guide, ImpedanceDefinition definition,
-                                double impedance, double frequency, double breakdownField) {
+                                double impedance, double frequency, double breakdownField, Model model,
+                                const FullWaveOptions& options) {
     const Dimensions g = boundary::toModel(guide, true);
     const ImpedanceKind kind = boundary::toModel(definition);
     boundary::requirePositive("impedance", impedance, "ohm");
@@ -28,6 +30,9 @@ GapSynthesis synthesizeRidgeGap(const Guide& guide, ImpedanceDefinition definiti
     const bool infinite = frequency == std::numeric_limits<double>::infinity();
     const float f = infinite ? std::numeric_limits<float>::infinity() : boundary::toGigahertz(frequency);
     (void)boundary::powerScale(breakdownField);
+    if (model == Model::fullWave) {
+        return detail::fullWaveSynthesis(guide, definition, impedance, frequency, breakdownField, options);
+    }
 
     GapSynthesis result;
     result.guide = guide;
@@ -71,10 +76,12 @@ GapSynthesis synthesizeRidgeGap(const Guide& guide, ImpedanceDefinition definiti
     return result;
 }
 
-Sensitivity sensitivity(const Guide& guide, ImpedanceDefinition definition, double frequency) {
+Sensitivity sensitivity(const Guide& guide, ImpedanceDefinition definition, double frequency, Model model,
+                        const FullWaveOptions& options) {
     Dimensions g = boundary::toModel(guide);
     const ImpedanceKind kind = boundary::toModel(definition);
     const float f = boundary::toGigahertz(frequency);
+    if (model == Model::fullWave) return detail::fullWaveSensitivity(guide, definition, frequency, options);
 
     Sensitivity result;
     float by01 = 0.0f;

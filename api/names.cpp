@@ -1,6 +1,10 @@
 // The words for the statuses of the API, defined once.
 #include "ridgecal/names.h"
 
+#include <array>
+#include <cstddef>
+#include <string>
+
 namespace ridgecal {
 
 std::string_view name(Band band) {
@@ -18,6 +22,10 @@ std::string_view name(CutoffStatus status) {
     switch (status) {
         case CutoffStatus::found: return "found";
         case CutoffStatus::closedForm: return "closed form (no ridge)";
+        case CutoffStatus::interpolated: return "full wave (atlas)";
+        case CutoffStatus::solved: return "full wave (direct solve)";
+        case CutoffStatus::notAmongModes: return "not among the modes solved";
+        case CutoffStatus::notInAtlas: return name(AtlasStatus::outside);
         case CutoffStatus::searchFailed: break;
     }
     return "search failed";
@@ -65,6 +73,79 @@ std::string_view name(BandStatus status) {
         case BandStatus::noSingleModeBand: break;
     }
     return "no single-mode band";
+}
+
+std::string_view name(Model model) { return model == Model::fullWave ? "full wave" : "closed form"; }
+
+std::string_view name(FullWaveSource source) {
+    switch (source) {
+        case FullWaveSource::atlas: return "atlas";
+        case FullWaveSource::directSolve: return "direct solve";
+        case FullWaveSource::outsideAtlas: return name(AtlasStatus::outside);
+        case FullWaveSource::notSolved: break;
+    }
+    return name(AtlasStatus::notSolved);
+}
+
+std::string_view name(Validity validity) {
+    switch (validity) {
+        case Validity::singleMode: return "single-mode";
+        case Validity::belowCutoff: return "below cutoff";
+        case Validity::multimodeTe20: return "multimode (above TE20-type)";
+        case Validity::multimodeTe01: return "multimode (above TE01-type)";
+        case Validity::multimodeTe11: return "multimode (above TE11-type)";
+        case Validity::bandEndsTe20: return "band ends at TE20-type";
+        case Validity::bandEndsTe01: return "band ends at TE01-type";
+        case Validity::bandEndsTe11: return "band ends at TE11-type";
+        case Validity::outsideAtlas: return name(AtlasStatus::outside);
+        case Validity::notSolved: return name(AtlasStatus::notSolved);
+        case Validity::notKnown: break;
+    }
+    return "full wave not known";
+}
+
+namespace {
+
+// The five figures of ClosedFormOff as bits, in the order of its members.
+constexpr std::size_t offFigures = 5;
+constexpr std::array<std::string_view, offFigures> offNames{"TE10 cutoff", "TE20 cutoff", "Z(P,V)", "Z(V,I)",
+                                                            "Z(P,I)"};
+
+// Every combination's words, made once: rows keep only a view of them.
+const std::array<std::string, std::size_t{1} << offFigures>& offWords() {
+    static const auto words = [] {
+        std::array<std::string, std::size_t{1} << offFigures> all;
+        for (std::size_t bits = 1; bits < all.size(); ++bits) {
+            std::string text = "closed form off:";
+            const char* separator = " ";
+            for (std::size_t i = 0; i < offFigures; ++i) {
+                if ((bits >> i & 1u) == 0) continue;
+                text += separator;
+                text += offNames[i];
+                separator = ", ";
+            }
+            all[bits] = text;
+        }
+        return all;
+    }();
+    return words;
+}
+
+}  // namespace
+
+std::string_view name(const ClosedFormOff& off) {
+    const std::size_t bits = (off.te10Cutoff ? 1u : 0u) | (off.te20Cutoff ? 2u : 0u) | (off.powerVoltage ? 4u : 0u) |
+                             (off.voltageCurrent ? 8u : 0u) | (off.powerCurrent ? 16u : 0u);
+    return offWords()[bits];
+}
+
+std::string_view name(AtlasStatus status) {
+    switch (status) {
+        case AtlasStatus::inside: return "inside atlas";
+        case AtlasStatus::outside: return "outside atlas";
+        case AtlasStatus::notSolved: break;
+    }
+    return "atlas node not solved";
 }
 
 }  // namespace ridgecal

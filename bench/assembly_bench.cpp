@@ -24,7 +24,7 @@ Q2Space wrd750Space(int level) {
 void BM_assembly(benchmark::State& state) {
     const Q2Space space = wrd750Space(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const FeMatrices fe = assemble(space);
+        const FeMatrices fe = assemble(space, -1.0);  // a shift below every kc^2, as the solver takes
         benchmark::DoNotOptimize(fe.mass.nonZeros());
     }
     state.counters["unknowns"] = space.unknowns;

@@ -1,5 +1,7 @@
 // Time of one full-wave solve: the six lowest modes and the TE10 impedances,
-// every figure to 0.01 %, for WRD-750 as a double and as a single ridge.
+// every figure to 0.01 %, for WRD-750 as a double and as a single ridge, and
+// for three guides at the edges of the design space (a small gap under a wide
+// ridge, a very wide single ridge, a narrow ridge with a large gap).
 #include <benchmark/benchmark.h>
 
 #include "fullwave/mode_solver.h"
@@ -10,18 +12,26 @@ using namespace ridgecal::fullwave;
 
 constexpr double inch = 0.0254;
 
-void solveWrd750(benchmark::State& state, ridgecal::RidgeType ridges) {
-    const Geometry wrd750{
-        .width = 0.691 * inch, .height = 0.321 * inch, .ridgeGap = 0.136 * inch, .ridgeWidth = 0.173 * inch, .ridges = ridges};
+void solveGuide(benchmark::State& state, const Geometry& guide) {
     Settings settings;
     settings.modes = 6;
     settings.tolerance = 1e-4;
     for (auto _ : state) {
-        const Solution solution = solve(wrd750, settings);
+        const Solution solution = solve(guide, settings);
         benchmark::DoNotOptimize(solution.modes.data());
         state.counters["unknowns"] = static_cast<double>(solution.unknowns);
         state.counters["meshes"] = solution.refinements;
     }
+}
+
+// A guide from its sizes in inches.
+Geometry inches(double width, double height, double ridgeWidth, double gap, ridgecal::RidgeType ridges) {
+    return {.width = width * inch, .height = height * inch, .ridgeGap = gap * inch, .ridgeWidth = ridgeWidth * inch,
+            .ridges = ridges};
+}
+
+void solveWrd750(benchmark::State& state, ridgecal::RidgeType ridges) {
+    solveGuide(state, inches(0.691, 0.321, 0.173, 0.136, ridges));
 }
 
 void BM_wrd750DoubleRidge(benchmark::State& state) {
@@ -33,5 +43,20 @@ void BM_wrd750SingleRidge(benchmark::State& state) {
     solveWrd750(state, ridgecal::RidgeType::singleRidge);
 }
 BENCHMARK(BM_wrd750SingleRidge)->Unit(benchmark::kMillisecond);
+
+void BM_smallGapWideRidge(benchmark::State& state) {
+    solveGuide(state, inches(1.0, 0.5, 0.25, 0.005, ridgecal::RidgeType::doubleRidge));
+}
+BENCHMARK(BM_smallGapWideRidge)->Unit(benchmark::kMillisecond);
+
+void BM_veryWideSingleRidge(benchmark::State& state) {
+    solveGuide(state, inches(1.0, 0.9, 0.8, 0.01, ridgecal::RidgeType::singleRidge));
+}
+BENCHMARK(BM_veryWideSingleRidge)->Unit(benchmark::kMillisecond);
+
+void BM_narrowRidgeLargeGap(benchmark::State& state) {
+    solveGuide(state, inches(1.0, 0.2, 0.05, 0.1, ridgecal::RidgeType::doubleRidge));
+}
+BENCHMARK(BM_narrowRidgeLargeGap)->Unit(benchmark::kMillisecond);
 
 }  // namespace

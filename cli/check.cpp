@@ -3,6 +3,10 @@
 // band against the model's, the modes found, and the warnings.
 #include <CLI/CLI.hpp>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "cli/columns.h"
 #include "cli/command.h"
@@ -13,6 +17,7 @@
 #include "cli/numbers.h"
 #include "cli/output_options.h"
 #include "cli/progress.h"
+#include "ridgecal/atlas.h"
 #include "ridgecal/ridgecal.h"
 
 namespace ridgecal::cli {
@@ -40,6 +45,7 @@ struct CheckRow {
     std::string unit;
     std::optional<double> closedForm;
     std::optional<double> fullwave;
+    std::optional<double> atlas;          // the full-wave atlas's value, interpolated
     std::optional<double> fullwaveError;  // percent of the full-wave value
     std::optional<double> difference;     // percent
     std::optional<double> threshold;      // percent
@@ -58,6 +64,7 @@ Fields<CheckRow> checkFields() {
     f.add(columns::text("unit", "unit", unitWidth), [](const CheckRow& r) { return textCell(r.unit); });
     f.add(number("closed_form", "closed form"), [plain](const CheckRow& r) { return numberCell(r.closedForm, plain); });
     f.add(number("fullwave", "full wave"), [plain](const CheckRow& r) { return numberCell(r.fullwave, plain); });
+    f.add(number("atlas", "atlas"), [plain](const CheckRow& r) { return numberCell(r.atlas, plain); });
     f.add(number("fullwave_error", "full-wave error", percent, errorDecimals),
           [plain](const CheckRow& r) { return numberCell(r.fullwaveError, plain); });
     f.add(number("difference", "difference", percent),
@@ -80,14 +87,26 @@ std::optional<double> percentBetween(double closedForm, double fullwave) {
     return (closedForm - fullwave) / fullwave * percentPerShare;
 }
 
-// Frequencies in GHz, impedances in ohms. A figure the closed form does not
-// know is an empty cell with that status; the full-wave side is always there.
-CheckRow comparisonRow(std::string quantity, const Comparison& c, bool frequency) {
-    const double scale = frequency ? hertzPerGigahertz : 1.0;
-    // The impedances are the TE10 mode's at infinite frequency, on both sides.
-    const std::string note = (frequency ? "" : "at infinite frequency; ") + std::string("against ") +
-                             std::string(c.against);
-    CheckRow row{std::move(quantity), std::string(frequency ? gigahertzName : ohmName), {}, c.fullwave / scale,
+// How a compared figure is shown: its unit, the factor from the API's SI
+// value (a share 0..1 for the power share) and the note's words before "against".
+struct RowUnit {
+    std::string_view name;
+    double perShown = 1.0;
+    std::string_view note;
+};
+// Frequencies in GHz; impedances in ohms and peak power in kW, the TE10
+// mode's at infinite frequency on both sides; the power share in percent.
+constexpr RowUnit frequencyRow{gigahertzName, hertzPerGigahertz, ""};
+constexpr RowUnit impedanceRow{ohmName, 1.0, "at infinite frequency; "};
+constexpr RowUnit peakPowerRow{kilowattName, wattsPerKilowatt, "at infinite frequency; "};
+constexpr RowUnit shareRow{percentName, 1.0 / percentPerShare, "at infinite frequency; "};
+
+// A figure the closed form does not know is an empty cell with that status;
+// the full-wave side is always there.
+CheckRow comparisonRow(std::string quantity, const Comparison& c, const RowUnit& unit) {
+    const double scale = unit.perShown;
+    const std::string note = std::string(unit.note) + "against " + std::string(c.against);
+    CheckRow row{std::move(quantity), std::string(unit.name), {}, c.fullwave / scale, {},
                  relativeError(c.fullwaveError, c.fullwave), {}, c.threshold, note, {}};
     if (c.status == ComparisonStatus::compared && c.closedForm) {
         row.closedForm = *c.closedForm / scale;
@@ -110,19 +129,61 @@ std::string bandNote(const ModeBand& real) {
     return note;
 }
 
+// The atlas's value of each row beside the direct solve's: the figures
+// compared, and the real band (TE10 to the second mode, whatever its type).
+void addAtlasValues(std::vector<CheckRow>& rows, const AtlasSection& atlas) {
+    const auto inGigahertz = [](const std::optional<double>& hz) -> std::optional<double> {
+        if (!hz) return std::nullopt;
+        return *hz / hertzPerGigahertz;
+    };
+    const auto inUnit = [](const std::optional<double>& si, double perShown) -> std::optional<double> {
+        if (!si) return std::nullopt;
+        return *si / perShown;
+    };
+    const auto impedance = [&](double Impedances::*which) -> std::optional<double> {
+        if (!atlas.impedance) return std::nullopt;
+        return (*atlas.impedance).*which;
+    };
+    std::optional<double> ratio;
+    if (atlas.te10Cutoff && atlas.secondCutoff) ratio = *atlas.secondCutoff / *atlas.te10Cutoff;
+    const std::vector<std::pair<std::string_view, std::optional<double>>> values{
+        {"TE10 cutoff", inGigahertz(atlas.te10Cutoff)},
+        {"TE20 cutoff", inGigahertz(atlas.te20Cutoff)},
+        {"Z(P,V)", impedance(&Impedances::powerVoltage)},
+        {"Z(V,I)", impedance(&Impedances::voltageCurrent)},
+        {"Z(P,I)", impedance(&Impedances::powerCurrent)},
+        {"Z(V,I) ridge wall", impedance(&Impedances::voltageCurrent)},
+        {"Z(P,I) ridge wall", impedance(&Impedances::powerCurrent)},
+        {"Z(V,I) flat wall", atlas.voltageCurrentFlatWall},
+        {"Z(P,I) flat wall", atlas.powerCurrentFlatWall},
+        {"peak power", inUnit(atlas.peakPower, wattsPerKilowatt)},
+        {"power under the ridge", inUnit(atlas.ridgePowerShare, 1.0 / percentPerShare)},
+        {"single-mode band low", inGigahertz(atlas.te10Cutoff)},
+        {"single-mode band high", inGigahertz(atlas.secondCutoff)},
+        {"single-mode bandwidth ratio", ratio},
+    };
+    for (CheckRow& row : rows) {
+        for (const auto& [quantity, value] : values) {
+            if (row.quantity == quantity) row.atlas = value;
+        }
+    }
+}
+
 std::vector<CheckRow> checkRows(const Check& check, bool single) {
     std::vector<CheckRow> rows;
-    rows.push_back(comparisonRow("TE10 cutoff", check.te10Cutoff, true));
-    if (check.te20Cutoff) rows.push_back(comparisonRow("TE20 cutoff", *check.te20Cutoff, true));
-    rows.push_back(comparisonRow("Z(P,V)", check.powerVoltage, false));
-    rows.push_back(comparisonRow(single ? "Z(V,I) ridge wall" : "Z(V,I)", check.voltageCurrent, false));
-    rows.push_back(comparisonRow(single ? "Z(P,I) ridge wall" : "Z(P,I)", check.powerCurrent, false));
+    rows.push_back(comparisonRow("TE10 cutoff", check.te10Cutoff, frequencyRow));
+    if (check.te20Cutoff) rows.push_back(comparisonRow("TE20 cutoff", *check.te20Cutoff, frequencyRow));
+    rows.push_back(comparisonRow("Z(P,V)", check.powerVoltage, impedanceRow));
+    rows.push_back(comparisonRow(single ? "Z(V,I) ridge wall" : "Z(V,I)", check.voltageCurrent, impedanceRow));
+    rows.push_back(comparisonRow(single ? "Z(P,I) ridge wall" : "Z(P,I)", check.powerCurrent, impedanceRow));
     if (check.voltageCurrentFlatWall) {
-        rows.push_back(comparisonRow("Z(V,I) flat wall", *check.voltageCurrentFlatWall, false));
+        rows.push_back(comparisonRow("Z(V,I) flat wall", *check.voltageCurrentFlatWall, impedanceRow));
     }
     if (check.powerCurrentFlatWall) {
-        rows.push_back(comparisonRow("Z(P,I) flat wall", *check.powerCurrentFlatWall, false));
+        rows.push_back(comparisonRow("Z(P,I) flat wall", *check.powerCurrentFlatWall, impedanceRow));
     }
+    rows.push_back(comparisonRow("peak power", check.peakPower, peakPowerRow));
+    rows.push_back(comparisonRow("power under the ridge", check.ridgePowerShare, shareRow));
     // The single-mode band: the model's TE10 to TE20 against TE10 to the
     // second full-wave mode, whatever its type. A band that does not exist
     // (a mode below TE10) or is not known is empty cells with the status.
@@ -135,7 +196,7 @@ std::vector<CheckRow> checkRows(const Check& check, bool single) {
     // The note (which mode ends the real band) once, on the band's last row.
     const auto bandRow = [&](std::string quantity, std::string unit, std::optional<double> modelValue,
                              std::optional<double> realValue, bool last) {
-        CheckRow row{std::move(quantity), std::move(unit), modelValue, realValue, {}, {}, {},
+        CheckRow row{std::move(quantity), std::move(unit), modelValue, realValue, {}, {}, {}, {},
                      last ? note : std::string(), status};
         if (modelValue && realValue) row.difference = percentBetween(*modelValue, *realValue);
         return row;
@@ -150,7 +211,7 @@ std::vector<CheckRow> checkRows(const Check& check, bool single) {
     rows.push_back(bandRow("single-mode bandwidth ratio", "", model.ratio(), real.ratio(), true));
     for (std::size_t i = 0; i < check.modes.size(); ++i) {
         const FullwaveMode& m = check.modes[i];
-        CheckRow row{"mode " + std::to_string(i + 1), ghz, {}, m.cutoff / hertzPerGigahertz,
+        CheckRow row{"mode " + std::to_string(i + 1), ghz, {}, m.cutoff / hertzPerGigahertz, {},
                      relativeError(m.cutoffError, m.cutoff), {}, {}, std::string(label(m.type)), {}};
         rows.push_back(std::move(row));
     }
@@ -178,15 +239,21 @@ int runCheck(const CheckArgs& args, const Io& io) {
 
     const bool single = guide.guide.ridges == RidgeType::singleRidge;
     std::vector<CheckRow> rows = checkRows(check, single);
+    const AtlasSection atlas = atlasLookup(guide.guide);
+    addAtlasValues(rows, atlas);
     if (format != Format::json) {
         for (const std::string& warning : check.warnings) {
-            rows.push_back({"warning", "", {}, {}, {}, {}, {}, warning, "warning"});
+            rows.push_back({"warning", "", {}, {}, {}, {}, {}, {}, warning, "warning"});
         }
     }
     const Fields<CheckRow> fields = checkFields();
     EchoGroup solver{"options", "", {}};
     solver.add("modes", static_cast<std::int64_t>(options.modes));
     solver.add("tolerance", static_cast<float>(options.tolerance));
+    const FullWaveSource atlasSource = atlas.status == AtlasStatus::inside    ? FullWaveSource::atlas
+                                       : atlas.status == AtlasStatus::outside ? FullWaveSource::outsideAtlas
+                                                                              : FullWaveSource::notSolved;
+    solver.add("atlas", std::string(name(atlasSource)));
     const Echo echo = {guideEcho(guide, units), solver};
     const auto rowAt = [&](std::uint64_t i) -> const CheckRow& { return rows[static_cast<std::size_t>(i)]; };
     writeDocument(io, format, {"check", echo, fields.columns()}, {rows.size(), 1, fields.filler(rowAt)},
@@ -217,8 +284,12 @@ Command addCheck(CLI::App& root, OptionRules&) {
         "Differences are (closed form - full wave) / full wave in percent; the full-wave error is the\n"
         "solver's estimate in percent of its value. The impedances are the TE10 mode's at infinite\n"
         "frequency, on both sides. For a single ridge, Z(V,I) and Z(P,I) are compared against the current\n"
-        "on the ridge wall and again on the flat wall. The note of the single-mode band, on its last row,\n"
-        "names the full-wave mode that ends it. Warnings go to standard error as well as into the output.\n\n"
+        "on the ridge wall and again on the flat wall. Peak power is the TE10 power at infinite frequency\n"
+        "when the field at the centre of the gap reaches breakdown; the power under the ridge is its share\n"
+        "within the ridge width, over the whole height. The note of the single-mode band, on its last row,\n"
+        "names the full-wave mode that ends it. The atlas column is the full-wave atlas's interpolated\n"
+        "value beside the direct solve's (empty outside the atlas: the echo says where the guide lies).\n"
+        "Warnings go to standard error as well as into the output.\n\n"
         "Exit status: 0 done; 3 done, a warning fired and --strict was given; 2 bad input (nothing\n"
         "written); 1 the solver or the output failed.\n\n"
         "Example:\n"

@@ -54,7 +54,8 @@ inline Column sensitivity(std::string key, std::string heading, std::string shor
 inline Column text(std::string key, std::string heading, int width = 1) {
     return {std::move(key), std::move(heading), {}, 0, width, {}, true};
 }
-inline Column status() { return text("status", "status"); }
+// Wide enough for "multimode (above TE20)", so that a column after it stays aligned.
+inline Column status() { return text("status", "status", 22); }
 
 }  // namespace ridgecal::cli::columns
 

@@ -2,6 +2,7 @@
 // infinite frequency: cutoffs, bandwidth ratio, impedances, peak power and
 // (at a frequency) loss. The design chart for picking a cross-section.
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "cli/fields.h"
 #include "cli/guide_options.h"
 #include "cli/magnitudes.h"
+#include "cli/model_option.h"
 #include "cli/numbers.h"
 #include "cli/options.h"
 #include "cli/output_options.h"
@@ -31,6 +33,7 @@ struct MapArgs {
     std::string frequency;
     WallArgs wall;
     std::string breakdownField;
+    Model model = Model::closedForm;
     OutputArgs output;
 };
 
@@ -45,9 +48,10 @@ struct MapRow {
     const std::optional<Impedances>& impedance() const { return p ? p->impedance : x.impedance; }
     const std::optional<double>& peakPower() const { return p ? p->peakPower : x.peakPower; }
     std::string_view status() const { return p ? name(p->band) : sectionStatus(x); }
+    Validity validity() const { return p ? p->validity : ridgecal::validity(x); }
 };
 
-Fields<MapRow> mapFields(const Units& u, bool atFrequency) {
+Fields<MapRow> mapFields(const Units& u, bool atFrequency, Model model, Format format) {
     Fields<MapRow> f;
     f.add(columns::length(u, "gap", "gap d"), [](const MapRow& r) { return numberCell(r.gap); });
     f.add(columns::length(u, "ridge_width", "ridge width s"), [](const MapRow& r) { return numberCell(r.ridgeWidth); });
@@ -68,7 +72,16 @@ Fields<MapRow> mapFields(const Units& u, bool atFrequency) {
             return numberCell(r.p->loss, [&](double l) { return toLoss(u, l); });
         });
     }
+    // The full wave's status names the second mode, or says the cell lies outside the atlas.
+    if (model == Model::fullWave) {
+        f.add(columns::status(), [](const MapRow& r) { return textCell(name(r.validity())); });
+        return f;
+    }
     f.add(columns::status(), [](const MapRow& r) { return textCell(r.status()); });
+    f.add(columns::fullWaveStatus(), [](const MapRow& r) { return textCell(name(r.validity())); });
+    if (offColumn(format)) {
+        f.add(columns::closedFormOff(), [](const MapRow& r) { return textCell(name(r.x.closedFormOff)); });
+    }
     return f;
 }
 
@@ -101,6 +114,8 @@ int runMap(const MapArgs& args, const Io& io) {
         g.ridgeWidth = lengthMetres(units, ridgeWidth);
         return g;
     };
+    // A million cells cannot each be solved: outside the atlas a cell says so.
+    const FullWaveOptions atlasOnly{false, {}};
     // The smallest and the largest cell stand for all: the library refuses a
     // dimension that is not positive, a gap above the height and a ridge as
     // wide as the guide.
@@ -115,12 +130,15 @@ int runMap(const MapArgs& args, const Io& io) {
               {{"ridgeGap", units.metresPerLength, length, gapEnds},
                {"ridgeWidth", units.metresPerLength, length, widthEnds}},
               [&](std::size_t end) {
-                  const CrossSection x = analyze(guideAt(gapEnds[end].value, widthEnds[end].value), field);
+                  const CrossSection x = analyze(guideAt(gapEnds[end].value, widthEnds[end].value), field,
+                                                 args.model, atlasOnly);
                   if (frequency) (void)atFrequency(x, wall.wall, hertz);
               });
 
-    const Fields<MapRow> fields = mapFields(units, frequency.has_value());
+    const Fields<MapRow> fields = mapFields(units, frequency.has_value(), args.model, args.output.format);
     EchoGroup options{"options", "", {}};
+    options.add("model", std::string(nameOf(args.model)));
+    if (args.model == Model::fullWave && frequency) options.add("loss", std::string(name(Model::closedForm)));
     if (frequency) {
         options.add("frequency", *frequency, std::string(gigahertzName));
     } else {
@@ -132,16 +150,25 @@ int runMap(const MapArgs& args, const Io& io) {
     if (frequency) echo.push_back(wallEcho(wall, units));
     echo.push_back(options);
 
+    // Cells whose closed form is off from the full wave, counted for a table's standard error.
+    std::atomic<std::uint64_t> offCells{0};
+    const bool countOff = args.model == Model::closedForm && !offColumn(args.output.format);
     const auto rowAt = [&](std::uint64_t i) {
         const std::uint64_t gap = i / widths.count;
         const std::uint64_t width = i % widths.count;
         MapRow row{gaps.coordinate(gap), widths.coordinate(width), {}, {}};
-        row.x = analyze(guideAt(gaps.at(gap), widths.at(width)), field);
+        row.x = analyze(guideAt(gaps.at(gap), widths.at(width)), field, args.model, atlasOnly);
         if (frequency) row.p = atFrequency(row.x, wall.wall, hertz);
+        if (countOff && row.x.closedFormOff.any()) offCells.fetch_add(1, std::memory_order_relaxed);
         return row;
     };
     warn(io, guide.warnings);
     writeDocument(io, args.output.format, {"map", echo, fields.columns()}, {cells, jobs, fields.filler(rowAt)});
+    if (offCells.load() > 0) {
+        warn(io, {grouped(offCells.load()) + " of " + grouped(cells) +
+                  " cells: the closed form is off from the full wave by more than the check's thresholds "
+                  "(CSV and JSON name the figures in their 'closed form off' column)"});
+    }
     return exitDone;
 }
 
@@ -164,11 +191,16 @@ Command addMap(CLI::App& root, OptionRules& rules) {
         rules.need(wallOption, frequency, "--frequency: missing; the wall gives the loss, which needs a frequency");
     }
     addBreakdownOption(*app, args->breakdownField);
+    addModelOption(*app, args->model);
     addUnitOption(*app, args->output);
     addFormatOption(*app, args->output);
     addJobsOption(*app, args->output);
     app->footer(
-        "One row per cell, the gap varying slowest; at most " + grouped(mostRows) + " cells.\n\n"
+        "One row per cell, the gap varying slowest; at most " + grouped(mostRows) + " cells. The 'full wave'\n"
+        "column says where the cell stands by the full wave's real modes (the atlas): the mode that ends\n"
+        "its single-mode band, or at --frequency whether the row is multimode and above which mode. With\n"
+        "--model full-wave the figures are the atlas's, and a cell outside the atlas has none: its\n"
+        "status says so (the map never solves a cell directly, nor extrapolates).\n\n"
         "Example:\n"
         "  ridgecal map --size WRD-750 --gap-from 0.02 --gap-to 0.3 --gap-step 0.02 \\\n"
         "               --ridge-width-from 0.05 --ridge-width-to 0.35 --ridge-width-step 0.05 --frequency 10\n"

@@ -12,6 +12,7 @@
 #include "cli/guide_options.h"
 #include "cli/kind_option.h"
 #include "cli/magnitudes.h"
+#include "cli/model_option.h"
 #include "cli/numbers.h"
 #include "cli/options.h"
 #include "cli/output_options.h"
@@ -36,6 +37,7 @@ struct SensitivityArgs {
     RangeArgs frequencies{"", {}, {}, {}, {}, true};  // in GHz, held to their bound
     std::string frequency;
     RangeArgs ridgeWidths{"ridge-width-", {}, {}, {}, {}};
+    Model model = Model::closedForm;
     OutputArgs output;
 };
 
@@ -44,9 +46,11 @@ struct SensitivityRow {
     float ridgeWidth = 0.0f;  // a coordinate, or the guide's
     Sensitivity s;
     std::string_view status;
+    Validity validity = Validity::notKnown;  // the row's frequency by the full wave
+    std::string_view closedFormOff;
 };
 
-Fields<SensitivityRow> sensitivityFields(const Units& u, ImpedanceDefinition kind) {
+Fields<SensitivityRow> sensitivityFields(const Units& u, ImpedanceDefinition kind, Model model, Format format) {
     const std::string z(headingOf(kind));
     const auto plain = [](double v) { return static_cast<float>(v); };
     using Row = SensitivityRow;
@@ -66,13 +70,18 @@ Fields<SensitivityRow> sensitivityFields(const Units& u, ImpedanceDefinition kin
     f.add(columns::sensitivity("to_ridge_width", "sensitivity to ridge width s", "to s"),
           [plain](const Row& r) { return numberCell(r.s.ridgeWidth, plain); });
     f.add(columns::status(), [](const Row& r) { return textCell(r.status); });
+    if (model == Model::closedForm) {
+        f.add(columns::fullWaveStatus(), [](const Row& r) { return textCell(name(r.validity)); });
+        if (offColumn(format)) f.add(columns::closedFormOff(), [](const Row& r) { return textCell(r.closedFormOff); });
+    }
     return f;
 }
 
-std::string_view rowStatus(const Sensitivity& s, const CrossSection& x, double hertz) {
+// The row's status: the band by the model (the full wave's words name its second mode).
+std::string_view rowStatus(const Sensitivity& s, const FrequencyPoint& p, Model model) {
     if (s.status != SensitivityStatus::computed) return name(s.status);
     if (!s.width || !s.height || !s.ridgeGap || !s.ridgeWidth) return "sensitivity not finite";
-    return name(atFrequency(x, Wall{}, hertz).band);
+    return model == Model::fullWave ? name(p.validity) : name(p.band);
 }
 
 int runSensitivity(const SensitivityArgs& args, const Io& io) {
@@ -129,10 +138,16 @@ int runSensitivity(const SensitivityArgs& args, const Io& io) {
         const float value = ends[end].value;
         (void)sensitivity(guideAt(value), kind, gigahertzHertz(frequencyAt(value)));
     });
-    const CrossSection fixedSection = analyze(guideAt(rows.from));
+    warn(io, guide.warnings);
+    Progress progress(io.err, io.errIsTerminal && (!versusWidth || rows.count == 1), "sensitivity");
+    const FullWaveOptions solving = solveOptions(progress);
+    const auto sectionOf = [&](const Guide& g) { return analyze(g, defaultBreakdownField, args.model, solving); };
+    const CrossSection fixedSection = sectionOf(guideAt(rows.from));
+    if (!versusWidth) warnClosedForm(io, args.output.format, fixedSection);
 
-    const Fields<SensitivityRow> fields = sensitivityFields(units, kind);
+    const Fields<SensitivityRow> fields = sensitivityFields(units, kind, args.model, args.output.format);
     EchoGroup options{"options", "", {}};
+    options.add("model", std::string(nameOf(args.model)));
     options.add("kind", std::string(nameOf(kind)));
     options.add("versus", std::string(nameOf<Versus>(versusChoices, args.versus)));
     if (versusWidth) options.add("frequency", frequency, std::string(gigahertzName));
@@ -145,15 +160,17 @@ int runSensitivity(const SensitivityArgs& args, const Io& io) {
         const float value = rows.at(i);
         const Guide g = guideAt(value);
         const double hertz = gigahertzHertz(frequencyAt(value));
-        const Sensitivity s = sensitivity(g, kind, hertz);
-        const CrossSection x = versusWidth ? analyze(g) : fixedSection;
+        const Sensitivity s = sensitivity(g, kind, hertz, args.model, solving);
+        const CrossSection x = versusWidth ? sectionOf(g) : fixedSection;
+        const FrequencyPoint p = atFrequency(x, Wall{}, hertz);
         const float coordinate = rows.coordinate(i);
         return SensitivityRow{versusWidth ? frequency : coordinate,
-                              versusWidth ? coordinate : toLength(units, g.ridgeWidth), s, rowStatus(s, x, hertz)};
+                              versusWidth ? coordinate : toLength(units, g.ridgeWidth), s,
+                              rowStatus(s, p, args.model), p.validity, name(x.closedFormOff)};
     };
-    warn(io, guide.warnings);
     writeDocument(io, args.output.format, {"sensitivity", echo, fields.columns()},
                   {rows.count, jobs, fields.filler(rowAt)});
+    progress.finish();
     return exitDone;
 }
 
@@ -175,12 +192,15 @@ Command addSensitivity(CLI::App& root, OptionRules& rules) {
                    "GHZ");
     addRangeOptions(*app, args->ridgeWidths, "Ridge width (--versus ridge-width)", "inches (mm with --unit mm)",
                     rules);
+    addModelOption(*app, args->model);
     addUnitOption(*app, args->output);
     addFormatOption(*app, args->output);
     addJobsOption(*app, args->output);
     app->footer(
         "Each sensitivity is the percent change of the impedance per percent change of the dimension\n"
-        "(%/%), each dimension moved by 0.1 %.\n\n"
+        "(%/%), each dimension moved by 0.1 %. With --model full-wave the impedances are the full wave's\n"
+        "(the atlas; direct solves outside it) and each sensitivity the central difference of the moves\n"
+        "up and down; the status names the full wave's band.\n\n"
         "Example:\n"
         "  ridgecal sensitivity --size WRD-750 --kind vi --from 8 --to 18 --step 2\n"
         "  ridgecal sensitivity --size WRD-750 --versus ridge-width --frequency 10 \\\n"

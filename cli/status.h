@@ -9,9 +9,12 @@
 namespace ridgecal::cli {
 
 // The longest of name(CutoffStatus), for a table column.
-inline constexpr int cutoffStatusWidth = 22;
+inline constexpr int cutoffStatusWidth = 26;
 // The longest of name(CpStatus), for a table column.
 inline constexpr int cpStatusWidth = 13;
+// The longest of label(ModeType) and of name(FullWaveSource).
+inline constexpr int secondModeWidth = 9;
+inline constexpr int fullWaveSourceWidth = 23;
 
 // Where a cross-section stands at infinite frequency, from its cutoff searches.
 std::string_view sectionStatus(const CrossSection& section);

@@ -12,6 +12,7 @@
 #include "cli/fields.h"
 #include "cli/guide_options.h"
 #include "cli/magnitudes.h"
+#include "cli/model_option.h"
 #include "cli/numbers.h"
 #include "cli/options.h"
 #include "cli/output_options.h"
@@ -43,6 +44,7 @@ struct SweepArgs {
     std::string breakdownField;
     RangeArgs frequencies{"", {}, {}, {}, {}, true};  // in GHz, held to their bound
     CpWall cp = CpWall::none;
+    Model model = Model::closedForm;
     OutputArgs output;
 };
 
@@ -64,12 +66,12 @@ double roundStep(double raw) {
 // The guide's single-mode band as a range, its ends on the step.
 RangeArgs bandRange(const CrossSection& x) {
     const std::string whole = "give --from, --to and --step or --points";
-    if (!x.te10.frequency || !x.te20.frequency) {
-        throw UsageError("--from: missing; the guide's TE10 or TE20 cutoff is not known, so it has no "
+    if (!x.te10.frequency || !x.second.frequency) {
+        throw UsageError("--from: missing; the guide's TE10 or second mode's cutoff is not known, so it has no "
                          "single-mode band to sweep by default; " + whole);
     }
     const double low = bandStartPerTe10 * *x.te10.frequency / hertzPerGigahertz;
-    const double high = bandEndPerTe20 * *x.te20.frequency / hertzPerGigahertz;
+    const double high = bandEndPerTe20 * *x.second.frequency / hertzPerGigahertz;
     const double step = roundStep((high - low) / (bandRows - 1.0));
     const double first = std::ceil(low / step) * step;
     const double last = std::floor(high / step) * step;
@@ -97,7 +99,7 @@ ColumnWords column(std::size_t i) {
     return {std::string(sweepColumns.at(i).key), std::string(sweepColumns.at(i).heading)};
 }
 
-Fields<SweepRow> sweepFields(const Units& u, bool cp) {
+Fields<SweepRow> sweepFields(const Units& u, bool cp, Model model, Format format, const CrossSection& section) {
     const auto length = [u](double m) { return toLength(u, m); };
     Fields<SweepRow> f;
     f.add(columns::frequency(column(0).key, column(0).heading),
@@ -123,8 +125,17 @@ Fields<SweepRow> sweepFields(const Units& u, bool cp) {
         f.add(columns::text("cp_status", "CP status", cpStatusWidth),
               [](const SweepRow& r) { return textCell(name(r.p.cp.status)); });
     }
-    f.add(columns::text(column(8).key, column(8).heading),
-          [](const SweepRow& r) { return textCell(name(r.p.band)); });
+    // The band by the model: the full wave's own words name the second mode.
+    if (model == Model::fullWave) {
+        f.add(columns::status(), [](const SweepRow& r) { return textCell(name(r.p.validity)); });
+        return f;
+    }
+    f.add(columns::status(), [](const SweepRow& r) { return textCell(name(r.p.band)); });
+    f.add(columns::fullWaveStatus(), [](const SweepRow& r) { return textCell(name(r.p.validity)); });
+    if (offColumn(format)) {
+        const std::string_view off = name(section.closedFormOff);
+        f.add(columns::closedFormOff(), [off](const SweepRow&) { return textCell(off); });
+    }
     return f;
 }
 
@@ -142,10 +153,13 @@ int runSweep(const SweepArgs& args, const Io& io) {
     sources.insert(sources.end(), wall.sources.begin(), wall.sources.end());
     sources.push_back(breakdownSource(args.breakdownField));
     sources.push_back({"cpWall", "--cp", std::string(cpName(cp)), 1.0, ""});
+    warn(io, guide.warnings);
+    Progress progress(io.err, io.errIsTerminal, "sweep");
     const CrossSection section = translated(sources, [&] {
         validate(wall.wall);
-        return analyze(guide.guide, field);
+        return analyze(guide.guide, field, args.model, solveOptions(progress));
     });
+    progress.finish();
     const RangeArgs band = defaultBand ? bandRange(section) : RangeArgs{};
     const RangeArgs& frequencies = defaultBand ? band : args.frequencies;
     const Range range = defaultBand ? rangeOf(band) : typed;
@@ -156,8 +170,10 @@ int runSweep(const SweepArgs& args, const Io& io) {
                   (void)atFrequency(section, wall.wall, gigahertzHertz(end == 0 ? range.from : range.last()), cp);
               });
 
-    const Fields<SweepRow> fields = sweepFields(units, cp != CpWall::none);
+    const Fields<SweepRow> fields = sweepFields(units, cp != CpWall::none, args.model, args.output.format, section);
     EchoGroup options{"options", "", {}};
+    options.add("model", std::string(nameOf(args.model)));
+    if (args.model == Model::fullWave) options.add("loss", std::string(name(Model::closedForm)));
     options.add("breakdown_field", toKilovoltsPerCm(field), std::string(breakdownFieldName));
     options.add("cp", std::string(cpName(cp)));
     const Echo echo = {guideEcho(guide, units), wallEcho(wall, units),
@@ -165,7 +181,7 @@ int runSweep(const SweepArgs& args, const Io& io) {
     const auto rowAt = [&](std::uint64_t i) {
         return SweepRow{range.coordinate(i), atFrequency(section, wall.wall, gigahertzHertz(range.at(i)), cp)};
     };
-    warn(io, guide.warnings);
+    warnClosedForm(io, args.output.format, section);
     writeDocument(io, args.output.format, {"sweep", echo, fields.columns()},
                   {range.count, jobs, fields.filler(rowAt)});
     return exitDone;
@@ -185,6 +201,7 @@ Command addSweep(CLI::App& root, OptionRules& rules) {
     addChoiceOption<CpWall>(*app, "--cp", args->cp, cpWalls,
                             "Find the circular-polarization point on the ridged broad wall, or on the flat one "
                             "(single ridge only)");
+    addModelOption(*app, args->model);
     addUnitOption(*app, args->output);
     addFormatOption(*app, args->output);
     addJobsOption(*app, args->output);
@@ -194,8 +211,13 @@ Command addSweep(CLI::App& root, OptionRules& rules) {
         shortest(static_cast<float>(bandEndPerTe20)) +
         " x fc20, in a round step (1, 2, 2.5 or 5 x 10^n GHz) of about " + shortest(static_cast<float>(bandRows)) +
         " rows.\n"
-        "Rows: below cutoff, single-mode, or multimode (above TE20). Values with no meaning at a row are\n"
-        "empty (CSV), null (JSON) or '-' (table). A frequency above " +
+        "Rows: below cutoff, single-mode, or multimode (above TE20); the 'full wave' column says the same\n"
+        "by the full wave's real modes, naming the mode above which a row is multimode (TE20-, TE01- or\n"
+        "TE11-type), or that the guide lies outside the full-wave atlas. With --model full-wave the\n"
+        "wavelengths, impedances and peak power are the full wave's, Z(f) = Zoo / sqrt(1 - (fc/f)^2), the\n"
+        "status column the full wave's, and the loss and CP point the closed form's (the echo says so).\n"
+        "Values with no meaning at a row are empty (CSV), null (JSON) or '-' (table).\n"
+        "A frequency above " +
         grouped(static_cast<std::uint64_t>(mostGigahertz)) +
         " GHz is refused: it is hertz typed as GHz.\n\n"
         "Example:\n"

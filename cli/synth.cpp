@@ -13,6 +13,7 @@
 #include "cli/guide_options.h"
 #include "cli/kind_option.h"
 #include "cli/magnitudes.h"
+#include "cli/model_option.h"
 #include "cli/numbers.h"
 #include "cli/options.h"
 #include "cli/output_options.h"
@@ -33,6 +34,7 @@ struct SynthArgs {
     std::string impedance;
     RangeArgs impedances{"impedance-", {}, {}, {}, {}};
     std::string breakdownField;
+    Model model = Model::closedForm;
     OutputArgs output;
 };
 
@@ -60,9 +62,10 @@ struct SynthRow {
     float target = 0.0f;  // the row's coordinate
     GapSynthesis s;
     std::string_view status;
+    std::optional<Validity> validity;  // of the gap found, at f (or its band at infinite f)
 };
 
-Fields<SynthRow> synthFields(const Units& u, ImpedanceDefinition kind) {
+Fields<SynthRow> synthFields(const Units& u, ImpedanceDefinition kind, Model model, Format format) {
     const std::string z(headingOf(kind));
     const auto found = [](const SynthRow& r) -> const CrossSection* {
         return r.s.status == SynthesisStatus::found && r.s.section ? &*r.s.section : nullptr;
@@ -107,6 +110,16 @@ Fields<SynthRow> synthFields(const Units& u, ImpedanceDefinition kind) {
         return numberCell(x->ridgePowerShare, [](double share) { return static_cast<float>(share * percentPerShare); });
     });
     f.add(columns::status(), [](const SynthRow& r) { return textCell(r.status); });
+    if (model == Model::closedForm) {
+        f.add(columns::fullWaveStatus(),
+              [](const SynthRow& r) { return r.validity ? textCell(name(*r.validity)) : emptyCell(); });
+        if (offColumn(format)) {
+            f.add(columns::closedFormOff(), [found](const SynthRow& r) {
+                const CrossSection* x = found(r);
+                return x != nullptr ? textCell(name(x->closedFormOff)) : emptyCell();
+            });
+        }
+    }
     return f;
 }
 
@@ -123,14 +136,17 @@ int runSynth(const SynthArgs& args, const Io& io) {
     Sources sources = guide.sources;
     sources.push_back(breakdownSource(args.breakdownField));
     sources.push_back({"frequency", "--frequency", args.frequency, hertzPerGigahertz, std::string(gigahertzName)});
+    Progress progress(io.err, io.errIsTerminal && targets.range.count == 1, "synth");
+    const FullWaveOptions solving = solveOptions(progress);
     const auto synthesize = [&](float target) {
-        return synthesizeRidgeGap(guide.guide, kind, target, hertz, field);
+        return synthesizeRidgeGap(guide.guide, kind, target, hertz, field, args.model, solving);
     };
     probeEnds(sources, {{"impedance", 1.0, std::string(ohmName), targets.ends}},
               [&](std::size_t end) { (void)synthesize(targets.ends[end].value); });
 
-    const Fields<SynthRow> fields = synthFields(units, kind);
+    const Fields<SynthRow> fields = synthFields(units, kind, args.model, args.output.format);
     EchoGroup options{"options", "", {}};
+    options.add("model", std::string(nameOf(args.model)));
     options.add("kind", std::string(nameOf(kind)));
     if (frequency) {
         options.add("frequency", *frequency, std::string(gigahertzName));
@@ -141,19 +157,31 @@ int runSynth(const SynthArgs& args, const Io& io) {
     const Echo echo = {guideEcho(guide, units, withoutGap),
                        rangeEcho("impedances", targets.range, std::string(ohmName)), options};
     const auto rowAt = [&](std::uint64_t i) {
-        SynthRow row{targets.range.coordinate(i), synthesize(targets.range.at(i)), {}};
+        SynthRow row{targets.range.coordinate(i), synthesize(targets.range.at(i)), {}, {}};
         if (row.s.status != SynthesisStatus::found || !row.s.section) {
             row.status = name(row.s.status);
-        } else if (frequency) {
-            row.status = name(atFrequency(*row.s.section, Wall{}, hertz).band);
+            return row;
+        }
+        const CrossSection& x = *row.s.section;
+        if (frequency) {
+            const FrequencyPoint p = atFrequency(x, Wall{}, hertz);
+            row.validity = p.validity;
+            row.status = args.model == Model::fullWave ? name(p.validity) : name(p.band);
         } else {
-            row.status = sectionStatus(*row.s.section);
+            row.validity = validity(x);
+            row.status = args.model == Model::fullWave ? name(validity(x)) : sectionStatus(x);
         }
         return row;
     };
     warn(io, guide.warnings);
+    // One target on a table: the closed form's warnings of the gap found.
+    if (targets.range.count == 1 && args.model == Model::closedForm && !offColumn(args.output.format)) {
+        const GapSynthesis one = synthesize(targets.range.at(0));
+        if (one.section) warnClosedForm(io, args.output.format, *one.section);
+    }
     writeDocument(io, args.output.format, {"synth", echo, fields.columns()},
                   {targets.range.count, jobs, fields.filler(rowAt)});
+    progress.finish();
     return exitDone;
 }
 
@@ -175,6 +203,7 @@ Command addSynth(CLI::App& root, OptionRules& rules) {
                       "give --impedance or an --impedance-from/--impedance-to range, not both");
     }
     addBreakdownOption(*app, args->breakdownField);
+    addModelOption(*app, args->model);
     addUnitOption(*app, args->output);
     addFormatOption(*app, args->output);
     addJobsOption(*app, args->output);
@@ -182,10 +211,13 @@ Command addSynth(CLI::App& root, OptionRules& rules) {
         "Each row: the gap found, the impedance it gives at f, its cutoffs, its impedances and peak power\n"
         "at infinite frequency, and the share of that power under the ridge. A target out of reach has\n"
         "no gap: the status says why. At infinite frequency (no --frequency, or --frequency inf) the\n"
-        "status says whether the cutoffs were found, as in 'ridgecal map'.\n\n"
+        "status says whether the cutoffs were found, as in 'ridgecal map'. With --model full-wave the gap\n"
+        "is the one whose full-wave impedance (the atlas; direct solves outside it) is the target, the\n"
+        "figures the full wave's and the status the full wave's band.\n\n"
         "Example:\n"
         "  ridgecal synth --size WRD-750 --frequency 10 --impedance 50\n"
         "  ridgecal synth --size WRD-750 --impedance 50 --kind pi\n"
+        "  ridgecal synth --size WRD-750 --ridges single --impedance 50 --model full-wave\n"
         "  ridgecal synth --size WRD-750 --frequency 10 --kind vi --impedance-from 30 --impedance-to 60 "
         "--impedance-step 5");
     return {app, [args](const Io& io) { return runSynth(*args, io); }};

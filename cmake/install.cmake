@@ -5,7 +5,7 @@ include(CMakePackageConfigHelpers)
 set(RIDGECAL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Ridgecal)
 
 install(DIRECTORY include/ridgecal DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(TARGETS ridgecal_api ridgecal_core ridgecal_fullwave
+install(TARGETS ridgecal_api ridgecal_core ridgecal_fullwave ridgecal_atlas
         EXPORT RidgecalTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})

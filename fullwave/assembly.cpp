@@ -62,7 +62,7 @@ std::array<int, 2> elementsOfLine(int line, int elements) {
 // entries. Unknowns are numbered row by row, so each column's rows come out
 // ascending and the compressed storage is written in order, without sorting
 // or searching.
-FeMatrices assemble(const Q2Space& space) {
+FeMatrices assemble(const Q2Space& space, double shift) {
     const AxisElements ax = axisElements(space.nodeX);
     const AxisElements ay = axisElements(space.nodeY);
     const int ex = space.elementsX();
@@ -75,8 +75,10 @@ FeMatrices assemble(const Q2Space& space) {
     fe.stiffness.resize(n, n);
     fe.stiffnessY.resize(n, n);
     fe.mass.resize(n, n);
+    fe.shifted.resize(n, n);
     constexpr Eigen::Index maxCouplings = 25;  // a vertex couples with the 5 x 5 nodes of its four elements
     for (SparseMatrix* matrix : {&fe.stiffness, &fe.stiffnessY, &fe.mass}) matrix->reserve(maxCouplings * n);
+    fe.shifted.reserve((maxCouplings + 1) / 2 * n);
     fe.integral = Eigen::VectorXd::Zero(n);
 
     for (int j = 0; j < ny; ++j) {
@@ -85,7 +87,7 @@ FeMatrices assemble(const Q2Space& space) {
             const int column = space.unknownOfNode[space.node(i, j)];
             if (column < 0) continue;
             const std::array<int, 2> holdersX = elementsOfLine(i, ex);
-            for (SparseMatrix* matrix : {&fe.stiffness, &fe.stiffnessY, &fe.mass}) matrix->startVec(column);
+            for (SparseMatrix* matrix : {&fe.stiffness, &fe.stiffnessY, &fe.mass, &fe.shifted}) matrix->startVec(column);
             // Neighbours (p, q): the node lines of the elements holding (i, j).
             for (int q = 2 * holdersY[0]; q <= 2 * holdersY[1] + 2; ++q) {
                 for (int p = 2 * holdersX[0]; p <= 2 * holdersX[1] + 2; ++p) {
@@ -118,11 +120,12 @@ FeMatrices assemble(const Q2Space& space) {
                     fe.stiffness.insertBack(row, column) = kx + ky;
                     fe.stiffnessY.insertBack(row, column) = ky;
                     fe.mass.insertBack(row, column) = m;
+                    if (row >= column) fe.shifted.insertBack(row, column) = kx + ky - shift * m;
                 }
             }
         }
     }
-    for (SparseMatrix* matrix : {&fe.stiffness, &fe.stiffnessY, &fe.mass}) matrix->finalize();
+    for (SparseMatrix* matrix : {&fe.stiffness, &fe.stiffnessY, &fe.mass, &fe.shifted}) matrix->finalize();
     return fe;
 }
 

@@ -19,9 +19,11 @@ struct FeMatrices {
     SparseMatrix stiffness;   // K
     SparseMatrix stiffnessY;  // the dHz/dy part of K: Mx (x) Ky, for the height share
     SparseMatrix mass;        // M
+    SparseMatrix shifted;     // K - sigma M, its lower triangle only: what the eigen-solve factors
     Eigen::VectorXd integral; // integral of phi_i dA (length^2): u . integral = integral of Hz
 };
 
-FeMatrices assemble(const Q2Space& space);
+// `shift`: sigma, the shift of the eigen-solve (eigen_solve.h), 1/length^2.
+FeMatrices assemble(const Q2Space& space, double shift);
 
 }  // namespace ridgecal::fullwave

@@ -1,5 +1,7 @@
 #include "fullwave/class_solve.h"
 
+#include <utility>
+
 #include "fullwave/eigen_solve.h"
 
 namespace ridgecal::fullwave {
@@ -17,14 +19,12 @@ ClassSolution solveClass(const Domain& domain, const SymmetryClass& symmetry, co
     ClassSolution solution;
     solution.symmetry = symmetry;
     solution.space = buildSpace(mesh, domain, symmetry);
-    const FeMatrices fe = assemble(solution.space);
+    FeMatrices fe = assemble(solution.space, shiftShare * scale);
 
     const int skipped = hasConstantMode(symmetry) ? 1 : 0;
-    const EigenPairs pairs = lowestEigenpairs(fe.stiffness, fe.mass, count + skipped, shiftShare * scale, deadline);
+    const EigenPairs pairs = lowestEigenpairs(fe.stiffness, fe.mass, fe.shifted, count + skipped, deadline);
 
     solution.fields = pairs.vectors.rightCols(count);
-    solution.basisIntegral = fe.integral;
-    solution.mass = fe.mass;
     for (int k = 0; k < count; ++k) {
         const double kc2 = pairs.values[skipped + k];
         const Eigen::VectorXd u = solution.fields.col(k);
@@ -32,6 +32,8 @@ ClassSolution solveClass(const Domain& domain, const SymmetryClass& symmetry, co
         // u^T K u = kc^2 for an M-normalized eigenvector.
         solution.heightShare.push_back(u.dot(fe.stiffnessY * u) / u.dot(fe.stiffness * u));
     }
+    solution.basisIntegral = std::move(fe.integral);
+    solution.mass.swap(fe.mass);  // Eigen's sparse matrices have no move assignment
     return solution;
 }
 

@@ -20,6 +20,10 @@ struct Domain {
     bool quarter = false;  // double ridge: the quarter of the guide, y = yTop a symmetry plane
 
     bool hasRidge() const { return yCorner > 0.0; }
+    // The centre of the gap on x = a/2, at mid-height of the gap: the
+    // horizontal symmetry plane of the double ridge; midway between the ridge
+    // top and the flat wall of the single ridge.
+    double gapCentreY() const { return quarter ? yTop : 0.5 * (yCorner + yTop); }
     // Strictly inside the ridge metal.
     bool inMetal(double x, double y) const { return x > xCorner && y < yCorner; }
 };

@@ -1,10 +1,10 @@
 #include "fullwave/estimates.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 
-#include "fullwave/mesh_sequence.h"
 #include "fullwave/richardson.h"
 
 namespace ridgecal::fullwave {
@@ -12,8 +12,11 @@ namespace ridgecal::fullwave {
 namespace {
 
 Estimate extrapolated(const std::vector<MeshFigures>& history, auto figure) {
-    const std::size_t n = history.size();
-    return extrapolate(figure(history[n - 3]), figure(history[n - 2]), figure(history[n - 1]), refinementRatio);
+    std::array<MeshValue, meshesForEstimate> last;
+    const std::size_t first = history.size() - last.size();
+    for (std::size_t k = 0; k < last.size(); ++k)
+        last[k] = {history[first + k].level, figure(history[first + k])};
+    return extrapolate(last);
 }
 
 bool withinTolerance(const Estimate& figure, double tolerance) {
@@ -49,6 +52,13 @@ Te10Impedances impedanceEstimates(const std::vector<MeshFigures>& history, bool 
             extrapolated(history, [](const MeshFigures& m) { return m.impedances.powerCurrentFlatWall; });
     }
     return z;
+}
+
+Te10Power powerEstimates(const std::vector<MeshFigures>& history) {
+    Te10Power power;
+    power.peakPowerPerField = extrapolated(history, [](const MeshFigures& m) { return m.power.peakPowerPerField; });
+    power.ridgeShare = extrapolated(history, [](const MeshFigures& m) { return m.power.ridgeShare; });
+    return power;
 }
 
 bool converged(const std::vector<MeshFigures>& history, int modes, bool flatWall, double tolerance) {

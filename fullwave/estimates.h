@@ -1,5 +1,5 @@
 // Estimating the error: every figure is known on each mesh of the sequence;
-// from the last three, Richardson extrapolation gives its value and error
+// from the last four, Richardson extrapolation gives its value and error
 // (richardson.h). The modes of all classes are ranked by their extrapolated
 // cutoffs.
 #pragma once
@@ -8,6 +8,7 @@
 
 #include "fullwave/impedance.h"
 #include "fullwave/mode_solver.h"
+#include "fullwave/peak_power.h"
 
 namespace ridgecal::fullwave {
 
@@ -17,7 +18,9 @@ struct MeshFigures {
     // its field (mode_matching.h), so a class need not be ascending.
     std::vector<std::vector<double>> cutoffs;
     Te10ImpedanceValues impedances;
+    Te10PowerValues power;
     double unknowns = 0.0;                     // all classes together
+    double level = 1.0;                        // the mesh's refinement level (mesh.h)
 };
 
 // Where a mode lives: its class and its place in that class (its track in the
@@ -33,11 +36,17 @@ struct RankedMode {
 };
 
 // All modes of all classes with their estimates, by ascending cutoff. Needs
-// at least three meshes in the history.
+// at least meshesForEstimate meshes in the history.
 std::vector<RankedMode> rankModes(const std::vector<MeshFigures>& history);
 
 // The TE10 impedances with their estimates; the flat-wall pair if asked for.
 Te10Impedances impedanceEstimates(const std::vector<MeshFigures>& history, bool flatWall);
+
+// The TE10 power figures with their estimates, from the same meshes. They do
+// not drive refinement: the field at the gap centre is a point value of the
+// gradient, which converges like h^2 where the eigenvalues go like h^4, and
+// holding it to the tolerance would take meshes a hundred times larger.
+Te10Power powerEstimates(const std::vector<MeshFigures>& history);
 
 // Whether the lowest `modes` cutoffs and every impedance have an estimated
 // relative error within the tolerance.

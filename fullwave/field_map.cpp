@@ -1,36 +1,16 @@
 #include "fullwave/field_map.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
+
+#include "fullwave/q2_field.h"
 
 namespace ridgecal::fullwave {
 
 namespace {
-
-// Quadratic Lagrange functions on [0, 1] with nodes 0, 1/2, 1, and their derivatives.
-std::array<double, 3> shape(double t) {
-    return {(1.0 - t) * (1.0 - 2.0 * t), 4.0 * t * (1.0 - t), t * (2.0 * t - 1.0)};
-}
-std::array<double, 3> shapeSlope(double t) {
-    return {4.0 * t - 3.0, 4.0 - 8.0 * t, 4.0 * t - 1.0};
-}
-
-// Elements whose closed span holds the coordinate: one, or two on a vertex.
-std::array<int, 2> elementsAt(const std::vector<double>& nodes, double position) {
-    const int elements = static_cast<int>(nodes.size() / 2);
-    int below = 0;
-    int above = elements;  // first element starting beyond position: bisection over vertices 2i
-    while (above - below > 1) {
-        const int middle = (below + above) / 2;
-        if (nodes[2 * static_cast<std::size_t>(middle)] <= position) below = middle;
-        else above = middle;
-    }
-    const bool onVertex = below > 0 && nodes[2 * static_cast<std::size_t>(below)] == position;
-    return {below, onVertex ? below - 1 : below};
-}
 
 struct Sample {
     double hz = 0.0;
@@ -38,36 +18,9 @@ struct Sample {
 };
 
 Sample evaluate(const ClassSolution& solution, int column, double x, double y) {
-    const Q2Space& space = solution.space;
-    const std::array<int, 2> ix = elementsAt(space.nodeX, x);
-    const std::array<int, 2> iy = elementsAt(space.nodeY, y);
-    for (int i : ix)
-        for (int j : iy) {
-            if (!space.elementInAir[space.element(i, j)]) continue;
-            const double x0 = space.vertexX(i);
-            const double hx = space.vertexX(i + 1) - x0;
-            const double y0 = space.vertexY(j);
-            const double hy = space.vertexY(j + 1) - y0;
-            const double tx = std::clamp((x - x0) / hx, 0.0, 1.0);
-            const double ty = std::clamp((y - y0) / hy, 0.0, 1.0);
-            const std::array<double, 3> nx = shape(tx);
-            const std::array<double, 3> ny = shape(ty);
-            const std::array<double, 3> dx = shapeSlope(tx);
-            const std::array<double, 3> dy = shapeSlope(ty);
-            double hz = 0.0;
-            double dHzdx = 0.0;
-            double dHzdy = 0.0;
-            for (int b = 0; b < 3; ++b)
-                for (int a = 0; a < 3; ++a) {
-                    const int unknown = space.unknownOfNode[space.node(2 * i + a, 2 * j + b)];
-                    const double u = unknown < 0 ? 0.0 : solution.fields(unknown, column);
-                    hz += u * nx[a] * ny[b];
-                    dHzdx += u * dx[a] / hx * ny[b];
-                    dHzdy += u * nx[a] * dy[b] / hy;
-                }
-            return {hz, std::hypot(dHzdx, dHzdy)};  // |Et| = |z x grad Hz| = |grad Hz|
-        }
-    return {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+    const std::optional<FieldPoint> p = fieldAt(solution, column, x, y);
+    if (!p) return {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
+    return {p->hz, std::hypot(p->dHzdx, p->dHzdy)};  // |Et| = |z x grad Hz| = |grad Hz|
 }
 
 std::vector<double> positions(double length, int count) {

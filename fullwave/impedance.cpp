@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "fullwave/constants.h"
+#include "fullwave/q2_field.h"
 
 namespace ridgecal::fullwave {
 
@@ -16,12 +17,16 @@ double hzAtNode(const ClassSolution& solution, int column, int ix, int iy) {
 
 }  // namespace
 
-Te10Measures te10Measures(const ClassSolution& te10Class) {
+Te10Measures te10Measures(const ClassSolution& te10Class, const Domain& domain) {
     Te10Measures measures;
     measures.cutoffWavenumber2 = te10Class.cutoffWavenumber2.front();
     measures.hzIntegral = te10Class.fields.col(0).dot(te10Class.basisIntegral);
     measures.hzRidgeWallCorner = hzAtNode(te10Class, 0, 0, 0);
     measures.hzFlatWallCorner = hzAtNode(te10Class, 0, 0, te10Class.space.nodesY() - 1);
+    // The gap centre is always in air: the gap is never closed.
+    measures.centreSlope = fieldAt(te10Class, 0, domain.xSym, domain.gapCentreY()).value_or(FieldPoint{}).dHzdx;
+    measures.regionEnergy = gradientEnergy(te10Class, 0, 0.0, domain.xSym);
+    measures.ridgeEnergy = gradientEnergy(te10Class, 0, domain.xCorner, domain.xSym);
     return measures;
 }
 

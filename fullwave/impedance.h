@@ -26,16 +26,20 @@
 
 namespace ridgecal::fullwave {
 
-// What the impedances need from the TE10 field on one mesh (solved region).
+// What the impedances and the power figures (peak_power.h) need from the
+// TE10 field on one mesh (solved region).
 struct Te10Measures {
     double cutoffWavenumber2 = 0.0;  // kc^2, 1/length^2
     double hzIntegral = 0.0;         // integral Hz dA over the region, with integral Hz^2 dA = 1
     double hzRidgeWallCorner = 0.0;  // Hz where the ridge's broad wall meets the side wall
     double hzFlatWallCorner = 0.0;   // Hz where the other broad wall meets the side wall
+    double centreSlope = 0.0;        // dHz/dx at the gap centre (Domain::gapCentreY on x = a/2)
+    double regionEnergy = 0.0;       // integral |grad Hz|^2 dA over the region
+    double ridgeEnergy = 0.0;        // the same over the band under the ridge, x >= a/2 - s/2
 };
 
 // The measures of the lowest mode of the TE10 class.
-Te10Measures te10Measures(const ClassSolution& te10Class);
+Te10Measures te10Measures(const ClassSolution& te10Class, const Domain& domain);
 
 // Z(P,V), Z(V,I), Z(P,I), ohms; the flat-wall pair only for the single ridge (else 0).
 struct Te10ImpedanceValues {

@@ -1,6 +1,7 @@
 #include "fullwave/mesh_sequence.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "fullwave/formatted.h"
 #include "ridgecal/message_number.h"
@@ -26,6 +27,16 @@ double smallestClassUnknowns(const MeshPlan& plan, const Domain& domain, const s
 }
 
 }  // namespace
+
+int nextLevel(int level) {
+    return std::max(level + 1, static_cast<int>(std::lround(levelGrowth * level)));
+}
+
+int levelOfMesh(int coarsest, int index) {
+    int level = coarsest;
+    for (int k = 0; k < index && k < maxMeshes; ++k) level = nextLevel(level);
+    return level;
+}
 
 int minCoarseUnknowns(int modes) {
     return 150 + 25 * modes;
@@ -69,7 +80,7 @@ std::string refusal(const Geometry& g, const Domain& d, std::size_t cap, double 
         }
     }
     return "the cap of " + std::to_string(cap) + " unknowns is below the " + formatted("%.0f", needed) +
-           " that the third mesh of an error estimate needs";
+           " that the last mesh of a first error estimate needs";
 }
 
 }  // namespace ridgecal::fullwave

@@ -55,9 +55,20 @@ struct Te10Impedances {
     std::optional<Estimate> powerCurrentFlatWall;
 };
 
+// Power of the TE10 mode at infinite frequency when the field at the centre
+// of the gap (x = a/2, mid-height of the gap) is E, and the share of it under
+// the ridge. The peak power is kept free of the guide's size and the field:
+// P_peak = peakPowerPerField E^2 a^2, W with E in V/m and a in m.
+struct Te10Power {
+    Estimate peakPowerPerField;  // P_peak / (E^2 a^2), siemens
+    Estimate ridgeShare;         // share of P in |x - a/2| <= s/2 over the whole height, 0..1
+};
+
 struct Settings {
     int modes = checkDefaults::modes;  // lowest modes reported, all classes together
-    double tolerance = checkDefaults::tolerance;  // relative error aimed at on every cutoff
+    // Relative error aimed at on every cutoff and impedance; the power figures
+    // are estimated on the meshes these need (estimates.h).
+    double tolerance = checkDefaults::tolerance;
     // The bound on the work: the largest eigenproblem one class may reach. It
     // decides where refinement stops, so the result is the same on any machine.
     std::size_t maxUnknowns = checkDefaults::maxUnknowns;
@@ -73,6 +84,7 @@ struct Solution {
     std::vector<Mode> modes;       // ascending cutoff; TE10 is the lowest mode of its class, not
                                    // always modes[0] (a guide taller than wide has TE01 below it)
     Te10Impedances te10;
+    Te10Power te10Power;
     std::size_t unknowns = 0;      // unknowns of the finest meshes, all classes together
     int refinements = 0;           // meshes solved per class
 };
@@ -84,7 +96,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The lowest modes and the TE10 impedances of the cross-section.
+// The lowest modes, the TE10 impedances and power figures of the cross-section.
 Solution solve(const Geometry& geometry, const Settings& settings = {});
 
 // The field of mode `index` (as ordered by solve) on an nx × ny grid of points

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fullwave/mesh_sequence.h"
+#include "fullwave/richardson.h"
 
 namespace ridgecal::fullwave {
 
@@ -11,21 +12,25 @@ namespace {
 
 constexpr double firstEstimateShare = 0.9;
 
-// Share of the work done when mesh `meshIndex` starts.
-double shareAtStart(int meshIndex) {
+// Relative cost of a mesh of a level: unknowns grow like level^2.
+double meshCost(int level) {
+    return std::pow(static_cast<double>(level), 2.0 * costExponent);
+}
+
+}  // namespace
+
+double ProgressReport::shareAtStart(int meshIndex) const {
     if (meshIndex > meshesForEstimate)
         return 1.0 - (1.0 - firstEstimateShare) * std::pow(0.5, meshIndex - meshesForEstimate);
     double before = 0.0;
     double all = 0.0;
     for (int k = 0; k < meshesForEstimate; ++k) {
-        const double cost = std::pow(4.0, costExponent * k);
+        const double cost = meshCost(levelOfMesh(coarsest_, k));
         all += cost;
         if (k < meshIndex) before += cost;
     }
     return firstEstimateShare * before / all;
 }
-
-}  // namespace
 
 void ProgressReport::classSolved(int meshIndex, int classIndex, int classes) const {
     if (!callback_) return;

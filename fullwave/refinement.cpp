@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "fullwave/classify.h"
@@ -12,9 +13,12 @@
 #include "fullwave/impedance.h"
 #include "fullwave/mesh.h"
 #include "fullwave/mesh_sequence.h"
+#include "fullwave/mode_counts.h"
 #include "fullwave/mode_matching.h"
 #include "fullwave/progress.h"
+#include "fullwave/peak_power.h"
 #include "fullwave/q2_space.h"
+#include "fullwave/richardson.h"
 #include "fullwave/validation.h"
 
 namespace ridgecal::fullwave {
@@ -59,13 +63,12 @@ void reportModes(const std::vector<RankedMode>& ranked, int count, SolvedGuide& 
     labelModes(guide.solution.modes);
 }
 
-}  // namespace
-
-SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings) {
-    validateGeometry(geometry);
-    validateSettings(settings);
-    const Deadline deadline(settings.timeLimit);
-
+// The refinement loop. With `narrow`, the meshes after the first solve only
+// the modes each class may need (mode_counts.h); then an empty result says
+// that a guard ranked among the reported modes, and the guide must be solved
+// again without narrowing.
+std::optional<SolvedGuide> refine(const Geometry& geometry, const Settings& settings, const Deadline& deadline,
+                                  bool narrow) {
     SolvedGuide guide;
     guide.unit = geometry.width;
     guide.domain = fundamentalDomain(inWidths(geometry));
@@ -77,19 +80,20 @@ SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings) {
     const double cap = static_cast<double>(settings.maxUnknowns);
 
     const int coarsest = coarsestLevel(plan, domain, classes, settings.modes);
-    const int thirdLevel = coarsest * refinementRatio * refinementRatio;
-    const double thirdUnknowns = largestClassUnknowns(plan, domain, classes, thirdLevel);
-    if (thirdUnknowns > cap) throw Error(refusal(geometry, domain, settings.maxUnknowns, thirdUnknowns));
+    const int estimateLevel = levelOfMesh(coarsest, meshesForEstimate - 1);
+    const double estimateUnknowns = largestClassUnknowns(plan, domain, classes, estimateLevel);
+    if (estimateUnknowns > cap) throw Error(refusal(geometry, domain, settings.maxUnknowns, estimateUnknowns));
 
-    const ProgressReport progress(settings);
+    const ProgressReport progress(settings, coarsest);
     std::vector<MeshFigures> history;
+    std::vector<int> counts(classes.size(), settings.modes);
     int level = coarsest;
     int mesh = 0;
     int symmetryClass = 0;
     try {
         // The meshes solved depend only on the guide, the tolerance and the
         // cap on unknowns: the same result on any machine at any load.
-        for (; mesh < maxMeshes; ++mesh, level *= refinementRatio) {
+        for (; mesh < maxMeshes; ++mesh, level = nextLevel(level)) {
             if (largestClassUnknowns(plan, domain, classes, level) > cap) break;  // estimated: see the check above
             symmetryClass = 0;
             deadline.check();
@@ -98,11 +102,12 @@ SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings) {
             // mode from the previous mesh by its field (mode_matching.h).
             const TensorMesh tensorMesh = buildMesh(plan, level);
             MeshFigures figures;
+            figures.level = level;
             std::vector<ClassSolution> solutions;
             std::vector<std::vector<int>> columnOfTrack;
             for (symmetryClass = 0; symmetryClass < classCount; ++symmetryClass) {
                 const std::size_t c = static_cast<std::size_t>(symmetryClass);
-                solutions.push_back(solveClass(domain, classes[c], tensorMesh, settings.modes, scale, deadline));
+                solutions.push_back(solveClass(domain, classes[c], tensorMesh, counts[c], scale, deadline));
                 const ClassSolution& solved = solutions.back();
                 std::vector<int> columns(solved.cutoffWavenumber2.size());
                 for (std::size_t t = 0; t < columns.size(); ++t) columns[t] = static_cast<int>(t);
@@ -120,10 +125,19 @@ SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings) {
             }
             for (const SymmetryClass& symmetry : classes)
                 figures.unknowns += countUnknowns(plan, domain, symmetry, level);
-            figures.impedances = te10Impedances(te10Measures(solutions.front()), domain);
+            const Te10Measures te10 = te10Measures(solutions.front(), domain);
+            figures.impedances = te10Impedances(te10, domain);
+            figures.power = te10Power(te10, domain);
             history.push_back(std::move(figures));
             guide.finest = std::move(solutions);
             guide.columnOfTrack = std::move(columnOfTrack);
+            if (narrow && history.size() == 1) {
+                counts = modesPerClass(history.front().cutoffs, settings.modes);
+                for (std::size_t c = 0; c < classes.size(); ++c) {
+                    keepLowestModes(guide.finest[c], counts[c]);
+                    guide.columnOfTrack[c].resize(static_cast<std::size_t>(counts[c]));
+                }
+            }
 
             // Estimate the error; stop when every figure is within the tolerance.
             if (static_cast<int>(history.size()) >= meshesForEstimate &&
@@ -138,13 +152,33 @@ SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings) {
                     std::to_string(settings.maxUnknowns) + " unknowns, and a longer limit gives the result");
     }
     if (static_cast<int>(history.size()) < meshesForEstimate)  // the checks above make this unreachable
-        throw Error("fewer than three meshes were solved: no error estimate");
+        throw Error("fewer than " + std::to_string(meshesForEstimate) + " meshes were solved: no error estimate");
 
-    reportModes(rankModes(history), settings.modes, guide);
+    const std::vector<RankedMode> ranked = rankModes(history);
+    if (narrow && !guardsAboveReported(ranked, counts, settings.modes)) return std::nullopt;
+    reportModes(ranked, settings.modes, guide);
     guide.solution.te10 = impedanceEstimates(history, !domain.quarter);
+    guide.solution.te10Power = powerEstimates(history);
     for (const ClassSolution& c : guide.finest) guide.solution.unknowns += static_cast<std::size_t>(c.space.unknowns);
     guide.solution.refinements = static_cast<int>(history.size());
     progress.finished();
+    return guide;
+}
+
+}  // namespace
+
+SolvedGuide solveGuide(const Geometry& geometry, const Settings& settings) {
+    validateGeometry(geometry);
+    validateSettings(settings);
+    const Deadline deadline(settings.timeLimit);
+    if (std::optional<SolvedGuide> narrowed = refine(geometry, settings, deadline, true)) return std::move(*narrowed);
+    // Rare: a mode beyond a class's guard may be among the lowest. The second
+    // solve reports no progress of its own (the share must only grow) but
+    // its end.
+    Settings silent = settings;
+    silent.progress = nullptr;
+    SolvedGuide guide = *refine(geometry, silent, deadline, false);
+    ProgressReport(settings, 1).finished();
     return guide;
 }
 

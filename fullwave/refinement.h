@@ -1,14 +1,14 @@
-// The refinement loop: every symmetry class is solved on a sequence of nested
-// meshes, each refined by a factor of two (mesh_sequence.h); from the last
-// three the cutoffs and impedances are extrapolated and given an error
-// estimate (estimates.h), and refinement goes on until every reported cutoff
-// and impedance is within the tolerance or a cap stops it.
+// The refinement loop: every symmetry class is solved on a sequence of
+// meshes, each a few levels finer than the one before (mesh_sequence.h);
+// from the last four the cutoffs and impedances are extrapolated and given an
+// error estimate (estimates.h), and refinement goes on until every reported
+// cutoff and impedance is within the tolerance or a cap stops it.
 //
-// Caps. Before anything is solved, the third mesh must fit under
+// Caps. Before anything is solved, the fourth mesh must fit under
 // Settings::maxUnknowns, else the guide is refused with an Error naming its
-// smallest feature. Once three meshes are solved every figure has an
+// smallest feature. Once four meshes are solved every figure has an
 // estimate; from then on a mesh that would pass the unknown cap is not
-// started, and the result of the last three meshes is returned with its
+// started, and the result of the last four meshes is returned with its
 // estimated errors, which then exceed the tolerance. Which meshes are solved
 // thus depends only on the guide and the settings, never on the machine's
 // speed or load. Settings::timeLimit is a last guard (deadline.h): passing it

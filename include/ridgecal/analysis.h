@@ -9,12 +9,23 @@
 #pragma once
 
 #include <complex>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "ridgecal/guide.h"
+#include "ridgecal/mode_type.h"
 
 namespace ridgecal {
+
+// Which model gives a cross-section's figures.
+enum class Model {
+    closedForm,  // the transverse-resonance model (the interactive program's)
+    fullWave,    // the full-wave solver's: interpolated in the atlas, or solved directly
+};
 
 // How a cutoff was found.
 enum class CutoffStatus {
@@ -22,7 +33,49 @@ enum class CutoffStatus {
     closedForm,   // no search was needed: the guide has no effective ridge, so
                   // the rectangular guide's formula applies
     searchFailed, // the search gave up at its bound; the cutoff is not known
+    interpolated,     // full wave: interpolated in the atlas
+    solved,           // full wave: a direct solve (the guide lies outside the atlas)
+    notAmongModes,    // full wave: no mode of this type among the modes solved
+    notInAtlas,       // full wave, atlas only: the guide lies outside the atlas, or where it was not solved
 };
+
+// Where the full wave's figures of a cross-section come from.
+enum class FullWaveSource {
+    atlas,        // interpolated in the atlas
+    directSolve,  // a direct solve: the guide lies outside the atlas, or where it was not solved
+    outsideAtlas, // none: the guide lies outside the atlas (no direct solve was asked for)
+    notSolved,    // none: the atlas was not solved there (no direct solve was asked for)
+};
+
+// The closed form's figures that are off from the full wave by more than the
+// check's thresholds (checkDefaults in ridgecal/check.h); all false where the
+// full wave is not known.
+struct ClosedFormOff {
+    bool te10Cutoff = false;      // against the full-wave TE10
+    bool te20Cutoff = false;      // against the lowest TE20-type mode
+    bool powerVoltage = false;    // Z(P,V) at infinite frequency
+    bool voltageCurrent = false;  // Z(V,I), the current on the (lower) ridge's wall
+    bool powerCurrent = false;    // Z(P,I), likewise
+    bool any() const { return te10Cutoff || te20Cutoff || powerVoltage || voltageCurrent || powerCurrent; }
+};
+
+// Where a frequency, or a cross-section's single-mode band, stands by the
+// real modes of the full wave (the atlas, or a direct solve).
+enum class Validity {
+    singleMode,     // between the TE10 cutoff and the real second mode's
+    belowCutoff,    // at or below the TE10 cutoff
+    multimodeTe20,  // at or above the real second mode's cutoff, a TE20-type mode
+    multimodeTe01,  // ... a TE01-type mode
+    multimodeTe11,  // ... a TE11-type mode
+    bandEndsTe20,   // no frequency: the single-mode band ends at a TE20-type mode
+    bandEndsTe01,   // ... at a TE01-type mode
+    bandEndsTe11,   // ... at a TE11-type mode
+    outsideAtlas,   // the guide lies outside the atlas: not known
+    notSolved,      // the atlas was not solved there: not known
+    notKnown,       // the full wave holds no TE10 cutoff or no second mode here
+};
+
+struct AtlasSection;
 
 struct Cutoff {
     CutoffStatus status = CutoffStatus::searchFailed;
@@ -63,6 +116,21 @@ struct CrossSection {
     std::optional<Impedances> impedance;      // at infinite frequency, ohms
     std::optional<double> peakPower;          // W at infinite frequency, gap field at breakdown
     std::optional<double> ridgePowerShare;    // share of the peak power under the ridge, 0..1
+    // Which model the figures above come from. With the full wave: cutoffs,
+    // impedances, peak power and ridge power share are the full wave's, te20
+    // the lowest TE20-type mode, stepSusceptance empty.
+    Model source = Model::closedForm;
+    // The mode that ends the single-mode band by this section's model: TE20
+    // by the closed form; by the full wave the real second mode, the lowest
+    // of the TE20-, TE01- and TE11-type modes.
+    ModeType secondMode = ModeType::te20;
+    Cutoff second;
+    // The full wave's figures for the guide, whatever the model: the atlas's,
+    // or (full-wave model) a direct solve's; empty with a source that has none.
+    FullWaveSource fullWaveSource = FullWaveSource::outsideAtlas;
+    std::shared_ptr<const AtlasSection> fullWave;
+    // The closed form against the full wave (closed-form sections only).
+    ClosedFormOff closedFormOff;
     // The model's own figures for `guide` and `breakdownField`, opaque, so
     // that atFrequency() carries on with exactly the numbers the model
     // computed. They are used only while `guide` and `breakdownField` are the
@@ -71,9 +139,33 @@ struct CrossSection {
     std::shared_ptr<const detail::ModelState> model;
 };
 
+// What the full-wave model does where the atlas has no figures.
+struct FullWaveOptions {
+    // true: a direct solve with the full-wave solver (about a second); false:
+    // the figures stay empty and the source says why (a design chart of a
+    // million cells).
+    bool solveOutsideAtlas = true;
+    // Called now and then during a direct solve with the share done (0..1) and a stage name.
+    std::function<void(double done, std::string_view stage)> progress;
+};
+
 // Cutoffs, impedances and peak power at infinite frequency. breakdownField in
-// V/m (positive, finite). Throws InvalidInput for a guide the model cannot take.
-CrossSection analyze(const Guide& guide, double breakdownField = defaultBreakdownField);
+// V/m (positive, finite). Throws InvalidInput for a guide the model cannot
+// take, and (full wave, direct solve) std::runtime_error when the solver
+// cannot resolve the guide.
+CrossSection analyze(const Guide& guide, double breakdownField = defaultBreakdownField,
+                     Model model = Model::closedForm, const FullWaveOptions& options = {});
+
+// Where the section's single-mode band ends by the full wave (bandEnds...),
+// or why that is not known.
+Validity validity(const CrossSection& section);
+// Where `frequency` (Hz) stands by the full wave's TE10 and real second mode.
+Validity validity(const CrossSection& section, double frequency);
+
+// The closed form's figures off from the full wave, one plain sentence each
+// with both values ("TE20 cutoff: the closed form's 16.2001 GHz is 2.01 %
+// above the full-wave 15.8821 GHz (threshold 1 %)"); none for a full-wave section.
+std::vector<std::string> closedFormWarnings(const CrossSection& section);
 
 // Where an operating frequency stands for a guide.
 enum class Band {
@@ -153,11 +245,17 @@ struct FrequencyPoint {
     CpPoint cp;
     std::optional<std::complex<double>> gamma;  // 1/m; empty only when the TE10 cutoff is not known
     std::optional<LineImpedances> z0;           // ohms; empty also when Z∞ is not known, or at f = fc10
+    // Where f stands by the full wave's real modes, whatever the model.
+    Validity validity = Validity::notKnown;
 };
 
 // The cross-section at frequency (Hz, positive and finite) with the given
-// walls; a section whose guide or breakdown field differs from the one
-// analysed is first analysed afresh. Throws InvalidInput for a frequency, a wall or a CP wall it cannot
+// walls. A full-wave section carries its cutoff and impedances to f exactly,
+// Z(f) = Z∞·λg/λ and P(f) = P∞·λ/λg for a TE mode, λg from its own TE10
+// cutoff; its band is by its real second mode; the loss and the CP point stay
+// the closed form's (there is no full-wave loss). A closed-form section whose
+// guide or breakdown field differs from the one analysed is first analysed
+// afresh. Throws InvalidInput for a frequency, a wall or a CP wall it cannot
 // take (a double-ridge guide has no flat broad wall).
 FrequencyPoint atFrequency(const CrossSection& section, const Wall& wall, double frequency,
                            CpWall cp = CpWall::none);

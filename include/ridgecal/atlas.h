@@ -51,15 +51,15 @@ struct AtlasSection {
 // One axis of the grid: `count` nodes from `first` to `last`, evenly spaced
 // (linear) or evenly spaced in the logarithm (logarithmic).
 struct AtlasAxis {
-    std::string name;  // "height/width", "ridge width/width", "gap/height"
+    std::string name;  // as the file names it: "height/width", "ridge-width/width", "gap/height"
     double first = 0.0;
     double last = 0.0;
     int count = 0;
     bool logarithmic = false;
 };
 
-// What the shipped atlas is: its grid, the solver's tolerance, the version
-// that made it, and its own measured interpolation accuracy.
+// What the shipped atlas is: its grid, the solver's settings and the version
+// that made it.
 struct AtlasInfo {
     std::vector<AtlasAxis> axes;  // b/a, s/a, d/b
     double solverTolerance = 0.0;  // relative error aimed at by each solve
@@ -70,9 +70,13 @@ struct AtlasInfo {
 };
 
 // The shipped atlas's figures for the guide. breakdownField in V/m (positive,
-// finite). Throws InvalidInput for a guide the model cannot take (validate()).
+// finite). Throws InvalidInput for a guide the model cannot take (validate())
+// or a breakdown field that is not positive and finite. Thread-safe; the first
+// call reads the atlas (tens of milliseconds), every later one takes
+// microseconds.
 AtlasSection atlasLookup(const Guide& guide, double breakdownField = defaultBreakdownField);
 
+// The shipped atlas's grid and settings.
 const AtlasInfo& atlasInfo();
 
 }  // namespace ridgecal

@@ -13,15 +13,9 @@
 #include "ridgecal/analysis.h"
 #include "ridgecal/guide.h"
 #include "ridgecal/limits.h"
+#include "ridgecal/mode_type.h"
 
 namespace ridgecal {
-
-// Type label of a full-wave mode, from its symmetry class and the share of its
-// field's variation along the height.
-enum class ModeType { te10, te20, te01, te11, te30, higher };
-
-// "TE10", "TE20-type", "TE01-type", "TE11-type", "TE30-type", "higher".
-std::string_view label(ModeType type);
 
 struct FullwaveMode {
     double cutoff = 0.0;       // Hz
@@ -80,7 +74,7 @@ inline constexpr int modes = 6;                  // full-wave modes to find
 inline constexpr double tolerance = 1e-4;        // relative error aimed at on the cutoffs
 inline constexpr double cutoffThreshold = 0.5;     // percent, TE10 cutoff
 inline constexpr double te20Threshold = 1.0;       // percent, TE20 cutoff
-inline constexpr double impedanceThreshold = 3.0;  // percent, each impedance
+inline constexpr double impedanceThreshold = 3.0;  // percent, each impedance and both power figures
 inline constexpr std::size_t maxUnknowns = 400'000;
 // Well above the work itself: the slowest guides known take about 30 s on a
 // lightly loaded machine, and a guard near that would turn load into errors.
@@ -93,7 +87,9 @@ struct CheckOptions {
     double tolerance = checkDefaults::tolerance;
     double cutoffThreshold = checkDefaults::cutoffThreshold;        // percent, TE10 cutoff
     double te20Threshold = checkDefaults::te20Threshold;            // percent, TE20 cutoff
-    double impedanceThreshold = checkDefaults::impedanceThreshold;  // percent, each impedance
+    // Percent, each impedance, the peak power and the power under the ridge:
+    // the three are figures of the same TE10 field at infinite frequency.
+    double impedanceThreshold = checkDefaults::impedanceThreshold;
     // The bound on the solver's work: unknowns of the largest eigenproblem of
     // one symmetry class, fewestUnknowns to mostUnknowns. It decides where
     // refinement stops, so a result does not depend on the machine or its load.
@@ -122,6 +118,14 @@ struct Check {
     Comparison powerCurrent;
     std::optional<Comparison> voltageCurrentFlatWall;
     std::optional<Comparison> powerCurrentFlatWall;
+    // TE10 at infinite frequency as the closed form defines them: the power
+    // carried when the field at the centre of the gap (x = a/2, mid-height of
+    // the gap) reaches closedForm.breakdownField, W; and the share of the
+    // power flowing under the ridge, |x − a/2| ≤ s/2 over the whole height,
+    // 0..1. The difference is in percent of the full-wave value, as for the others,
+    // and both use the impedance threshold.
+    Comparison peakPower;
+    Comparison ridgePowerShare;
     ModeBand modelBand;  // TE10 to TE20 by the closed form, when it knows both
     ModeBand realBand;   // TE10 to the lowest other full-wave mode, whatever its type
     std::vector<std::string> warnings;  // plain sentences, most important first

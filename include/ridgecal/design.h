@@ -31,9 +31,20 @@ struct GapSynthesis {
 // and ridge type; a frequency of +infinity asks for the impedance at
 // infinite frequency. Throws InvalidInput for a guide, a target (positive,
 // finite) or a frequency it cannot take.
+//
+// With the full wave the gap is the one whose full-wave impedance is the
+// target within fullWaveSynthesisTolerance: found in the atlas where the
+// guide's b/a and s/a lie inside it, else by direct solves (seconds each;
+// the options' progress reports them). Gaps below the atlas's smallest
+// gap/height are not searched.
 GapSynthesis synthesizeRidgeGap(const Guide& guide, ImpedanceDefinition definition,
                                 double impedance, double frequency,
-                                double breakdownField = defaultBreakdownField);
+                                double breakdownField = defaultBreakdownField,
+                                Model model = Model::closedForm, const FullWaveOptions& options = {});
+
+// Relative difference between the full-wave impedance of the gap found and
+// the target at which the full-wave synthesis stops.
+inline constexpr double fullWaveSynthesisTolerance = 1e-6;
 
 enum class SensitivityStatus {
     computed,
@@ -55,7 +66,11 @@ struct Sensitivity {
     std::optional<double> ridgeWidth;  // to s
 };
 
-// Sensitivities of the impedance of `definition` at `frequency` Hz.
-Sensitivity sensitivity(const Guide& guide, ImpedanceDefinition definition, double frequency);
+// Sensitivities of the impedance of `definition` at `frequency` Hz. With the
+// full wave, the impedances of the moved guides are the full wave's (the
+// atlas, or direct solves outside it) and each sensitivity the central
+// difference of the two moves of 0.1 %.
+Sensitivity sensitivity(const Guide& guide, ImpedanceDefinition definition, double frequency,
+                        Model model = Model::closedForm, const FullWaveOptions& options = {});
 
 }  // namespace ridgecal

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -49,9 +50,15 @@ struct SweepColumn {
     SweepQuantity quantity;
 };
 
-// The columns of a frequency sweep in order; the circular-polarization
-// columns, when asked for, go before the last (the status).
-inline constexpr std::array<SweepColumn, 9> sweepColumns{{
+// The columns every answer with a frequency or a band gains from the full
+// wave: where a row stands by the full wave's real modes (name(Validity)),
+// and the closed form's figures off from the full wave (name(ClosedFormOff)).
+inline constexpr SweepColumn fullWaveStatusColumn{"fullwave_status", "full wave", SweepQuantity::words};
+inline constexpr SweepColumn closedFormOffColumn{"closed_form_off", "closed form off", SweepQuantity::words};
+
+// The columns of a closed-form frequency sweep in order, as CSV has them;
+// the circular-polarization columns, when asked for, go before the status.
+inline constexpr std::array<SweepColumn, 11> sweepColumns{{
     {"frequency", "frequency", SweepQuantity::frequency},
     {"free_space_wavelength", "free-space wavelength", SweepQuantity::length},
     {"guide_wavelength", "guide wavelength", SweepQuantity::length},
@@ -61,6 +68,12 @@ inline constexpr std::array<SweepColumn, 9> sweepColumns{{
     {"loss", "loss", SweepQuantity::loss},
     {"peak_power", "peak power", SweepQuantity::power},
     {"status", "status", SweepQuantity::words},
+    fullWaveStatusColumn,
+    closedFormOffColumn,
 }};
+
+// Where the words columns begin in sweepColumns: the status, then the full
+// wave's status, then the closed form's figures off.
+inline constexpr std::size_t sweepStatusColumn = 8;
 
 }  // namespace ridgecal

@@ -30,7 +30,7 @@ inline constexpr double smallestTolerance = 1e-7;
 inline constexpr double largestTolerance = 0.1;
 
 // Unknowns of the largest eigenproblem of one symmetry class. Fewer than 1000
-// leave no room for three meshes of an error estimate; the factorization of a
+// leave no room for the four meshes of an error estimate; the factorization of a
 // class larger than 4,000,000 would take tens of gigabytes.
 inline constexpr std::size_t fewestUnknowns = 1000;
 inline constexpr std::size_t mostUnknowns = 4'000'000;

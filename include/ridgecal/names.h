@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ridgecal/analysis.h"
+#include "ridgecal/atlas.h"
 #include "ridgecal/check.h"
 #include "ridgecal/design.h"
 
@@ -18,5 +19,11 @@ std::string_view name(SynthesisStatus status);     // "found", "out of reach (..
 std::string_view name(SensitivityStatus status);   // "computed", "below cutoff", "near cutoff (...)", ...
 std::string_view name(ComparisonStatus status);    // "compared", "closed form not known"
 std::string_view name(BandStatus status);          // "found", "closed form not known", "no single-mode band"
+std::string_view name(Model model);                // "closed form", "full wave"
+std::string_view name(FullWaveSource source);      // "atlas", "direct solve", "outside atlas", ...
+std::string_view name(Validity validity);          // "single-mode", "multimode (above TE01-type)", ...
+// "" when none is off, else "closed form off: TE20 cutoff, Z(P,V)".
+std::string_view name(const ClosedFormOff& off);
+std::string_view name(AtlasStatus status);         // "inside atlas", "outside atlas", "atlas node not solved"
 
 }  // namespace ridgecal

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "ridgecal/analysis.h"
+#include "ridgecal/atlas.h"
 #include "ridgecal/check.h"
 #include "ridgecal/design.h"
 #include "ridgecal/guide.h"

@@ -40,6 +40,7 @@ synthesize_gap                   ridge gap for a desired impedance
 design_grid                      cutoffs and impedances over ridge gap × ridge width
 sensitivity                      impedance sensitivity to each dimension
 check, mode_field                full-wave check and a mode's field
+atlas_lookup, ATLAS_INFO         the built-in full-wave atlas: interpolated figures, its grid
 ridgecal.plot                    matplotlib figures of the above
 ridgecal.skrf                    the guide as a scikit-rf medium (needs python3-scikit-rf)
 python3 -m ridgecal --help       the same figures from the command line
@@ -47,6 +48,7 @@ python3 -m ridgecal --help       the same figures from the command line
 
 from . import _ridgecal
 from ._errors import InvalidInput
+from .atlas import atlas_info, atlas_lookup
 from .analysis import (DB_PER_NEPER, DEFAULT_BREAKDOWN_FIELD, CrossSection, FrequencyResponse, analyze,
                        frequency_response, line_parameters)
 from .design import DesignGrid, GapSynthesis, Sensitivity, design_grid, sensitivity, synthesize_gap
@@ -67,6 +69,12 @@ SYNTHESIS_STATUS_NAMES = _ridgecal.SYNTHESIS_STATUS_NAMES
 """Names of the synthesis status codes (GapSynthesis.status)."""
 SENSITIVITY_STATUS_NAMES = _ridgecal.SENSITIVITY_STATUS_NAMES
 """Names of the sensitivity status codes (Sensitivity.status)."""
+VALIDITY_NAMES = _ridgecal.VALIDITY_NAMES
+"""Names of the full wave's validity codes (FrequencyResponse.validity, CrossSection.validity)."""
+FULLWAVE_SOURCE_NAMES = _ridgecal.FULLWAVE_SOURCE_NAMES
+"""Names of where a section's full-wave figures come from (CrossSection.fullwave_source)."""
+MODELS = ("closed-form", "full-wave")
+"""The models the analysis and design functions take as ``model``."""
 
 __all__ = [
     "InvalidInput", "Guide", "Wall", "StandardSize", "Material", "Finish",
@@ -74,12 +82,17 @@ __all__ = [
     "CrossSection", "FrequencyResponse", "analyze", "frequency_response", "line_parameters",
     "GapSynthesis", "DesignGrid", "Sensitivity", "synthesize_gap", "design_grid", "sensitivity",
     "Check", "Comparison", "Mode", "ModeBand", "ModeField", "check", "mode_field",
+    "atlas_lookup", "atlas_info", "ATLAS_INFO",
     "DEFAULT_BREAKDOWN_FIELD", "DB_PER_NEPER", "BAND_NAMES", "CP_STATUS_NAMES", "CUTOFF_STATUS_NAMES",
-    "SYNTHESIS_STATUS_NAMES", "SENSITIVITY_STATUS_NAMES", "plot",
+    "SYNTHESIS_STATUS_NAMES", "SENSITIVITY_STATUS_NAMES", "VALIDITY_NAMES", "FULLWAVE_SOURCE_NAMES", "MODELS",
+    "plot",
 ]
 
 
 def __getattr__(name):
+    # The atlas is read on first use, not at import.
+    if name == "ATLAS_INFO":
+        return atlas_info()
     # ridgecal.plot imports matplotlib and ridgecal.skrf scikit-rf: only when asked for.
     if name in ("plot", "skrf"):
         import importlib

@@ -78,3 +78,15 @@ def callback(field, value):
         raise InvalidInput(field, value, "", "must be None or a callable")
     return value
 
+
+
+# The models a function can take: the closed form (the documented model) or
+# the full wave (the atlas; a direct solve outside it). The command line's words.
+MODELS = ("closed-form", "full-wave")
+
+
+def full_wave(model):
+    """True for model 'full-wave', False for 'closed-form'; anything else is refused."""
+    if not isinstance(model, str) or model.lower() not in MODELS:
+        raise InvalidInput("model", model, "", "must be 'closed-form' or 'full-wave'")
+    return model.lower() == "full-wave"

@@ -8,9 +8,10 @@ from functools import cached_property
 import numpy as np
 
 from . import _ridgecal
-from ._arguments import real
-from ._arrays import (BAND_NAMES, CP_STATUS_NAMES, CUTOFF_STATUS_NAMES, DEFAULT_DEFINITION, as_array, broadcast,
-                      call, definition_code, guide_args, names, shaped, wall_args)
+from ._arguments import full_wave, real
+from ._arrays import (BAND_NAMES, CP_STATUS_NAMES, CUTOFF_STATUS_NAMES, DEFAULT_DEFINITION, FULLWAVE_SOURCE_NAMES,
+                      VALIDITY_NAMES, as_array, broadcast, call, definition_code, guide_args, names, shaped,
+                      wall_args)
 from ._errors import InvalidInput
 from .guide import Guide, Wall
 from .tables import default_wall
@@ -50,6 +51,23 @@ class CrossSection:
         Peak power at infinite frequency with the gap field at breakdown, W.
     ridge_power_share : float
         Share of that power carried under the ridge, 0..1.
+    second_mode : str
+        The mode that ends the single-mode band by the section's model:
+        'TE20-type' by the closed form; by the full wave the real second mode
+        ('TE20-type', 'TE01-type' or 'TE11-type').
+    second_cutoff : float
+        Its cutoff, Hz.
+    fullwave_source : str
+        Where the full wave's figures come from (``ridgecal.FULLWAVE_SOURCE_NAMES``):
+        'atlas', 'direct solve', or none ('outside atlas', ...).
+    validity : str
+        Where the single-mode band ends by the full wave's real modes
+        (``ridgecal.VALIDITY_NAMES``): 'band ends at TE01-type', ..., or
+        'outside atlas'. Whatever the model.
+    closed_form_off : str
+        The closed form's figures off from the full wave by more than the
+        check's thresholds ('closed form off: TE20 cutoff, Z(P,V)'); '' when
+        none is, or the section is the full wave's.
     bandwidth_ratio : float
         te20_cutoff / te10_cutoff, the single-mode bandwidth ratio (property).
     """
@@ -68,6 +86,11 @@ class CrossSection:
     z_pv: float
     peak_power_w: float
     ridge_power_share: float
+    second_mode: str
+    second_cutoff: float
+    fullwave_source: str
+    validity: str
+    closed_form_off: str
 
     @property
     def bandwidth_ratio(self):
@@ -93,10 +116,12 @@ def _section(guide, d):
     d = dict(d)
     d["te10_status"] = CUTOFF_STATUS_NAMES[d["te10_status"]]
     d["te20_status"] = CUTOFF_STATUS_NAMES[d["te20_status"]]
+    d["fullwave_source"] = FULLWAVE_SOURCE_NAMES[d["fullwave_source"]]
+    d["validity"] = VALIDITY_NAMES[d["validity"]]
     return CrossSection(guide=guide, **d)
 
 
-def analyze(guide, breakdown_field=DEFAULT_BREAKDOWN_FIELD):
+def analyze(guide, breakdown_field=DEFAULT_BREAKDOWN_FIELD, model="closed-form"):
     """Cutoffs, impedances and peak power of a cross-section at infinite frequency.
 
     Parameters
@@ -107,6 +132,10 @@ def analyze(guide, breakdown_field=DEFAULT_BREAKDOWN_FIELD):
         Field strength across the gap that the peak power assumes, V/m
         (default 36,830 V/inch, dry air at sea level). Peak power scales with
         its square.
+    model : {'closed-form', 'full-wave'}, optional
+        'closed-form' (default): the transverse-resonance model. 'full-wave':
+        cutoffs (Hz), impedances (ohm) and peak power (W) from the full-wave
+        atlas, or a direct solve (about a second) for a guide outside it.
 
     Returns
     -------
@@ -118,8 +147,11 @@ def analyze(guide, breakdown_field=DEFAULT_BREAKDOWN_FIELD):
     ------
     InvalidInput
         (a ValueError) naming the field the model cannot take.
+    RuntimeError
+        With the full wave outside the atlas, when the solver cannot resolve the guide.
     """
-    return _section(guide, _ridgecal.cross_section(guide_args(guide), real("breakdown_field", breakdown_field, "V/m")))
+    return _section(guide, _ridgecal.cross_section(guide_args(guide), real("breakdown_field", breakdown_field, "V/m"),
+                                                   full_wave(model)))
 
 
 @dataclass(frozen=True, eq=False)
@@ -169,6 +201,13 @@ class FrequencyResponse:
         'search failed'. Made on first access from ``cp_status_code``.
     cp_status_code : ndarray of int8
         The same as codes into ``ridgecal.CP_STATUS_NAMES``.
+    validity : ndarray of str
+        Where each frequency stands by the full wave's real modes, whatever
+        the model (``ridgecal.VALIDITY_NAMES``): 'single-mode', 'below cutoff',
+        'multimode (above TE01-type)' (the mode named is the real second
+        mode), ..., or 'outside atlas'. Made on first access from ``validity_code``.
+    validity_code : ndarray of int8
+        The same as codes into ``ridgecal.VALIDITY_NAMES``.
     te10_cutoff, te20_cutoff : float
         The section's cutoffs, Hz (properties).
     gamma : ndarray of complex
@@ -203,10 +242,15 @@ class FrequencyResponse:
     band_code: np.ndarray
     cp_position: np.ndarray
     cp_status_code: np.ndarray
+    validity_code: np.ndarray
     gamma: np.ndarray
     z0_pi: np.ndarray
     z0_vi: np.ndarray
     z0_pv: np.ndarray
+
+    @cached_property
+    def validity(self):
+        return names(self.validity_code, VALIDITY_NAMES, np.shape(self.validity_code))
 
     @cached_property
     def band(self):
@@ -253,7 +297,7 @@ class FrequencyResponse:
 
 
 def frequency_response(guide, frequency, wall=None, definition=DEFAULT_DEFINITION, cp_wall=None,
-                       breakdown_field=DEFAULT_BREAKDOWN_FIELD):
+                       breakdown_field=DEFAULT_BREAKDOWN_FIELD, model="closed-form"):
     """A cross-section at operating frequencies: wavelength, impedances, peak
     power, conductor loss and the line parameters gamma and z0.
 
@@ -279,6 +323,11 @@ def frequency_response(guide, frequency, wall=None, definition=DEFAULT_DEFINITIO
         ridge only) or None for no search.
     breakdown_field : float, optional
         V/m, the gap field the peak power assumes.
+    model : {'closed-form', 'full-wave'}, optional
+        'full-wave': the cutoff and the impedances at infinite frequency from
+        the full-wave atlas (a direct solve outside it), carried to each
+        frequency as Z(f) = Z∞·λg/λ (ohm); the loss (dB/m) and the CP point
+        stay the closed form's.
 
     Returns
     -------
@@ -306,7 +355,7 @@ def frequency_response(guide, frequency, wall=None, definition=DEFAULT_DEFINITIO
     shape, flat = broadcast(frequency=f)
     d = call(shape, _ridgecal.frequency_response, guide_args(guide), real("breakdown_field", breakdown_field, "V/m"),
              wall_args(wall),
-             flat["frequency"], _CP_WALLS[cp_wall])
+             flat["frequency"], _CP_WALLS[cp_wall], full_wave(model))
     return FrequencyResponse(
         section=_section(guide, d["section"]),
         wall=wall,
@@ -322,6 +371,7 @@ def frequency_response(guide, frequency, wall=None, definition=DEFAULT_DEFINITIO
         band_code=shaped(d["band"], shape),
         cp_position=shaped(d["cp_position"], shape),
         cp_status_code=shaped(d["cp_status"], shape),
+        validity_code=shaped(d["validity"], shape),
         gamma=shaped(d["gamma"], shape),
         z0_pi=shaped(d["z0_pi"], shape),
         z0_vi=shaped(d["z0_vi"], shape),

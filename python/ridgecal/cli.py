@@ -6,6 +6,7 @@
     python3 -m ridgecal chart --width 0.691 --height 0.321 --gap-from 0.02 --gap-to 0.3 \
                               --ridge-width-from 0.05 --ridge-width-to 0.5 --frequency 10 --plot chart.svg
     python3 -m ridgecal field --size WRD-750 --mode 1 --quantity e --plot field.pdf
+    python3 -m ridgecal atlas build --counts 3 3 3 --workers 2 --output tiny.atlas
 
 Exit status: 0 done, 2 an input refused, 1 another failure.
 """
@@ -15,6 +16,8 @@ import sys
 
 import numpy as np
 
+from .atlas.cli import add_atlas_parser
+from .atlas.cli import run as run_atlas
 from ._cli_options import (add_guide_options, add_output_options, add_range_options, add_wall_options,
                            guide_from, range_values, wall_from)
 from ._arrays import DEFAULT_DEFINITION, DEFINITIONS
@@ -81,7 +84,7 @@ def parser():
                                 description="Figures of double- and single-ridge waveguides.",
                                 epilog="Dimensions in inches unless --unit mm; frequencies in GHz; "
                                        "impedances in ohms.")
-    sub = p.add_subparsers(dest="command", required=True, metavar="{sweep,synth,chart,field}")
+    sub = p.add_subparsers(dest="command", required=True, metavar="{sweep,synth,chart,field,atlas}")
 
     s = sub.add_parser("sweep", help="impedances and loss against frequency, cutoffs marked")
     add_guide_options(s)
@@ -122,6 +125,8 @@ def parser():
     s.add_argument("--ny", type=int, default=81, help="grid points up the height (default 81)")
     add_output_options(s)
     s.set_defaults(run=_field, parser=s)
+
+    add_atlas_parser(sub)
     return p
 
 
@@ -129,6 +134,8 @@ def main(argv=None):
     """Runs one subcommand; returns the exit status."""
     p = parser()
     args = p.parse_args(argv)
+    if args.command == "atlas":
+        return run_atlas(args)
     from . import plot  # matplotlib, once the arguments are good
 
     if args.plot is None and plot._common.plt.get_backend().lower() == "agg":

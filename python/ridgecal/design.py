@@ -8,8 +8,8 @@ from functools import cached_property
 import numpy as np
 
 from . import _ridgecal
-from ._arguments import real
-from ._arrays import (BAND_NAMES, DEFAULT_DEFINITION, SENSITIVITY_STATUS_NAMES, SYNTHESIS_STATUS_NAMES,
+from ._arguments import full_wave, real
+from ._arrays import (BAND_NAMES, VALIDITY_NAMES, DEFAULT_DEFINITION, SENSITIVITY_STATUS_NAMES, SYNTHESIS_STATUS_NAMES,
                       as_array, broadcast, call, definition_code, guide_args, names, shaped, wall_args)
 from ._statuses import SYNTHESIS_FOUND
 from .analysis import DEFAULT_BREAKDOWN_FIELD
@@ -81,7 +81,7 @@ class GapSynthesis:
 
 
 def synthesize_gap(guide, impedance, frequency, definition=DEFAULT_DEFINITION, ridge_width=None,
-                   breakdown_field=DEFAULT_BREAKDOWN_FIELD):
+                   breakdown_field=DEFAULT_BREAKDOWN_FIELD, model="closed-form"):
     """The ridge gap that gives a desired impedance.
 
     Parameters
@@ -103,6 +103,10 @@ def synthesize_gap(guide, impedance, frequency, definition=DEFAULT_DEFINITION, r
         Ridge widths, m; default the guide's.
     breakdown_field : float, optional
         V/m, for the peak power of the guides found.
+    model : {'closed-form', 'full-wave'}, optional
+        'closed-form' (default) or 'full-wave': the gap whose full-wave impedance
+        (ohm; the atlas, direct solves outside it) is the target within 1e-6.
+
 
     Impedance, frequency and ridge width broadcast against each other.
 
@@ -123,7 +127,7 @@ def synthesize_gap(guide, impedance, frequency, definition=DEFAULT_DEFINITION, r
                             frequency=as_array("frequency", frequency, "Hz"),
                             ridge_width=as_array("ridge_width", s, "m"))
     d = call(shape, _ridgecal.synthesize, args, code, flat["target"], flat["frequency"],
-             flat["ridge_width"], real("breakdown_field", breakdown_field, "V/m"))
+             flat["ridge_width"], real("breakdown_field", breakdown_field, "V/m"), full_wave(model))
     return GapSynthesis(
         guide=guide, definition=str(definition).lower(),
         target=shaped(flat["target"], shape),
@@ -170,6 +174,13 @@ class DesignGrid:
         As in :class:`FrequencyResponse`; None at infinite frequency.
     band_code : ndarray of int8 or None
         The same as codes into ``ridgecal.BAND_NAMES``.
+    validity : ndarray of str
+        By the full wave's real modes (``ridgecal.VALIDITY_NAMES``), whatever
+        the model: at a frequency as in :class:`FrequencyResponse`; at
+        infinite frequency the mode that ends the band ('band ends at
+        TE01-type', ...), or 'outside atlas'.
+    validity_code : ndarray of int8
+        The same as codes.
     """
 
     guide: Guide
@@ -185,6 +196,11 @@ class DesignGrid:
     peak_power_w: np.ndarray
     loss_db_per_m: object
     band_code: object
+    validity_code: np.ndarray
+
+    @cached_property
+    def validity(self):
+        return names(self.validity_code, VALIDITY_NAMES, np.shape(self.validity_code))
 
     @cached_property
     def band(self):
@@ -217,7 +233,7 @@ class DesignGrid:
 
 
 def design_grid(guide, ridge_gap, ridge_width, frequency=None, wall=None, definition=DEFAULT_DEFINITION,
-                breakdown_field=DEFAULT_BREAKDOWN_FIELD):
+                breakdown_field=DEFAULT_BREAKDOWN_FIELD, model="closed-form"):
     """Cutoffs and impedances of the guide over ridge gaps and ridge widths:
     the numbers behind a design chart.
 
@@ -238,6 +254,11 @@ def design_grid(guide, ridge_gap, ridge_width, frequency=None, wall=None, defini
         Impedance definition of ``.z``; default Z(P,V).
     breakdown_field : float, optional
         V/m.
+    model : {'closed-form', 'full-wave'}, optional
+        'closed-form' (default) or 'full-wave': cutoffs (Hz), impedances (ohm) and peak
+        power (W) from the full-wave atlas; a cell outside it is NaN with
+        ``validity`` 'outside atlas' (never solved, never extrapolated).
+
 
     Returns
     -------
@@ -258,7 +279,7 @@ def design_grid(guide, ridge_gap, ridge_width, frequency=None, wall=None, defini
     shape, flat = broadcast(**arrays)
     d = call(shape, _ridgecal.design_grid, guide_args(guide), real("breakdown_field", breakdown_field, "V/m"),
              wall_args(wall),
-             flat["ridge_gap"], flat["ridge_width"], flat.get("frequency"))
+             flat["ridge_gap"], flat["ridge_width"], flat.get("frequency"), full_wave(model))
     at_frequency = frequency is not None
     return DesignGrid(
         guide=guide, definition=str(definition).lower(),
@@ -273,6 +294,7 @@ def design_grid(guide, ridge_gap, ridge_width, frequency=None, wall=None, defini
         peak_power_w=shaped(d["peak_power_w"], shape),
         loss_db_per_m=shaped(d["loss_db_per_m"], shape) if at_frequency else None,
         band_code=shaped(d["band"], shape) if at_frequency else None,
+        validity_code=shaped(d["validity"], shape),
     )
 
 
@@ -311,7 +333,7 @@ class Sensitivity:
     status: np.ndarray
 
 
-def sensitivity(guide, frequency, definition=DEFAULT_DEFINITION):
+def sensitivity(guide, frequency, definition=DEFAULT_DEFINITION, model="closed-form"):
     """Sensitivity of an impedance to each dimension of the guide.
 
     Parameters
@@ -324,6 +346,10 @@ def sensitivity(guide, frequency, definition=DEFAULT_DEFINITION):
         Impedance definition. Default 'pv', Z(P,V): the definition that
         stays finite across the guides the model takes and matches measured
         impedances best (see :func:`synthesize_gap`).
+    model : {'closed-form', 'full-wave'}, optional
+        'closed-form' (default) or 'full-wave': the full wave's impedances
+        (ohm; the atlas, direct solves outside it), each sensitivity (%/%)
+        the central difference of moves of 0.1 % up and down.
 
     Returns
     -------
@@ -337,7 +363,7 @@ def sensitivity(guide, frequency, definition=DEFAULT_DEFINITION):
     """
     code = definition_code(definition)
     shape, flat = broadcast(frequency=as_array("frequency", frequency, "Hz"))
-    d = call(shape, _ridgecal.sensitivity, guide_args(guide), code, flat["frequency"])
+    d = call(shape, _ridgecal.sensitivity, guide_args(guide), code, flat["frequency"], full_wave(model))
     return Sensitivity(
         definition=str(definition).lower(),
         frequency=shaped(flat["frequency"], shape),

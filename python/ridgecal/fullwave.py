@@ -141,6 +141,12 @@ class Check:
         and Z(P,I) use the ridge wall's current.
     z_vi_flat_wall, z_pi_flat_wall : Comparison or None
         Single ridge: the same against the flat wall's current.
+    peak_power : Comparison
+        TE10 power at infinite frequency when the field at the centre of the
+        gap reaches the closed form's breakdown field, W.
+    ridge_power_share : Comparison
+        The share of that power flowing under the ridge (within the ridge
+        width, over the whole height), 0..1; the difference in percent of it.
     model_band : ModeBand
         TE10 to TE20 by the closed form, when it knows both.
     real_band : ModeBand
@@ -158,6 +164,8 @@ class Check:
     z_pi: Comparison
     z_vi_flat_wall: Optional[Comparison]
     z_pi_flat_wall: Optional[Comparison]
+    peak_power: Comparison
+    ridge_power_share: Comparison
     model_band: ModeBand
     real_band: ModeBand
     warnings: List[str]
@@ -185,7 +193,8 @@ def check(guide, modes=_D["modes"], tolerance=_D["tolerance"], cutoff_threshold=
         {tolerance_min:g} to {tolerance_max:g}; default {tolerance:g}.
     cutoff_threshold, te20_threshold, impedance_threshold : float, optional
         Differences (%) above which the TE10 cutoff, the TE20 cutoff and
-        each impedance are warned about; defaults {cutoff_threshold:g}, {te20_threshold:g}
+        each impedance (and the peak power and its share under the ridge)
+        are warned about; defaults {cutoff_threshold:g}, {te20_threshold:g}
         and {impedance_threshold:g} %.
     max_unknowns : int, optional
         The bound on the solver's work: unknowns of the largest eigenproblem
@@ -227,6 +236,8 @@ def check(guide, modes=_D["modes"], tolerance=_D["tolerance"], cutoff_threshold=
         z_pi=Comparison(**d["z_pi"]),
         z_vi_flat_wall=_comparison(d["z_vi_flat_wall"]),
         z_pi_flat_wall=_comparison(d["z_pi_flat_wall"]),
+        peak_power=Comparison(**d["peak_power"]),
+        ridge_power_share=Comparison(**d["ridge_power_share"]),
         model_band=ModeBand(**d["model_band"]),
         real_band=ModeBand(**d["real_band"]),
         warnings=list(d["warnings"]),

@@ -21,22 +21,22 @@ struct PointColumns {
     explicit PointColumns(std::size_t n)
         : freeSpaceWavelength(doubles(n)), guideWavelength(doubles(n)), zpi(doubles(n)),
           zvi(doubles(n)), zpv(doubles(n)), peakPower(doubles(n)), loss(doubles(n)),
-          cpPosition(doubles(n)), band(codes(n)), cpStatus(codes(n)), gamma(complexes(n)),
+          cpPosition(doubles(n)), band(codes(n)), cpStatus(codes(n)), validity(codes(n)), gamma(complexes(n)),
           z0pi(complexes(n)), z0vi(complexes(n)), z0pv(complexes(n)),
           out{freeSpaceWavelength.mutable_data(), guideWavelength.mutable_data(),
               zpi.mutable_data(),  zvi.mutable_data(), zpv.mutable_data(),
               peakPower.mutable_data(), loss.mutable_data(), cpPosition.mutable_data(),
-              band.mutable_data(), cpStatus.mutable_data(), gamma.mutable_data(),
+              band.mutable_data(), cpStatus.mutable_data(), validity.mutable_data(), gamma.mutable_data(),
               z0pi.mutable_data(), z0vi.mutable_data(), z0pv.mutable_data()} {}
 
     Doubles freeSpaceWavelength, guideWavelength, zpi, zvi, zpv, peakPower, loss, cpPosition;
-    Codes band, cpStatus;
+    Codes band, cpStatus, validity;
     Complexes gamma, z0pi, z0vi, z0pv;
 
     // Raw pointers, written by the loop without the GIL.
     struct Out {
         double *freeSpaceWavelength, *guideWavelength, *zpi, *zvi, *zpv, *peakPower, *loss, *cpPosition;
-        std::int8_t *band, *cpStatus;
+        std::int8_t *band, *cpStatus, *validity;
         std::complex<double> *gamma, *z0pi, *z0vi, *z0pv;
     } out;
 
@@ -51,6 +51,7 @@ struct PointColumns {
         out.cpPosition[i] = orNaN(p.cp.position);
         out.band[i] = code(p.band);
         out.cpStatus[i] = code(p.cp.status);
+        out.validity[i] = code(p.validity);
         out.gamma[i] = p.gamma ? *p.gamma : complexNaN;
         out.z0pi[i] = p.z0 ? p.z0->powerCurrent : complexNaN;
         out.z0vi[i] = p.z0 ? p.z0->voltageCurrent : complexNaN;
@@ -68,6 +69,7 @@ struct PointColumns {
         d["cp_position"] = cpPosition;
         d["band"] = band;
         d["cp_status"] = cpStatus;
+        d["validity"] = validity;
         // The line on both sides of the cutoff: gamma 1/m, impedances ohm
         // (imaginary below cutoff); NaN+NaN*j where there is none.
         d["gamma"] = gamma;
@@ -87,8 +89,12 @@ CpWall cpWall(int cp) {
 }
 
 py::dict frequencyResponse(const GuideTuple& guideArgs, double breakdownField,
-                           const WallTuple& wallArgs, const Doubles& frequency, int cp) {
-    const CrossSection section = analyze(toGuide(guideArgs), breakdownField);
+                           const WallTuple& wallArgs, const Doubles& frequency, int cp, bool fullWave) {
+    const Guide guide = toGuide(guideArgs);
+    const CrossSection section = [&] {
+        py::gil_scoped_release released;
+        return analyze(guide, breakdownField, modelOf(fullWave));
+    }();
     const Wall wall = toWall(wallArgs);
     validate(wall);
     const std::size_t n = static_cast<std::size_t>(frequency.size());
@@ -111,7 +117,7 @@ py::dict frequencyResponse(const GuideTuple& guideArgs, double breakdownField,
 // (all of one size n); at frequency[i] when `frequency` is not empty.
 py::dict designGrid(const GuideTuple& guideArgs, double breakdownField, const WallTuple& wallArgs,
                     const Doubles& ridgeGap, const Doubles& ridgeWidth,
-                    const std::optional<Doubles>& frequency) {
+                    const std::optional<Doubles>& frequency, bool fullWave) {
     const Guide base = toGuide(guideArgs);
     const Wall wall = toWall(wallArgs);
     validate(wall);
@@ -121,8 +127,11 @@ py::dict designGrid(const GuideTuple& guideArgs, double breakdownField, const Wa
     const double* f = frequency ? input(*frequency, "frequency", n) : nullptr;
 
     Doubles te10 = doubles(n), te20 = doubles(n);
-    Codes te10Status = codes(n), te20Status = codes(n);
+    Codes te10Status = codes(n), te20Status = codes(n), sectionValidity = codes(n);
     PointColumns columns(n);
+    std::int8_t* sectionValidityOut = sectionValidity.mutable_data();
+    // A grid is never solved cell by cell: outside the atlas a cell says so.
+    const FullWaveOptions atlasOnly{false, {}};
     double* te10Out = te10.mutable_data();
     double* te20Out = te20.mutable_data();
     std::int8_t* te10StatusOut = te10Status.mutable_data();
@@ -133,7 +142,8 @@ py::dict designGrid(const GuideTuple& guideArgs, double breakdownField, const Wa
             Guide g = base;
             g.ridgeGap = gap[i];
             g.ridgeWidth = width[i];
-            const CrossSection x = analyze(g, breakdownField);
+            const CrossSection x = analyze(g, breakdownField, modelOf(fullWave), atlasOnly);
+            sectionValidityOut[i] = code(validity(x));
             te10Out[i] = orNaN(x.te10.frequency);
             te20Out[i] = orNaN(x.te20.frequency);
             te10StatusOut[i] = code(x.te10.status);
@@ -147,6 +157,7 @@ py::dict designGrid(const GuideTuple& guideArgs, double breakdownField, const Wa
             p.band = x.te10.frequency ? Band::propagating : Band::unknown;
             p.impedance = x.impedance;
             p.peakPower = x.peakPower;
+            p.validity = validity(x);
             columns.store(i, p);
         });
     }
@@ -155,6 +166,7 @@ py::dict designGrid(const GuideTuple& guideArgs, double breakdownField, const Wa
     d["te20_cutoff"] = te20;
     d["te10_status"] = te10Status;
     d["te20_status"] = te20Status;
+    d["section_validity"] = sectionValidity;
     columns.into(d);
     return d;
 }
@@ -162,8 +174,13 @@ py::dict designGrid(const GuideTuple& guideArgs, double breakdownField, const Wa
 }  // namespace
 
 void bindAnalysis(py::module_& m) {
-    m.def("cross_section", [](const GuideTuple& guide, double breakdownField) {
-        return sectionDict(analyze(toGuide(guide), breakdownField));
+    m.def("cross_section", [](const GuideTuple& guideArgs, double breakdownField, bool fullWave) {
+        const Guide guide = toGuide(guideArgs);
+        const CrossSection x = [&] {
+            py::gil_scoped_release released;
+            return analyze(guide, breakdownField, modelOf(fullWave));
+        }();
+        return sectionDict(x);
     });
     m.def("frequency_response", &frequencyResponse);
     m.def("design_grid", &designGrid);

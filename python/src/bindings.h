@@ -9,5 +9,6 @@ void bindTables(pybind11::module_& m);
 void bindAnalysis(pybind11::module_& m);
 void bindDesign(pybind11::module_& m);
 void bindFullwave(pybind11::module_& m);
+void bindAtlas(pybind11::module_& m);
 
 }  // namespace ridgecal::python

@@ -16,7 +16,7 @@ constexpr std::size_t sensitivityGrain = 64;
 
 // definition: 1 Z(P,I), 2 Z(V,I), 3 Z(P,V), as ImpedanceDefinition.
 py::dict synthesize(const GuideTuple& guideArgs, int definition, const Doubles& impedance,
-                    const Doubles& frequency, const Doubles& ridgeWidth, double breakdownField) {
+                    const Doubles& frequency, const Doubles& ridgeWidth, double breakdownField, bool fullWave) {
     const Guide base = toGuide(guideArgs);
     const auto kind = static_cast<ImpedanceDefinition>(definition);
     const std::size_t n = static_cast<std::size_t>(impedance.size());
@@ -36,7 +36,7 @@ py::dict synthesize(const GuideTuple& guideArgs, int definition, const Doubles& 
         parallelFor(n, synthesisGrain, [&](std::size_t i) {
             Guide g = base;
             g.ridgeWidth = s[i];
-            const GapSynthesis r = synthesizeRidgeGap(g, kind, z[i], f[i], breakdownField);
+            const GapSynthesis r = synthesizeRidgeGap(g, kind, z[i], f[i], breakdownField, modelOf(fullWave));
             const bool found = r.status == SynthesisStatus::found;
             statusOut[i] = code(r.status);
             gapOut[i] = found ? r.guide.ridgeGap : nan;
@@ -54,7 +54,7 @@ py::dict synthesize(const GuideTuple& guideArgs, int definition, const Doubles& 
     return d;
 }
 
-py::dict sensitivities(const GuideTuple& guideArgs, int definition, const Doubles& frequency) {
+py::dict sensitivities(const GuideTuple& guideArgs, int definition, const Doubles& frequency, bool fullWave) {
     const Guide guide = toGuide(guideArgs);
     const auto kind = static_cast<ImpedanceDefinition>(definition);
     const std::size_t n = static_cast<std::size_t>(frequency.size());
@@ -69,7 +69,7 @@ py::dict sensitivities(const GuideTuple& guideArgs, int definition, const Double
     {
         py::gil_scoped_release released;
         parallelFor(n, sensitivityGrain, [&](std::size_t i) {
-            const Sensitivity r = sensitivity(guide, kind, f[i]);
+            const Sensitivity r = sensitivity(guide, kind, f[i], modelOf(fullWave));
             statusOut[i] = code(r.status);
             out[0][i] = orNaN(r.te10Cutoff);
             out[1][i] = orNaN(r.impedance);

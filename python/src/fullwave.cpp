@@ -67,6 +67,8 @@ py::dict checkDict(const Check& c) {
     d["z_pi"] = comparisonDict(c.powerCurrent);
     d["z_vi_flat_wall"] = comparisonOrNone(c.voltageCurrentFlatWall);
     d["z_pi_flat_wall"] = comparisonOrNone(c.powerCurrentFlatWall);
+    d["peak_power"] = comparisonDict(c.peakPower);
+    d["ridge_power_share"] = comparisonDict(c.ridgePowerShare);
     d["model_band"] = bandDict(c.modelBand);
     d["real_band"] = bandDict(c.realBand);
     d["warnings"] = warnings;

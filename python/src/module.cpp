@@ -45,6 +45,8 @@ PYBIND11_MODULE(_ridgecal, m) {
     m.attr("BAND_NAMES") = names(bandOrder);
     m.attr("CUTOFF_STATUS_NAMES") = names(cutoffStatusOrder);
     m.attr("CP_STATUS_NAMES") = names(cpStatusOrder);
+    m.attr("VALIDITY_NAMES") = names(validityOrder);
+    m.attr("FULLWAVE_SOURCE_NAMES") = names(fullWaveSourceOrder);
     m.attr("SYNTHESIS_STATUS_NAMES") = names(synthesisStatusOrder);
     m.attr("SENSITIVITY_STATUS_NAMES") = names(sensitivityStatusOrder);
     // Limits and defaults, the library's own (ridgecal/limits.h, ridgecal/check.h).
@@ -78,5 +80,6 @@ PYBIND11_MODULE(_ridgecal, m) {
     bindTables(m);
     bindAnalysis(m);
     bindDesign(m);
+    bindAtlas(m);
     bindFullwave(m);
 }

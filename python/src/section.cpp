@@ -1,5 +1,7 @@
 #include "python/src/section.h"
 
+#include <string>
+
 #include "python/src/arrays.h"
 #include "python/src/statuses.h"
 
@@ -20,6 +22,11 @@ py::dict sectionDict(const CrossSection& x) {
     d["peak_power_w"] = orNaN(x.peakPower);
     d["ridge_power_share"] = orNaN(x.ridgePowerShare);
     d["breakdown_field"] = x.breakdownField;
+    d["second_mode"] = std::string(label(x.secondMode));
+    d["second_cutoff"] = orNaN(x.second.frequency);
+    d["fullwave_source"] = code(x.fullWaveSource);
+    d["validity"] = code(validity(x));
+    d["closed_form_off"] = std::string(name(x.closedFormOff));
     return d;
 }
 

@@ -14,8 +14,16 @@ namespace ridgecal::python {
 
 inline constexpr std::array bandOrder{Band::belowCutoff, Band::singleMode, Band::multimode, Band::propagating,
                                       Band::unknown};
-inline constexpr std::array cutoffStatusOrder{CutoffStatus::found, CutoffStatus::closedForm,
-                                              CutoffStatus::searchFailed};
+inline constexpr std::array cutoffStatusOrder{CutoffStatus::found,         CutoffStatus::closedForm,
+                                              CutoffStatus::searchFailed,  CutoffStatus::interpolated,
+                                              CutoffStatus::solved,        CutoffStatus::notAmongModes,
+                                              CutoffStatus::notInAtlas};
+inline constexpr std::array validityOrder{Validity::singleMode,    Validity::belowCutoff,   Validity::multimodeTe20,
+                                          Validity::multimodeTe01, Validity::multimodeTe11, Validity::bandEndsTe20,
+                                          Validity::bandEndsTe01,  Validity::bandEndsTe11,  Validity::outsideAtlas,
+                                          Validity::notSolved,     Validity::notKnown};
+inline constexpr std::array fullWaveSourceOrder{FullWaveSource::atlas, FullWaveSource::directSolve,
+                                                FullWaveSource::outsideAtlas, FullWaveSource::notSolved};
 inline constexpr std::array cpStatusOrder{CpStatus::notRequested, CpStatus::found,     CpStatus::belowCutoff,
                                           CpStatus::noPoint,      CpStatus::undefined, CpStatus::searchFailed};
 inline constexpr std::array synthesisStatusOrder{SynthesisStatus::found, SynthesisStatus::aboveReach,
@@ -32,6 +40,11 @@ std::int8_t codeIn(const std::array<Status, N>& order, Status status) {
 inline std::int8_t code(Band v) { return codeIn(bandOrder, v); }
 inline std::int8_t code(CutoffStatus v) { return codeIn(cutoffStatusOrder, v); }
 inline std::int8_t code(CpStatus v) { return codeIn(cpStatusOrder, v); }
+inline std::int8_t code(Validity v) { return codeIn(validityOrder, v); }
+inline std::int8_t code(FullWaveSource v) { return codeIn(fullWaveSourceOrder, v); }
+
+// The model from the Python code's flag.
+inline Model modelOf(bool fullWave) { return fullWave ? Model::fullWave : Model::closedForm; }
 inline std::int8_t code(SynthesisStatus v) { return codeIn(synthesisStatusOrder, v); }
 inline std::int8_t code(SensitivityStatus v) { return codeIn(sensitivityStatusOrder, v); }
 

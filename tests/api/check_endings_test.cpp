@@ -35,6 +35,8 @@ fullwave::Solution solution(std::vector<fullwave::Mode> modes) {
     s.te10.powerCurrentRidgeWall = {109.269, 1e-3};
     s.te10.voltageCurrentFlatWall = fullwave::Estimate{144.061, 1e-3};
     s.te10.powerCurrentFlatWall = fullwave::Estimate{137.455, 1e-3};
+    s.te10Power.peakPowerPerField = {1.29856e-4, 1e-7};  // siemens: 84.1 kW at breakdown
+    s.te10Power.ridgeShare = {0.509753, 1e-6};
     return s;
 }
 
@@ -52,6 +54,8 @@ TEST(ApiCheckEndings, ClosedFormSearchFailedLeavesTheFullWaveSideWhole) {
     closed.te10 = {CutoffStatus::searchFailed, std::nullopt, std::nullopt};
     closed.te20 = {CutoffStatus::searchFailed, std::nullopt, std::nullopt};
     closed.impedance.reset();
+    closed.peakPower.reset();
+    closed.ridgePowerShare.reset();
     const Check c = detail::compareWithFullwave(closed, solution(usualModes), {});
 
     EXPECT_EQ(c.te10Cutoff.status, ComparisonStatus::closedFormNotKnown);
@@ -66,6 +70,16 @@ TEST(ApiCheckEndings, ClosedFormSearchFailedLeavesTheFullWaveSideWhole) {
         EXPECT_EQ(z->status, ComparisonStatus::closedFormNotKnown) << z->against;
         EXPECT_GT(z->fullwave, 100.0) << z->against;
         EXPECT_FALSE(z->closedForm || z->difference || z->exceeds) << z->against;
+    }
+    // The peak power in watts at the closed form's breakdown field: the
+    // solver's figure per unit field and width times (E a)^2.
+    const double fieldWidth = closed.breakdownField * closed.guide.width;
+    EXPECT_DOUBLE_EQ(c.peakPower.fullwave, 1.29856e-4 * fieldWidth * fieldWidth);
+    EXPECT_DOUBLE_EQ(c.peakPower.fullwaveError, 1e-7 * fieldWidth * fieldWidth);
+    EXPECT_EQ(c.ridgePowerShare.fullwave, 0.509753);
+    for (const Comparison* p : {&c.peakPower, &c.ridgePowerShare}) {
+        EXPECT_EQ(p->status, ComparisonStatus::closedFormNotKnown) << p->against;
+        EXPECT_FALSE(p->closedForm || p->difference || p->exceeds) << p->against;
     }
     // The model's band is not known; the real one stands on its own.
     EXPECT_EQ(c.modelBand.status, BandStatus::closedFormNotKnown);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -40,7 +41,15 @@ TEST(ApiCheck, Wrd750DoubleRidgeAgreesWithTheClosedForm) {
     EXPECT_LT(std::fabs(*c.te10Cutoff.difference), 0.5);
     ASSERT_TRUE(c.te20Cutoff);
     EXPECT_FALSE(c.te20Cutoff->exceeds);
-    EXPECT_TRUE(c.warnings.empty()) << c.warnings.front();
+    // The peak power agrees within the threshold. The one warning is the
+    // share under the ridge: the closed form counts the fringing field of the
+    // ridge step with the ridge region (74 %), where the field puts 59 %
+    // within the ridge width.
+    EXPECT_FALSE(c.peakPower.exceeds);
+    ASSERT_TRUE(c.ridgePowerShare.closedForm);
+    EXPECT_GT(*c.ridgePowerShare.closedForm, c.ridgePowerShare.fullwave);
+    ASSERT_EQ(c.warnings.size(), 1u);
+    EXPECT_TRUE(hasWarningWith(c, "power under the ridge: the closed form's")) << c.warnings.front();
     // Differences are (closed form - full wave) / full wave in percent.
     EXPECT_NEAR(*c.powerVoltage.difference,
                 (*c.powerVoltage.closedForm - c.powerVoltage.fullwave) / c.powerVoltage.fullwave * 100, 1e-12);
@@ -106,6 +115,29 @@ TEST(ApiCheck, EmptyGuideTwiceAsWideAsHighHasTe20AndTe01Tied) {
     EXPECT_EQ(pair, (std::set<ModeType>{ModeType::te20, ModeType::te01}));
     EXPECT_NEAR(*c.realBand.high / (14.75357 * gigahertz), 1.0, cutoffTolerance);
     EXPECT_FALSE(hasWarningWith(c, "the second mode")) << c.warnings.front();
+}
+
+TEST(ApiCheck, EmptyGuidePeakPowerAndShareAreTheTextbookValues) {
+    // Hz = cos(pi x/a): at the breakdown field E in the centre the guide
+    // carries P = E^2 a b / (4 eta0), and the share within |x - a/2| <= s/2
+    // is s/a + sin(pi s/a)/pi. Both sides know these; the closed form
+    // computes in single precision.
+    constexpr double eta0 = 376.730313668;        // ohm
+    constexpr double fullwaveTolerance = 1e-5;    // the extrapolated point gradient, ~1e-6 here
+    constexpr double closedFormTolerance = 1e-5;  // single precision
+    const Guide g = inches(0.9f, 0.4f, 0.4f, 0.3f);
+    const Check c = check(g);
+    const double field = c.closedForm.breakdownField;
+    const double peak = field * field * g.width * g.height / (4 * eta0);
+    const double widthShare = g.ridgeWidth / g.width;
+    const double share = widthShare + std::sin(std::numbers::pi * widthShare) / std::numbers::pi;
+    EXPECT_NEAR(c.peakPower.fullwave / peak, 1.0, fullwaveTolerance);
+    EXPECT_NEAR(c.ridgePowerShare.fullwave / share, 1.0, fullwaveTolerance);
+    ASSERT_TRUE(c.peakPower.closedForm && c.ridgePowerShare.closedForm);
+    EXPECT_NEAR(*c.peakPower.closedForm / peak, 1.0, closedFormTolerance);
+    EXPECT_NEAR(*c.ridgePowerShare.closedForm / share, 1.0, closedFormTolerance);
+    EXPECT_EQ(c.peakPower.threshold, checkDefaults::impedanceThreshold);
+    EXPECT_FALSE(hasWarningWith(c, "power")) << c.warnings.front();
 }
 
 TEST(ApiCheck, CapsOfTheSolverAreOptionsRefusedByName) {

@@ -56,7 +56,7 @@ TEST_F(CliCheck, ClosedFormBesideFullWaveForEachCurrent) {
     const std::vector<std::string> rows = linesOf(result.out, "\r\n");
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0],
-              "quantity,unit,closed form,full wave,full-wave error (%),difference (%),threshold (%),status,note");
+              "quantity,unit,closed form,full wave,atlas,full-wave error (%),difference (%),threshold (%),status,note");
     const auto row = [&](const std::string& quantity) {
         for (const std::string& r : rows) {
             if (startsWith(r, quantity + ",") || startsWith(r, "\"" + quantity + "\",")) return r;
@@ -66,6 +66,8 @@ TEST_F(CliCheck, ClosedFormBesideFullWaveForEachCurrent) {
     EXPECT_TRUE(startsWith(row("TE10 cutoff"), "TE10 cutoff,GHz,3.775"));
     EXPECT_NE(row("Z(V,I) ridge wall").find("against current on the ridge wall"), std::string::npos);
     EXPECT_NE(row("Z(P,I) flat wall").find("against current on the flat wall"), std::string::npos);
+    EXPECT_TRUE(startsWith(row("peak power"), "peak power,kW,")) << row("peak power");
+    EXPECT_TRUE(startsWith(row("power under the ridge"), "power under the ridge,%,")) << row("power under the ridge");
     // The band's note once, on its last row.
     EXPECT_NE(row("single-mode bandwidth ratio").find("full wave: ends at TE01-type"), std::string::npos);
     EXPECT_EQ(row("single-mode band high").find("full wave"), std::string::npos);
@@ -91,12 +93,12 @@ TEST(CliCheckBand, ModeBelowTe10LeavesTheFullWaveBandCellsEmpty) {
     const std::vector<std::string> rows = linesOf(result.out, "\r\n");
     for (const char* quantity : {"single-mode band low", "single-mode band high", "single-mode bandwidth ratio"}) {
         const std::string row = rowOf(rows, quantity);
-        // quantity, unit, closed form, then full wave, its error, difference, threshold: all empty.
+        // quantity, unit, closed form, then full wave, atlas, its error, difference, threshold: all empty.
         const std::vector<std::string> cells = linesOf(row + ",", ",");
-        ASSERT_GE(cells.size(), 9u) << row;
+        ASSERT_GE(cells.size(), 10u) << row;
         EXPECT_NE(cells[2], "") << row;
-        for (std::size_t k = 3; k <= 6; ++k) EXPECT_EQ(cells[k], "") << row;
-        EXPECT_EQ(cells[7], "no single-mode band") << row;
+        for (std::size_t k = 3; k <= 7; ++k) EXPECT_EQ(cells[k], "") << row;
+        EXPECT_EQ(cells[8], "no single-mode band") << row;
     }
     EXPECT_TRUE(startsWith(rowOf(rows, "mode 2"), "mode 2,GHz,,2.44")) << rowOf(rows, "mode 2");
     EXPECT_NE(rowOf(rows, "mode 2").find("TE10"), std::string::npos);
@@ -125,7 +127,9 @@ TEST(CliCheckStrict, AWarningGivesExitStatusThree) {
     EXPECT_EQ(strict.out, lenient.out);
     EXPECT_EQ(strict.err, lenient.err);
 
-    const CliResult clean = runCli(words("check --size WRD-750 --modes 2 --format csv --strict"));
+    // The empty guide, where the closed form is exact: no warning.
+    const CliResult clean =
+        runCli(words("check --width 0.9 --height 0.4 --gap 0.4 --ridge-width 0.3 --modes 2 --format csv --strict"));
     EXPECT_EQ(clean.status, 0) << clean.err;
     EXPECT_EQ(clean.err, "");
     EXPECT_EQ(clean.out.find("warning"), std::string::npos);
@@ -151,9 +155,9 @@ TEST_F(CliCheck, ImpedancesAtInfiniteFrequencyAndErrorsInPercent) {
     // TE10 at 3.78 GHz with an error of about 1e-4 of it: a small percentage, not GHz.
     const std::string te10 = rowOf(rows, "TE10 cutoff");
     const std::vector<std::string> cells = linesOf(te10 + ",", ",");
-    ASSERT_GE(cells.size(), 5u) << te10;
-    EXPECT_GT(std::stod(cells[4]), 0.0) << te10;
-    EXPECT_LT(std::stod(cells[4]), 0.1) << te10;
+    ASSERT_GE(cells.size(), 6u) << te10;
+    EXPECT_GT(std::stod(cells[5]), 0.0) << te10;
+    EXPECT_LT(std::stod(cells[5]), 0.1) << te10;
 }
 
 }  // namespace

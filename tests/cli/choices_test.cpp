@@ -42,7 +42,7 @@ TEST(CliChoices, AnyCaseReadsAsLowerCase) {
         const CliResult lower = runCli(words(s.lower));
         ASSERT_EQ(lower.status, 0) << s.lower << ": " << lower.err;
         EXPECT_EQ(mixed.status, 0) << s.mixed << ": " << mixed.err;
-        EXPECT_EQ(mixed.err, "") << s.mixed;
+        EXPECT_EQ(mixed.err, lower.err) << s.mixed;
         EXPECT_TRUE(mixed.out == lower.out) << s.mixed << "\n" << mixed.out << "\n" << lower.out;
     }
 }

@@ -29,6 +29,17 @@ inline CliResult runCli(const std::vector<std::string>& args, bool errIsTerminal
 }
 
 // "a b c" as {"a", "b", "c"}: the test tables write command lines as text.
+// Standard error without its warning lines ("ridgecal map: warning: ..."):
+// a table gives the closed form's figures off from the full wave there.
+inline std::string withoutWarnings(const std::string& err) {
+    std::istringstream in(err);
+    std::string kept;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find(": warning: ") == std::string::npos) kept += line + "\n";
+    }
+    return kept;
+}
+
 inline std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> result;

@@ -85,7 +85,7 @@ TEST_P(CliGolden, OutputIsPinned) {
     const CliResult result = runCli(args);
     ASSERT_EQ(result.status, 0) << result.err;
     if (!golden.masked) {
-        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(withoutWarnings(result.err), "");
     }
     const std::string path = goldenPath(golden.name, format);
     const std::string output = golden.masked ? masked(withVersionMark(result.out)) : withVersionMark(result.out);

@@ -3,6 +3,8 @@
 // gaps, bit for bit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 
@@ -67,6 +69,9 @@ TEST(CliSynthInfinite, TheImpedanceFoundIsTheInfiniteFrequencyOne) {
         const std::vector<std::string> lines = linesOf(result.out);
         ASSERT_GE(lines.size(), 2u);
         const std::vector<std::string> heading = cellsOf(lines[0]);
+        const std::size_t status =
+            static_cast<std::size_t>(std::find(heading.begin(), heading.end(), "status") - heading.begin());
+        ASSERT_LT(status, heading.size()) << lines[0];
         // The column of the kind at infinite frequency: Z(P,I), Z(V,I), Z(P,V) at 5, 6, 7.
         const std::size_t infinite = std::string(kind) == "pi" ? 5 : std::string(kind) == "vi" ? 6 : 7;
         std::size_t found = 0;
@@ -74,13 +79,13 @@ TEST(CliSynthInfinite, TheImpedanceFoundIsTheInfiniteFrequencyOne) {
             const std::vector<std::string> cells = cellsOf(lines[i]);
             ASSERT_EQ(cells.size(), heading.size()) << lines[i];
             if (cells[1].empty()) {
-                EXPECT_EQ(cells.back().rfind("out of reach", 0), 0u) << lines[i];
+                EXPECT_EQ(cells[status].rfind("out of reach", 0), 0u) << lines[i];
                 continue;
             }
             ++found;
             EXPECT_EQ(cells[2], cells[infinite]) << kind << ": " << lines[i];
             EXPECT_NEAR(std::stod(cells[2]), std::stod(cells[0]), 0.01 * std::stod(cells[0])) << lines[i];
-            EXPECT_EQ(cells.back(), "cutoffs found") << lines[i];
+            EXPECT_EQ(cells[status], "cutoffs found") << lines[i];
         }
         EXPECT_GE(found, 4u) << kind;
     }

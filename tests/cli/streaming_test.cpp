@@ -37,7 +37,7 @@ TEST_P(CliJobs, OutputIsTheSameOnEveryNumberOfThreads) {
         const CliResult many = runCli(withJobs);
         ASSERT_EQ(many.status, 0) << many.err;
         EXPECT_TRUE(many.out == one.out) << "--jobs " << jobs << " differs from --jobs 1";
-        EXPECT_EQ(many.err, "");
+        EXPECT_EQ(many.err, one.err);
     }
 }
 

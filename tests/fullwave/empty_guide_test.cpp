@@ -81,5 +81,47 @@ TEST(FullWaveEmptyGuide, CutoffsLabelsAndImpedancesAreTheClosedForms) {
     }
 }
 
+// The TE10 power figures of the empty guide, Hz = cos(pi x/a): the field at
+// the centre is E = (pi/a) Hz0 and 2 eta0 P = (pi/a)^2 Hz0^2 (a/2) b, so
+// P / (E^2 a^2) = (b/a) / (4 eta0); the share within |x - a/2| <= s/2 is the
+// integral of sin^2 there over that of the whole width, s/a + sin(pi s/a)/pi.
+// The estimates must bound the true errors.
+TEST(FullWaveEmptyGuide, PeakPowerAndRidgeShareAreTheClosedForms) {
+    // The field at the centre is a point value of the gradient, and the share
+    // a partial integral that cuts elements: both converge like h^2 where the
+    // eigenvalue converges like h^4. Refinement stops where the cutoffs and
+    // impedances meet the 1e-4 aimed at, and there the power figures are
+    // within a few 1e-5 of their values (1.4e-5 and 1.1e-4 seen at worst):
+    // 3e-4 bounds them with a margin. The estimates must bound the true
+    // errors, which is the test's sharper half.
+    constexpr double peakPowerTolerance = 3e-4;
+    const double a = 0.9 * inch;
+    const double b = 0.4 * inch;
+    struct RidgeWidth {
+        double widthShare;      // s/a
+        double shareTolerance;  // relative
+    };
+    // Ridge flanks at the middle of the quarter (0.5 a) and off it (0.3 a):
+    // the meshes are not nested, so neither lies on an element edge on every
+    // mesh, and both converge alike.
+    for (const RidgeWidth& width : {RidgeWidth{0.5, peakPowerTolerance}, RidgeWidth{0.3, peakPowerTolerance}})
+        for (RidgeType ridges : {RidgeType::doubleRidge, RidgeType::singleRidge}) {
+            const double widthShare = width.widthShare;
+            const Geometry guide{.width = a, .height = b, .ridgeGap = b, .ridgeWidth = widthShare * a, .ridges = ridges};
+            SCOPED_TRACE(describe(guide));
+            Settings settings;
+            settings.modes = 2;
+            const Solution solution = solve(guide, settings);
+            const Estimate& peak = solution.te10Power.peakPowerPerField;
+            const double exactPeak = b / a / (4 * eta0);
+            EXPECT_NEAR(peak.value, exactPeak, peakPowerTolerance * exactPeak);
+            EXPECT_LE(std::abs(peak.value - exactPeak), peak.error);
+            const Estimate& share = solution.te10Power.ridgeShare;
+            const double exactShare = widthShare + std::sin(pi * widthShare) / pi;
+            EXPECT_NEAR(share.value, exactShare, width.shareTolerance * exactShare);
+            EXPECT_LE(std::abs(share.value - exactShare), share.error);
+        }
+}
+
 }  // namespace
 }  // namespace ridgecal::fullwave

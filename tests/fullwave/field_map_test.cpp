@@ -15,9 +15,10 @@ using std::numbers::pi;
 
 TEST(FullWaveFieldMap, EmptyGuideTe10IsTheCosineAcrossTheWidth) {
     // Hz = cos(pi x/a), |Et| = |sin(pi x/a)|, both peaking at 1 on the grid.
-    // The Q2 interpolant on the finest mesh is within about 1e-6 of them
-    // (h^3 with some thirty elements across the half width); 1e-5 bounds it.
-    constexpr double interpolationTolerance = 1e-5;
+    // The Q2 interpolant on the finest mesh is within about 2e-5 of them
+    // (h^3 with the ten elements across the half width that the cutoffs'
+    // tolerance of 1e-4 needs, their values being extrapolated); 4e-5 bounds it.
+    constexpr double interpolationTolerance = 4e-5;
     const Geometry empty = inches(0.9, 0.4, 0.4, 0.45, RidgeType::doubleRidge);
     Settings settings;
     settings.modes = 1;

@@ -51,24 +51,25 @@ TEST(FullWaveModeMatching, LargestOverlapIsTakenFirstAndEachColumnOnce) {
 TEST(FullWaveModeMatching, CrossingPairIsExtrapolatedModeByMode) {
     // Two modes converging like h^4 from above to 18.3318 and 18.3346 GHz:
     // A starts higher and ends lower. Each mesh lists them ascending, so
-    // their places swap between the second and the third mesh.
+    // their places swap between the third and the fourth mesh.
     const double limitA = 18.3318e9;
     const double limitB = 18.3346e9;
-    const auto a = [&](int mesh) { return limitA + 0.0683e9 * std::pow(16.0, -mesh); };
-    const auto b = [&](int mesh) { return limitB + 0.0160e9 * std::pow(16.0, -mesh); };
-    ASSERT_LT(b(1), a(1));
-    ASSERT_LT(a(2), b(2));
+    const auto a = [&](int mesh) { return limitA + 0.0683e9 * std::pow(16.0, 1 - mesh); };
+    const auto b = [&](int mesh) { return limitB + 0.0160e9 * std::pow(16.0, 1 - mesh); };
+    ASSERT_LT(b(2), a(2));
+    ASSERT_LT(a(3), b(3));
     Eigen::MatrixXd kept(2, 2);
     kept << 0.99, 0.04, 0.04, 0.99;
     Eigen::MatrixXd swapped(2, 2);
     swapped << 0.04, 0.99, 0.99, 0.04;
-    const std::vector<Eigen::MatrixXd> overlaps = {kept, swapped};  // into mesh 2, into mesh 3
+    const std::vector<Eigen::MatrixXd> overlaps = {kept, kept, swapped};  // into meshes 2, 3 and 4
 
     std::vector<int> columnOfTrack = {0, 1};
-    std::vector<MeshFigures> followed(3);
-    std::vector<MeshFigures> byPlace(3);
-    for (int mesh = 0; mesh < 3; ++mesh) {
+    std::vector<MeshFigures> followed(4);
+    std::vector<MeshFigures> byPlace(4);
+    for (int mesh = 0; mesh < 4; ++mesh) {
         const std::size_t m = static_cast<std::size_t>(mesh);
+        followed[m].level = byPlace[m].level = std::pow(2.0, mesh);  // h^4 = 16^-mesh, as a() and b()
         if (mesh > 0) columnOfTrack = followModes(columnOfTrack, overlaps[m - 1]);
         const std::vector<double> ascending = {std::min(a(mesh), b(mesh)), std::max(a(mesh), b(mesh))};
         followed[m].cutoffs = {{ascending[static_cast<std::size_t>(columnOfTrack[0])],
@@ -83,14 +84,15 @@ TEST(FullWaveModeMatching, CrossingPairIsExtrapolatedModeByMode) {
     ASSERT_EQ(ranked.size(), 2u);
     EXPECT_NEAR(ranked[0].cutoff.value / limitA, 1.0, 1e-9);
     EXPECT_NEAR(ranked[1].cutoff.value / limitB, 1.0, 1e-9);
-    // Taken by their place, the lower sequence is B, B, A: its extrapolation
+    // Taken by their place, the lower sequence is B, B, B, A: its extrapolation
     // misses A by more than a fifth of the 0.015 % that separates the pair.
     const std::vector<RankedMode> mixed = rankModes(byPlace);
     EXPECT_GT(std::abs(mixed[0].cutoff.value - limitA) / limitA, 3e-5);
 }
 
-TEST(FullWaveModeMatching, RealFieldsOnNestedMeshesOverlapWithThemselves) {
-    // WRD-750's TE10 class on two nested meshes: the overlap of a mode with
+TEST(FullWaveModeMatching, RealFieldsOnSuccessiveMeshesOverlapWithThemselves) {
+    // WRD-750's TE10 class on two successive meshes of the sequence (not
+    // nested: the coarse field is interpolated): the overlap of a mode with
     // itself is |cos| of the small angle between its two discrete fields,
     // above 0.99; with any other mode of the class it is near 0 (fields
     // M-orthonormal on each mesh).
@@ -108,7 +110,7 @@ TEST(FullWaveModeMatching, RealFieldsOnNestedMeshesOverlapWithThemselves) {
     const int level = coarsestLevel(plan, domain, {te10Class}, modes);
     const ClassSolution coarse = solveClass(domain, te10Class, buildMesh(plan, level), modes, 10.0, noGuard);
     const ClassSolution fine =
-        solveClass(domain, te10Class, buildMesh(plan, level * refinementRatio), modes, 10.0, noGuard);
+        solveClass(domain, te10Class, buildMesh(plan, nextLevel(level)), modes, 10.0, noGuard);
     const Eigen::MatrixXd overlaps = modeOverlaps(coarse, fine);
     ASSERT_EQ(overlaps.rows(), modes);
     ASSERT_EQ(overlaps.cols(), modes);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fullwave/mode_solver.h"
+#include "ridgecal/limits.h"
 #include "tests/fullwave/guides.h"
 
 namespace ridgecal::fullwave {
@@ -102,16 +103,16 @@ TEST(FullWaveRefusal, FeaturesTooSmallForTheMeshAreRefusedAtOnce) {
     }
 }
 
-TEST(FullWaveRefusal, CapTooLowForThreeMeshes) {
+TEST(FullWaveRefusal, CapTooLowForTheMeshesOfAnEstimate) {
     Settings settings;
-    settings.maxUnknowns = 2000;
+    settings.maxUnknowns = fewestUnknowns;
     const std::string message = refusalOf(wrd750, settings);
-    EXPECT_EQ(message.rfind("the cap of 2000 unknowns is below the ", 0), 0u) << message;
-    EXPECT_NE(message.find(" that the third mesh of an error estimate needs"), std::string::npos) << message;
+    EXPECT_EQ(message.rfind("the cap of 1000 unknowns is below the ", 0), 0u) << message;
+    EXPECT_NE(message.find(" that the last mesh of a first error estimate needs"), std::string::npos) << message;
 }
 
-TEST(FullWaveRefusal, TimeLimitBeforeThreeMeshes) {
-    // Far too short for three meshes: an Error soon after the limit, not a result.
+TEST(FullWaveRefusal, TimeLimitBeforeTheMeshesOfAnEstimate) {
+    // Far too short for the four meshes of an estimate: an Error soon after the limit, not a result.
     Settings settings;
     settings.timeLimit = 1e-4;
     const auto start = std::chrono::steady_clock::now();

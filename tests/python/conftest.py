@@ -23,7 +23,7 @@ import ridgecal  # noqa: E402
 REPOSITORY = pathlib.Path(__file__).resolve().parents[2]
 
 BELOW_CUTOFF, SINGLE_MODE, MULTIMODE, PROPAGATING, BAND_UNKNOWN = ridgecal.BAND_NAMES
-CUTOFF_FOUND, CLOSED_FORM, CUTOFF_SEARCH_FAILED = ridgecal.CUTOFF_STATUS_NAMES
+CUTOFF_FOUND, CLOSED_FORM, CUTOFF_SEARCH_FAILED = ridgecal.CUTOFF_STATUS_NAMES[:3]
 CP_NOT_REQUESTED, CP_FOUND, CP_BELOW_CUTOFF, CP_NO_POINT, CP_UNDEFINED, CP_SEARCH_FAILED = ridgecal.CP_STATUS_NAMES
 FOUND, ABOVE_REACH, BELOW_REACH = ridgecal.SYNTHESIS_STATUS_NAMES
 COMPUTED, SENSITIVITY_BELOW_CUTOFF, NEAR_CUTOFF, SENSITIVITY_UNKNOWN = ridgecal.SENSITIVITY_STATUS_NAMES
@@ -56,11 +56,16 @@ def ridgecal_exe():
     return exe
 
 
-def run_python(*args, cwd=None):
-    """Runs `python -m ridgecal` or a script with this interpreter and the package on the path."""
+def python_env():
+    """The environment of a child interpreter: this package on its path, no display."""
     env = dict(os.environ, MPLBACKEND="Agg")
     env["PYTHONPATH"] = os.pathsep.join(p for p in [str(pathlib.Path(ridgecal.__file__).parents[1]),
                                                     env.get("PYTHONPATH", "")] if p)
-    return subprocess.run([sys.executable, *args], capture_output=True, text=True, env=env, cwd=cwd,
+    return env
+
+
+def run_python(*args, cwd=None):
+    """Runs `python -m ridgecal` or a script with this interpreter and the package on the path."""
+    return subprocess.run([sys.executable, *args], capture_output=True, text=True, env=python_env(), cwd=cwd,
                           timeout=120)
 

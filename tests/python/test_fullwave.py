@@ -23,7 +23,13 @@ def test_check_of_a_standard_size(wrd750):
     assert c.te20_cutoff is not None and c.z_vi_flat_wall is None
     assert c.real_band.status == c.model_band.status == "found" and c.real_band.tied_with is None
     assert c.real_band.second == "TE20-type" and c.real_band.ratio == pytest.approx(c.model_band.ratio, rel=0.01)
-    assert c.warnings == []
+    # The peak power agrees too; the share under the ridge does not: the
+    # closed form counts the fringing field of the ridge step with the ridge.
+    assert c.peak_power.status == "compared" and not c.peak_power.exceeds
+    assert c.peak_power.fullwave == pytest.approx(c.closed_form.peak_power_w, rel=0.03)
+    assert c.ridge_power_share.closed_form == c.closed_form.ridge_power_share
+    assert 0.5 < c.ridge_power_share.fullwave < c.ridge_power_share.closed_form < 1
+    assert len(c.warnings) == 1 and c.warnings[0].startswith("power under the ridge: the closed form's")
     assert stages and all(0.0 <= d <= 1.0 for d, _ in stages)
 
 

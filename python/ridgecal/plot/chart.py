@@ -4,7 +4,7 @@ ratio over ridge gap × ridge width."""
 import numpy as np
 
 from .._arrays import DEFAULT_DEFINITION
-from .._statuses import BAND_BELOW_CUTOFF
+from .._statuses import BAND_BELOW_CUTOFF, VALIDITY_BAND_ENDS_TE01
 from ..design import design_grid
 from ..guide import Guide
 from ._common import DEFINITION_LABELS, GHZ, legend_below, length_scale, new_figure, save
@@ -92,9 +92,27 @@ def chart_grid(guide, ridge_gap=None, ridge_width=None, points=41):
     return gaps.ravel(), widths.ravel()
 
 
+def _full_wave_layers(ax, guide, gaps, widths, xs, ys, frequency, definition, z_levels):
+    """The full wave's impedance contours and the region whose real second mode is TE01-type."""
+    fw = design_grid(guide, gaps[:, None], widths[None, :], frequency=frequency, definition=definition,
+                     model="full-wave")
+    z = fw.impedance(definition)
+    if np.any(np.isfinite(z)):
+        fc = ax.contour(xs, ys, z, levels=z_levels, colors="tab:green", linewidths=1.1, linestyles=":")
+        _tag(fc, "fullwave-impedance-contours")
+        ax.plot([], [], color="tab:green", lw=1.1, ls=":", label=f"{DEFINITION_LABELS[definition]} full wave (Ω)")
+    # The second mode is a property of the cross-section: read at infinite frequency.
+    band = fw if frequency is None else design_grid(guide, gaps[:, None], widths[None, :], model="full-wave")
+    te01 = band.validity == VALIDITY_BAND_ENDS_TE01
+    if np.any(te01):
+        shaded = ax.contourf(xs, ys, te01.astype(float), levels=[0.5, 1.5], colors=["tab:orange"], alpha=0.18)
+        _tag(shaded, "te01-second-mode")
+        ax.fill([], [], facecolor="tab:orange", alpha=0.18, label="second mode TE01-type (full wave)")
+
+
 def design_chart(guide, ridge_gap=None, ridge_width=None, frequency=None, definition=DEFAULT_DEFINITION,
                  z_levels=None, r_levels=None, design=None, unit="mm", grid=None,
-                 title=None, path=None):
+                 title=None, path=None, full_wave=True):
     """Contours of impedance and of the fc20/fc10 ratio over ridge width
     (x) and ridge gap (y), with a chosen design point marked.
 
@@ -127,6 +145,11 @@ def design_chart(guide, ridge_gap=None, ridge_width=None, frequency=None, defini
     title : str, optional
     path : str or path-like, optional
         Saves the figure there, PNG, PDF or SVG by the extension.
+    full_wave : bool, optional
+        True (default): the full wave's impedance contours (ohm, from the
+        atlas; none outside it) at the same levels, dotted, and the region
+        where the real second mode is TE01-type shaded: there the
+        single-mode band ends below the closed form's TE20.
 
     Returns
     -------
@@ -136,6 +159,8 @@ def design_chart(guide, ridge_gap=None, ridge_width=None, frequency=None, defini
         logarithmic when the largest gap is {span:g} or more times the
         smallest (the impedance goes roughly with the gap, so its contours
         spread evenly); at most {labelled} contours of each set carry a label.
+        The full wave's contours have gid 'fullwave-impedance-contours', the
+        shaded region 'te01-second-mode'.
     """
     definition = str(definition).lower()
     k = length_scale(unit)
@@ -164,6 +189,8 @@ def design_chart(guide, ridge_gap=None, ridge_width=None, frequency=None, defini
         ax.contourf(xs, ys, (grid.band == BAND_BELOW_CUTOFF).astype(float), levels=[0.5, 1.5],
                     colors="none", hatches=["//"])
         ax.fill([], [], facecolor="none", hatch="//", edgecolor="0.3", label="below TE10 cutoff")
+    if full_wave:
+        _full_wave_layers(ax, guide, gaps, widths, xs, ys, frequency, definition, z_levels)
 
     if design is None:
         design = guide

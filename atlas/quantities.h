@@ -1,0 +1,58 @@
+// The figures an atlas stores, each in a scale-free unit, and how each is
+// interpolated: defined once for the reader, the lookup and the API.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace ridgecal::atlas {
+
+// A stored figure; its value is the index of its column pair in a row.
+enum class Quantity : std::size_t {
+    te10Cutoff,       // Hz·m, TE10 cutoff × width
+    te20Cutoff,       // Hz·m, lowest TE20-type mode
+    te01Cutoff,       // Hz·m, lowest TE01-type mode
+    te11Cutoff,       // Hz·m, lowest TE11-type mode
+    zPv,              // ohm, Z(P,V) at infinite frequency
+    zVi,              // ohm, Z(V,I), current on the (lower) ridge's wall
+    zPi,              // ohm, Z(P,I), likewise
+    zViFlat,          // ohm, single ridge: Z(V,I), current on the flat wall
+    zPiFlat,          // ohm, single ridge: Z(P,I), likewise
+    peakPower,        // S, peak power / (E² a²), E at the centre of the gap
+    ridgePowerShare,  // 1, share of the power under the ridge
+};
+inline constexpr std::size_t quantityCount = 11;
+
+struct QuantitySpec {
+    std::string_view name;  // as the file's quantity line and columns spell it
+    std::string_view unit;  // as the file's quantity line spells it
+    // Interpolated in its logarithm: cutoffs, impedances and power are near
+    // power laws in the gap, the impedances over decades. Measured with
+    // tools/atlas-accuracy on a 3 × 4 × 4 grid (40 points): the impedances'
+    // largest error 14–63 % in the logarithm against 180–510 % without, the
+    // cutoffs' mean 2–6 % against 3–12 %. A logarithmic quantity is positive
+    // wherever the atlas has it.
+    bool logarithmic = false;
+};
+
+inline constexpr std::array<QuantitySpec, quantityCount> quantities{{
+    {"te10_cutoff", "Hz*m", true},
+    {"te20_cutoff", "Hz*m", true},
+    {"te01_cutoff", "Hz*m", true},
+    {"te11_cutoff", "Hz*m", true},
+    {"z_pv", "ohm", true},
+    {"z_vi", "ohm", true},
+    {"z_pi", "ohm", true},
+    {"z_vi_flat", "ohm", true},
+    {"z_pi_flat", "ohm", true},
+    {"peak_power", "S", true},
+    {"ridge_power_share", "1", false},
+}};
+
+constexpr const QuantitySpec& spec(Quantity q) { return quantities[static_cast<std::size_t>(q)]; }
+
+// Suffix of the column holding a quantity's estimated absolute error.
+inline constexpr std::string_view errorSuffix = "_error";
+
+}  // namespace ridgecal::atlas

@@ -1,0 +1,302 @@
+// The atlas file's text into plain data: the header line by line, then one
+// row per node in the grid's order, each refusal naming its line.
+#include "atlas/reader.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ridgecal::atlas {
+namespace {
+
+constexpr std::string_view firstLine = "ridgecal-atlas 1";
+constexpr std::size_t leadingColumns = 5;  // ridges i j k status
+constexpr std::array<std::string_view, leadingColumns> leadingNames{"ridges", "i", "j", "k", "status"};
+constexpr int mostAxisNodes = 100'000;
+
+// The file's lines, numbered from 1, one at a time.
+struct Lines {
+    std::string_view text;
+    std::size_t at = 0;
+    int number = 0;
+
+    bool done() const { return at >= text.size(); }
+    std::string_view next() {
+        const std::size_t end = text.find('\n', at);
+        const std::size_t stop = end == std::string_view::npos ? text.size() : end;
+        const std::string_view line = text.substr(at, stop - at);
+        at = stop + 1;
+        ++number;
+        return line;
+    }
+};
+
+[[noreturn]] void refuse(int line, const std::string& reason) {
+    throw FormatError("line " + std::to_string(line) + ": " + reason);
+}
+
+std::string quoted(std::string_view s) {
+    std::string q(1, '\'');  // appended, not "'" + s: GCC 12 warns falsely on the latter (-Wrestrict)
+    q += s;
+    q += '\'';
+    return q;
+}
+
+// The words of a line, split at single spaces.
+std::vector<std::string_view> words(std::string_view line) {
+    std::vector<std::string_view> out;
+    std::size_t at = 0;
+    while (at <= line.size()) {
+        const std::size_t end = std::min(line.find(' ', at), line.size());
+        out.push_back(line.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
+
+std::optional<double> number(std::string_view word) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<int> whole(std::string_view word) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+    return value;
+}
+
+double finiteNumber(std::string_view word, std::string_view what, int line) {
+    const std::optional<double> value = number(word);
+    if (!value || !std::isfinite(*value)) refuse(line, std::string(what) + " " + quoted(word) + " is not a finite number");
+    return *value;
+}
+
+int wholeNumber(std::string_view word, std::string_view what, int line) {
+    const std::optional<int> value = whole(word);
+    if (!value) refuse(line, std::string(what) + " " + quoted(word) + " is not a whole number");
+    return *value;
+}
+
+void expectWords(const std::vector<std::string_view>& w, std::size_t count, std::string_view form, int line) {
+    if (w.size() != count) refuse(line, "expected " + quoted(form) + ", found " + std::to_string(w.size()) + " words");
+}
+
+Axis readAxis(const std::vector<std::string_view>& w, std::size_t index, int line) {
+    expectWords(w, 6, "axis NAME linear|log FIRST LAST COUNT", line);
+    if (index >= axisCount) refuse(line, "a fourth axis " + quoted(w[1]) + "; the atlas has three");
+    if (w[1] != axisNames[index])
+        refuse(line, "axis " + quoted(w[1]) + " where " + quoted(axisNames[index]) + " was expected");
+    if (w[2] != "linear" && w[2] != "log")
+        refuse(line, "axis spacing " + quoted(w[2]) + " is neither 'linear' nor 'log'");
+    Axis axis;
+    axis.name = std::string(w[1]);
+    axis.logarithmic = w[2] == "log";
+    axis.first = finiteNumber(w[3], "axis first node", line);
+    axis.last = finiteNumber(w[4], "axis last node", line);
+    axis.count = wholeNumber(w[5], "axis node count", line);
+    if (axis.count < 1 || axis.count > mostAxisNodes)
+        refuse(line, "axis node count " + std::to_string(axis.count) + " is not from 1 to " + std::to_string(mostAxisNodes));
+    if (axis.first <= 0.0) refuse(line, "axis first node " + quoted(w[3]) + " is not positive");
+    if (axis.count == 1 ? axis.last != axis.first : axis.last <= axis.first)
+        refuse(line, "axis last node " + quoted(w[4]) + " must exceed the first (equal it for a single node)");
+    return axis;
+}
+
+// The header's settings as read, each empty until its line.
+struct Header {
+    std::optional<std::string> madeBy;
+    std::optional<double> solverTolerance;
+    std::optional<int> solverModes;
+    std::size_t axes = 0;
+    std::vector<std::string_view> quantityNames;  // every quantity line, known or not, in order
+    bool columns = false;
+};
+
+// The index of a known quantity, or empty for one this reader does not use.
+std::optional<std::size_t> knownQuantity(std::string_view name) {
+    for (std::size_t q = 0; q < quantityCount; ++q)
+        if (quantities[q].name == name) return q;
+    return std::nullopt;
+}
+
+void readQuantity(const std::vector<std::string_view>& w, Header& header, int line) {
+    expectWords(w, 3, "quantity NAME UNIT", line);
+    for (std::string_view seen : header.quantityNames)
+        if (seen == w[1]) refuse(line, "quantity " + quoted(w[1]) + " a second time");
+    if (const std::optional<std::size_t> q = knownQuantity(w[1]); q && quantities[*q].unit != w[2])
+        refuse(line, "quantity " + quoted(w[1]) + " in " + quoted(w[2]) + " where its unit is " +
+                         quoted(quantities[*q].unit));
+    header.quantityNames.push_back(w[1]);
+}
+
+void readColumns(const std::vector<std::string_view>& w, const Header& header, int line) {
+    std::vector<std::string> expected(leadingNames.begin(), leadingNames.end());
+    for (std::string_view name : header.quantityNames) {
+        expected.emplace_back(name);
+        expected.push_back(std::string(name) + std::string(errorSuffix));
+    }
+    for (std::size_t c = 0; c < std::max(w.size() - 1, expected.size()); ++c) {
+        const std::string found = c + 1 < w.size() ? quoted(w[c + 1]) : "nothing";
+        const std::string want = c < expected.size() ? quoted(expected[c]) : "the end of the line";
+        if (found == want) continue;
+        std::string reason = "column " + std::to_string(c + 1);
+        reason.append(" is ").append(found).append(" where the quantity lines give ").append(want);
+        refuse(line, reason);
+    }
+}
+
+// Reads the header up to and including its `data` line.
+Header readHeader(Lines& lines, Data& data) {
+    Header header;
+    while (!lines.done()) {
+        const std::string_view line = lines.next();
+        const int n = lines.number;
+        const std::vector<std::string_view> w = words(line);
+        const std::string_view key = w[0];
+        if (key == "data") {
+            expectWords(w, 1, "data", n);
+            return header;
+        }
+        if (header.columns) refuse(n, quoted(key) + " after the columns line, where 'data' was expected");
+        if (key == "made-by") {
+            expectWords(w, 2, "made-by VERSION", n);
+            header.madeBy = std::string(w[1]);
+        } else if (key == "solver-tolerance") {
+            expectWords(w, 2, "solver-tolerance X", n);
+            header.solverTolerance = finiteNumber(w[1], "solver tolerance", n);
+            if (*header.solverTolerance <= 0.0) refuse(n, "solver tolerance " + quoted(w[1]) + " is not positive");
+        } else if (key == "solver-modes") {
+            expectWords(w, 2, "solver-modes N", n);
+            header.solverModes = wholeNumber(w[1], "solver modes", n);
+        } else if (key == "axis") {
+            data.axes.at(std::min(header.axes, axisCount - 1)) = readAxis(w, header.axes, n);
+            ++header.axes;
+        } else if (key == "quantity") {
+            readQuantity(w, header, n);
+        } else if (key == "columns") {
+            readColumns(w, header, n);
+            header.columns = true;
+        } else {
+            refuse(n, "unknown header line " + quoted(key));
+        }
+    }
+    refuse(lines.number, "the file ends before its 'data' line");
+}
+
+// Refuses a header that lacks a line the lookup needs; `line` is the data line.
+void requireComplete(const Header& header, int line) {
+    const auto missing = [line](std::string_view what) { refuse(line, "'data' before " + std::string(what)); };
+    if (!header.madeBy) missing("a 'made-by' line");
+    if (!header.solverTolerance) missing("a 'solver-tolerance' line");
+    if (!header.solverModes) missing("a 'solver-modes' line");
+    if (header.axes < axisCount) missing("the axis " + quoted(axisNames[header.axes]));
+    for (const QuantitySpec& q : quantities) {
+        bool present = false;
+        for (std::string_view name : header.quantityNames) present = present || name == q.name;
+        if (!present) missing("the quantity " + quoted(q.name));
+    }
+    if (!header.columns) missing("a 'columns' line");
+}
+
+// The data lines: every line after `data`, without the empty one the final
+// line end leaves.
+std::vector<std::string_view> dataLines(Lines lines) {
+    std::vector<std::string_view> rows;
+    while (!lines.done()) rows.push_back(lines.next());
+    return rows;
+}
+
+void allocate(Data& data) {
+    const std::size_t nodes = data.nodes();
+    for (RidgeTable& table : data.ridges) {
+        for (std::size_t q = 0; q < quantityCount; ++q) {
+            table.values[q].assign(nodes, std::numeric_limits<double>::quiet_NaN());
+            table.errors[q].assign(nodes, std::numeric_limits<double>::quiet_NaN());
+        }
+        table.status.assign(nodes, NodeStatus::failed);
+    }
+}
+
+std::string nodeName(std::size_t ridge, int i, int j, int k) {
+    return std::string(ridgeTypeNames[ridge]) + " " + std::to_string(i) + " " + std::to_string(j) + " " +
+           std::to_string(k);
+}
+
+// One data row: node `node` of ridge type `ridge`, where the grid's order puts it.
+void readRow(std::string_view line, int n, const Header& header, std::size_t ridge, std::size_t node, Data& data) {
+    const std::vector<std::string_view> w = words(line);
+    const int nj = data.axes[1].count;
+    const int nk = data.axes[2].count;
+    const int i = static_cast<int>(node / static_cast<std::size_t>(nj * nk));
+    const int j = static_cast<int>(node / static_cast<std::size_t>(nk) % static_cast<std::size_t>(nj));
+    const int k = static_cast<int>(node % static_cast<std::size_t>(nk));
+    const std::string expected = nodeName(ridge, i, j, k);
+    if (w.size() < leadingColumns || line.substr(0, expected.size() + 1) != expected + " ")
+        refuse(n, "a row for node " + quoted(expected) + " was expected here (double ridges first, k fastest)");
+    RidgeTable& table = data.ridges[ridge];
+    if (w[4] == "failed") {
+        ++table.failedNodes;
+        return;  // the rest of the line is the solver's reason
+    }
+    if (w[4] != "solved") refuse(n, "status " + quoted(w[4]) + " is neither 'solved' nor 'failed'");
+    const std::size_t columns = leadingColumns + 2 * header.quantityNames.size();
+    if (w.size() != columns)
+        refuse(n, std::to_string(w.size()) + " columns where the columns line names " + std::to_string(columns));
+    for (std::size_t c = 0; c < header.quantityNames.size(); ++c) {
+        const std::optional<std::size_t> q = knownQuantity(header.quantityNames[c]);
+        if (!q) continue;
+        const std::string_view name = quantities[*q].name;
+        for (std::size_t part = 0; part < 2; ++part) {
+            const std::string_view word = w[leadingColumns + 2 * c + part];
+            const std::optional<double> value = number(word);
+            if (!value || std::isinf(*value))
+                refuse(n, std::string(name) + (part == 0 ? "" : std::string(errorSuffix)) + " " + quoted(word) +
+                              " is neither a finite number nor 'nan'");
+            (part == 0 ? table.values : table.errors)[*q][node] = *value;
+        }
+        if (quantities[*q].logarithmic && table.values[*q][node] <= 0.0)
+            refuse(n, std::string(name) + " " + quoted(w[leadingColumns + 2 * c]) +
+                          " is not positive (it is interpolated in its logarithm)");
+    }
+    table.status[node] = NodeStatus::solved;
+}
+
+}  // namespace
+
+Data readAtlas(std::string_view text) {
+    Lines lines{text};
+    Data data;
+    if (lines.next() != firstLine)
+        refuse(1, "not a ridgecal atlas of this version: the first line must be " + quoted(firstLine));
+    data.formatVersion = formatVersion;
+    const Header header = readHeader(lines, data);
+    const int dataLine = lines.number;
+    requireComplete(header, dataLine);
+    data.madeBy = *header.madeBy;
+    data.solverTolerance = *header.solverTolerance;
+    data.solverModes = *header.solverModes;
+    if (data.nodes() > mostNodes)
+        refuse(dataLine, "the grid has " + std::to_string(data.nodes()) + " nodes per ridge type, more than " +
+                             std::to_string(mostNodes));
+
+    const std::vector<std::string_view> rows = dataLines(lines);
+    const std::size_t nodes = data.nodes();
+    const std::size_t expectedRows = ridgeTypeCount * nodes;
+    if (rows.size() != expectedRows)
+        refuse(dataLine, std::to_string(rows.size()) + " data rows where the grid has " + std::to_string(expectedRows) +
+                             " (2 ridge types × " + std::to_string(data.axes[0].count) + " × " +
+                             std::to_string(data.axes[1].count) + " × " + std::to_string(data.axes[2].count) + ")");
+    allocate(data);
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        readRow(rows[r], dataLine + 1 + static_cast<int>(r), header, r / nodes, r % nodes, data);
+    return data;
+}
+
+}  // namespace ridgecal::atlas

@@ -1,0 +1,104 @@
+#include "fullwave/q2_field.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace ridgecal::fullwave {
+
+namespace {
+
+// Quadratic Lagrange functions on [0, 1] with nodes 0, 1/2, 1, and their derivatives.
+std::array<double, 3> shape(double t) {
+    return {(1.0 - t) * (1.0 - 2.0 * t), 4.0 * t * (1.0 - t), t * (2.0 * t - 1.0)};
+}
+std::array<double, 3> shapeSlope(double t) {
+    return {4.0 * t - 3.0, 4.0 - 8.0 * t, 4.0 * t - 1.0};
+}
+
+// Elements whose closed span holds the coordinate: one, or two on a vertex.
+std::array<int, 2> elementsAt(const std::vector<double>& nodes, double position) {
+    const int elements = static_cast<int>(nodes.size() / 2);
+    int below = 0;
+    int above = elements;  // first element starting beyond position: bisection over vertices 2i
+    while (above - below > 1) {
+        const int middle = (below + above) / 2;
+        if (nodes[2 * static_cast<std::size_t>(middle)] <= position) below = middle;
+        else above = middle;
+    }
+    const bool onVertex = below > 0 && nodes[2 * static_cast<std::size_t>(below)] == position;
+    return {below, onVertex ? below - 1 : below};
+}
+
+// The field inside element (i, j) at local coordinates (tx, ty) in [0, 1].
+FieldPoint inElement(const ClassSolution& solution, int column, int i, int j, double tx, double ty) {
+    const Q2Space& space = solution.space;
+    const double hx = space.vertexX(i + 1) - space.vertexX(i);
+    const double hy = space.vertexY(j + 1) - space.vertexY(j);
+    const std::array<double, 3> nx = shape(tx);
+    const std::array<double, 3> ny = shape(ty);
+    const std::array<double, 3> dx = shapeSlope(tx);
+    const std::array<double, 3> dy = shapeSlope(ty);
+    FieldPoint p;
+    for (int b = 0; b < 3; ++b)
+        for (int a = 0; a < 3; ++a) {
+            const int unknown = space.unknownOfNode[space.node(2 * i + a, 2 * j + b)];
+            const double u = unknown < 0 ? 0.0 : solution.fields(unknown, column);
+            p.hz += u * nx[a] * ny[b];
+            p.dHzdx += u * dx[a] / hx * ny[b];
+            p.dHzdy += u * nx[a] * dy[b] / hy;
+        }
+    return p;
+}
+
+// Gauss-Legendre rule of three points on [0, 1]: exact to degree 5.
+constexpr double gaussOffset = 0.38729833462074169;  // sqrt(3/5) / 2
+constexpr std::array<double, 3> gaussWeights = {5.0 / 18.0, 8.0 / 18.0, 5.0 / 18.0};
+constexpr std::array<double, 3> gaussPoints = {0.5 - gaussOffset, 0.5, 0.5 + gaussOffset};
+
+}  // namespace
+
+std::optional<FieldPoint> fieldAt(const ClassSolution& solution, int column, double x, double y) {
+    const Q2Space& space = solution.space;
+    const std::array<int, 2> ix = elementsAt(space.nodeX, x);
+    const std::array<int, 2> iy = elementsAt(space.nodeY, y);
+    for (int i : ix)
+        for (int j : iy) {
+            if (!space.elementInAir[space.element(i, j)]) continue;
+            const double x0 = space.vertexX(i);
+            const double y0 = space.vertexY(j);
+            const double tx = std::clamp((x - x0) / (space.vertexX(i + 1) - x0), 0.0, 1.0);
+            const double ty = std::clamp((y - y0) / (space.vertexY(j + 1) - y0), 0.0, 1.0);
+            return inElement(solution, column, i, j, tx, ty);
+        }
+    return std::nullopt;
+}
+
+double gradientEnergy(const ClassSolution& solution, int column, double xFrom, double xTo) {
+    const Q2Space& space = solution.space;
+    double energy = 0.0;
+    for (int i = 0; i < space.elementsX(); ++i) {
+        // The element's part of the band, in its local coordinate.
+        const double x0 = space.vertexX(i);
+        const double hx = space.vertexX(i + 1) - x0;
+        const double t0 = std::clamp((xFrom - x0) / hx, 0.0, 1.0);
+        const double t1 = std::clamp((xTo - x0) / hx, 0.0, 1.0);
+        if (!(t1 > t0)) continue;
+        for (int j = 0; j < space.elementsY(); ++j) {
+            if (!space.elementInAir[space.element(i, j)]) continue;
+            const double hy = space.vertexY(j + 1) - space.vertexY(j);
+            double sum = 0.0;
+            for (std::size_t p = 0; p < gaussPoints.size(); ++p)
+                for (std::size_t q = 0; q < gaussPoints.size(); ++q) {
+                    const double tx = t0 + (t1 - t0) * gaussPoints[p];
+                    const FieldPoint f = inElement(solution, column, i, j, tx, gaussPoints[q]);
+                    sum += gaussWeights[p] * gaussWeights[q] * (f.dHzdx * f.dHzdx + f.dHzdy * f.dHzdy);
+                }
+            energy += sum * (t1 - t0) * hx * hy;
+        }
+    }
+    return energy;
+}
+
+}  // namespace ridgecal::fullwave

@@ -1,0 +1,82 @@
+"""Figures of the closed form's error over the design space, per ridge type,
+from the atlas: (closed form − full wave) / full wave in % of the TE20 cutoff
+and of Z(P,V), over ridge width × gap at a few heights. Hatched: where the
+real second mode is TE01-type (its cutoff below the TE20-type mode's)."""
+
+import os
+
+import numpy as np
+
+from ..analysis import analyze
+from ..plot._common import new_figure, plt, save
+from .atlas_file import read_atlas
+from .grid import RIDGE_TYPES, Node
+from .node import node_guide
+
+HEIGHTS_SHOWN = (0.3, 0.5, 0.8)
+"""b/a of the slices drawn (the nearest nodes)."""
+
+LEVELS = np.array([-40, -20, -10, -5, -2, -1, 1, 2, 5, 10, 20, 40], dtype=float)
+"""% error contour levels; within ±1 % is white."""
+
+# (atlas quantity, closed form's attribute, label)
+FIGURES = (("te20_cutoff", "te20_cutoff", "TE20 cutoff"), ("z_pv", "z_pv", "Z(P,V)"))
+
+
+def closed_form_error(atlas, ridges, quantity, attribute):
+    """(closed form − full wave) / full wave, % per node [i, j, k]; nan where either is missing."""
+    full = atlas.values[ridges][quantity]
+    closed = np.full(full.shape, np.nan)
+    h, s, g = (atlas.ratios(axis) for axis in range(3))
+    for (i, j, k), value in np.ndenumerate(full):
+        if np.isfinite(value):
+            section = analyze(node_guide(Node(ridges, i, j, k, h[i], s[j], g[k])))
+            closed[i, j, k] = getattr(section, attribute)  # Hz at a = 1 m, or ohm
+    with np.errstate(invalid="ignore"):
+        return 100.0 * (closed - full) / full
+
+
+def _slices(atlas):
+    heights = atlas.ratios(0)
+    return sorted({int(np.argmin(np.abs(heights - h))) for h in HEIGHTS_SHOWN})
+
+
+def draw_error_figure(atlas, ridges, path):
+    """One ridge type's figure: a row per quantity, a column per height."""
+    slices = _slices(atlas)
+    s, g = atlas.ratios(1), atlas.ratios(2)
+    te01_first = atlas.values[ridges]["te01_cutoff"] < atlas.values[ridges]["te20_cutoff"]
+    fig = new_figure(figsize=(3.2 * len(slices) + 1.2, 6.4))
+    grid = fig.subplots(len(FIGURES), len(slices), sharex=True, sharey=True, squeeze=False)
+    cmap = plt.get_cmap("RdBu_r")
+    norm = plt.matplotlib.colors.BoundaryNorm(LEVELS, cmap.N, extend="both")
+    for row, (quantity, attribute, label) in enumerate(FIGURES):
+        error = closed_form_error(atlas, ridges, quantity, attribute)
+        for col, i in enumerate(slices):
+            ax = grid[row][col]
+            filled = ax.contourf(s, g, error[i].T, levels=LEVELS, cmap=cmap, norm=norm, extend="both")
+            if te01_first[i].any():
+                region = te01_first[i].T.astype(float)
+                ax.contourf(s, g, region, levels=[0.5, 1.5], colors="none", hatches=["///"])
+                ax.contour(s, g, region, levels=[0.5], colors="k", linewidths=0.8)
+            ax.set_yscale("log")
+            ax.set_title(f"{label}, b/a = {atlas.ratios(0)[i]:.2f}", fontsize=10)
+            if row == len(FIGURES) - 1:
+                ax.set_xlabel("ridge width / width  s/a")
+            if col == 0:
+                ax.set_ylabel("gap / height  d/b")
+        fig.colorbar(filled, ax=list(grid[row]), label="closed form − full wave, %", ticks=LEVELS)
+    counts = " × ".join(str(axis.count) for axis in atlas.grid.axes)
+    fig.suptitle(f"{ridges.capitalize()} ridge: the closed form against the full-wave atlas ({counts} nodes)\n"
+                 f"hatched: a TE01-type mode lies below TE20, the real second mode", fontsize=11)
+    save(fig, path)
+    plt.close(fig)
+    return path
+
+
+def draw_error_figures(atlas_path, folder, extension="png"):
+    """Both ridge types' figures into the folder; returns their paths."""
+    atlas = read_atlas(atlas_path)
+    os.makedirs(folder, exist_ok=True)
+    return [draw_error_figure(atlas, ridges, os.path.join(folder, f"atlas-error-{ridges}.{extension}"))
+            for ridges in RIDGE_TYPES]

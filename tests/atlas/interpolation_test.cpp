@@ -1,0 +1,160 @@
+// The lookup over handmade atlases whose figures are known everywhere: a
+// cubic reproduced to rounding (at the grid's edges too), the grid's ends
+// inside and the smallest step beyond them outside, failed nodes and missing
+// mode types.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+#include "atlas/lookup.h"
+#include "atlas/reader.h"
+#include "tests/atlas/fixture.h"
+
+namespace ridgecal::atlastest {
+namespace {
+
+using atlas::Figures;
+using atlas::Ratios;
+using atlas::Standing;
+
+// Rounding only: the interpolation sums 64 products of values near 10 (or
+// their logarithms) with weights below 2 in magnitude.
+constexpr double roundingTolerance = 1e-12;
+
+const atlas::Atlas& cubicAtlas() {
+    static const atlas::Atlas a = atlas::prepared(atlas::readAtlas(cubicFixture()));
+    return a;
+}
+
+void expectCubic(const Ratios& at) {
+    for (std::size_t r = 0; r < atlas::ridgeTypeCount; ++r) {
+        const Figures f = atlas::lookup(cubicAtlas(), r, at);
+        ASSERT_EQ(f.standing, Standing::inside);
+        for (std::size_t q = 0; q < atlas::quantityCount; ++q) {
+            const auto quantity = static_cast<Quantity>(q);
+            SCOPED_TRACE(std::string(atlas::spec(quantity).name) + " " + std::string(atlas::ridgeTypeNames[r]));
+            const double expected = cubicFigure(quantity, r, at.heightWidth, at.ridgeWidthWidth, at.gapHeight);
+            ASSERT_TRUE(f[quantity].has_value());
+            EXPECT_NEAR(*f[quantity], expected, roundingTolerance * std::abs(expected));
+        }
+    }
+}
+
+TEST(AtlasInterpolation, ReproducesACubicAnywhereInside) {
+    std::mt19937 random(15);  // fixed: the same points every run
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int n = 0; n < 200; ++n) {
+        const Ratios at{0.2 + 0.8 * unit(random), 0.1 + 0.6 * unit(random), std::pow(10.0, -2.0 * unit(random))};
+        SCOPED_TRACE(::testing::Message() << at.heightWidth << " " << at.ridgeWidthWidth << " " << at.gapHeight);
+        expectCubic(at);
+    }
+}
+
+// Between the first two nodes and the last two of an axis a centred stencil
+// would reach past the grid: shifted inward it still holds four nodes, and so
+// still reproduces a cubic.
+TEST(AtlasInterpolation, ReproducesACubicBetweenTheEdgeNodes) {
+    for (const Ratios at : {Ratios{0.21, 0.12, 0.011}, Ratios{0.99, 0.69, 0.97}, Ratios{0.2, 0.1, 0.01},
+                            Ratios{1.0, 0.7, 1.0}, Ratios{0.23, 0.68, 0.013}, Ratios{0.97, 0.11, 0.8}}) {
+        SCOPED_TRACE(::testing::Message() << at.heightWidth << " " << at.ridgeWidthWidth << " " << at.gapHeight);
+        expectCubic(at);
+    }
+}
+
+TEST(AtlasInterpolation, StencilStaysInsideTheGrid) {
+    struct Case {
+        double t;
+        int count;
+        int first;
+        int size;
+    };
+    for (const Case& c : {Case{0.0, 6, 0, 4}, Case{0.4, 6, 0, 4}, Case{1.5, 6, 0, 4}, Case{2.5, 6, 1, 4},
+                          Case{4.6, 6, 2, 4}, Case{5.0, 6, 2, 4}, Case{1.2, 3, 0, 3}, Case{0.7, 2, 0, 2},
+                          Case{0.0, 1, 0, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "t " << c.t << " of " << c.count << " nodes");
+        const atlas::Stencil s = atlas::stencil(c.t, c.count);
+        EXPECT_EQ(s.first, c.first);
+        EXPECT_EQ(s.size, c.size);
+        double sum = 0.0;  // Lagrange weights reproduce a constant
+        for (int l = 0; l < s.size; ++l) sum += s.weights[static_cast<std::size_t>(l)];
+        EXPECT_NEAR(sum, 1.0, roundingTolerance);
+    }
+}
+
+TEST(AtlasInterpolation, GridEndsAreInsideAndTheNextDoubleBeyondIsOutside) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto below = [inf](double v) { return std::nextafter(v, -inf); };
+    const auto above = [inf](double v) { return std::nextafter(v, inf); };
+    struct Case {
+        Ratios at;
+        Standing standing;
+    };
+    for (const Case& c : {
+             Case{{0.2, 0.1, 0.01}, Standing::inside},
+             Case{{1.0, 0.7, 1.0}, Standing::inside},  // d/b = 1: the guide without ridges
+             Case{{below(0.2), 0.4, 0.1}, Standing::outside},
+             Case{{above(1.0), 0.4, 0.1}, Standing::outside},
+             Case{{0.5, below(0.1), 0.1}, Standing::outside},
+             Case{{0.5, above(0.7), 0.1}, Standing::outside},
+             Case{{0.5, 0.4, below(0.01)}, Standing::outside},
+             Case{{0.5, 0.4, above(1.0)}, Standing::outside},
+             Case{{nan, 0.4, 0.1}, Standing::outside},
+             Case{{0.5, 0.4, 0.0}, Standing::outside},
+         }) {
+        SCOPED_TRACE(::testing::Message() << c.at.heightWidth << " " << c.at.ridgeWidthWidth << " "
+                                          << c.at.gapHeight);
+        const Figures f = atlas::lookup(cubicAtlas(), atlas::doubleRidges, c.at);
+        EXPECT_EQ(f.standing, c.standing);
+        for (const auto& value : f.values) EXPECT_EQ(value.has_value(), c.standing == Standing::inside);
+    }
+}
+
+// The gap axis's last node (d/b = 1, k = 5) failed for double ridges at b/a =
+// 0.6, s/a = 0.3 (i = 2, j = 1, in every stencil along those two axes): a
+// point whose gap stencil reaches it is not solved, one whose gap stencil
+// stops short of it (k 0..3) is interpolated, and single ridges are untouched.
+TEST(AtlasInterpolation, AFailedNodeInTheStencilLeavesThePointNotSolved) {
+    const atlas::Atlas a = atlas::prepared(atlas::readAtlas(fixtureText(
+        [](Quantity q, const Node& n) { return cubicFigure(q, n.ridge, n.heightWidth, n.ridgeWidthWidth, n.gapHeight); },
+        [](const Node& n) { return n.ridge == atlas::doubleRidges && n.i == 2 && n.j == 1 && n.k == 5; })));
+    EXPECT_EQ(a.data.ridges[atlas::doubleRidges].failedNodes, 1);
+    const double nearTop = std::pow(10.0, -2.0 + 2.0 * 4.5 / 5.0);   // t = 4.5 on the gap axis: k 2..5
+    const double lowGap = std::pow(10.0, -2.0 + 2.0 * 1.5 / 5.0);    // t = 1.5: k 0..3
+    struct Case {
+        std::size_t ridge;
+        Ratios at;
+        Standing standing;
+    };
+    for (const Case& c : {Case{atlas::doubleRidges, {0.6, 0.3, nearTop}, Standing::notSolved},
+                          Case{atlas::doubleRidges, {0.45, 0.55, 1.0}, Standing::notSolved},
+                          Case{atlas::doubleRidges, {0.6, 0.3, lowGap}, Standing::inside},
+                          Case{atlas::singleRidges, {0.6, 0.3, nearTop}, Standing::inside}}) {
+        SCOPED_TRACE(::testing::Message() << c.at.heightWidth << " " << c.at.ridgeWidthWidth << " " << c.at.gapHeight);
+        const Figures f = atlas::lookup(a, c.ridge, c.at);
+        EXPECT_EQ(f.standing, c.standing);
+        EXPECT_EQ(f[Quantity::te10Cutoff].has_value(), c.standing == Standing::inside);
+    }
+}
+
+// No TE01-type mode among the modes solved at one node (its cutoff lies
+// above them): the TE01-type cutoff is empty wherever the stencil uses that
+// node, and every other figure is still there.
+TEST(AtlasInterpolation, AModeTypeMissingAtAStencilNodeLeavesItsCutoffEmpty) {
+    const atlas::Atlas a = atlas::prepared(atlas::readAtlas(fixtureText([](Quantity q, const Node& n) {
+        if (q == Quantity::te01Cutoff && n.i == 0 && n.j == 0 && n.k == 0) return std::nan("");
+        return cubicFigure(q, n.ridge, n.heightWidth, n.ridgeWidthWidth, n.gapHeight);
+    })));
+    const Figures near = atlas::lookup(a, atlas::doubleRidges, {0.5, 0.3, 0.05});   // i 0..3, j 0..3, k 0..3
+    const Figures far = atlas::lookup(a, atlas::doubleRidges, {0.9, 0.3, 0.05});    // i 1..4
+    ASSERT_EQ(near.standing, Standing::inside);
+    EXPECT_FALSE(near[Quantity::te01Cutoff].has_value());
+    EXPECT_TRUE(near[Quantity::te20Cutoff].has_value());
+    EXPECT_TRUE(near[Quantity::zPv].has_value());
+    EXPECT_TRUE(far[Quantity::te01Cutoff].has_value());
+}
+
+}  // namespace
+}  // namespace ridgecal::atlastest

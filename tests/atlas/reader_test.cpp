@@ -1,0 +1,132 @@
+// The reader refuses a file that is not what the format says, naming the
+// line: a table of broken copies of the handmade fixture and the message each
+// gives; and it reads a good one into the grid's order.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "atlas/reader.h"
+#include "tests/atlas/fixture.h"
+
+namespace ridgecal::atlastest {
+namespace {
+
+// The fixture's lines: 1 format, 2 made-by, 3 tolerance, 4 modes, 5–7 axes,
+// 8–18 quantities (z_pv on 12, z_pi on 14), 19 columns, 20 data, 21–260 rows
+// (2 ridge types × 5 × 4 × 6 nodes).
+using Lines = std::vector<std::string>;
+
+Lines split(const std::string& text) {
+    Lines lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string joined(const Lines& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// Replaces word w (from 0) of line n (from 1).
+void setWord(Lines& lines, int n, std::size_t w, const std::string& word) {
+    std::string& line = lines[static_cast<std::size_t>(n - 1)];
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < w; ++i) start = line.find(' ', start) + 1;
+    line.replace(start, line.find(' ', start) - start, word);
+}
+
+void eraseLine(Lines& lines, int n) { lines.erase(lines.begin() + (n - 1)); }
+
+TEST(AtlasReader, RefusesABrokenFileNamingTheLine) {
+    struct Case {
+        const char* what;
+        std::function<void(Lines&)> broken;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"another format version", [](Lines& l) { l[0] = "ridgecal-atlas 2"; },
+         "line 1: not a ridgecal atlas of this version: the first line must be 'ridgecal-atlas 1'"},
+        {"unknown header line", [](Lines& l) { l[1] = "made-with 1.3.0"; },
+         "line 2: unknown header line 'made-with'"},
+        {"axes out of order", [](Lines& l) { l[4] = l[5]; },
+         "line 5: axis 'ridge-width/width' where 'height/width' was expected"},
+        {"an axis without nodes", [](Lines& l) { l[4] = "axis height/width linear 0.2 1 0"; },
+         "line 5: axis node count 0 is not from 1 to 100000"},
+        {"an axis that runs backwards", [](Lines& l) { l[4] = "axis height/width linear 1 0.2 5"; },
+         "line 5: axis last node '0.2' must exceed the first (equal it for a single node)"},
+        {"missing axis", [](Lines& l) { eraseLine(l, 7); }, "line 19: 'data' before the axis 'gap/height'"},
+        {"missing quantity",
+         [](Lines& l) {
+             eraseLine(l, 14);
+             l[17].erase(l[17].find(" z_pi z_pi_error"), std::string(" z_pi z_pi_error").size());
+         },
+         "line 19: 'data' before the quantity 'z_pi'"},
+        {"columns not as the quantity lines", [](Lines& l) { eraseLine(l, 14); },
+         "line 18: column 18 is 'z_pi' where the quantity lines give 'z_vi_flat'"},
+        {"a quantity in another unit", [](Lines& l) { l[11] = "quantity z_pv kohm"; },
+         "line 12: quantity 'z_pv' in 'kohm' where its unit is 'ohm'"},
+        {"the file ends in the header", [](Lines& l) { l.resize(19); },
+         "line 19: the file ends before its 'data' line"},
+        {"a row short", [](Lines& l) { l.pop_back(); },
+         "line 20: 239 data rows where the grid has 240 (2 ridge types × 5 × 4 × 6)"},
+        {"a row too many", [](Lines& l) { l.push_back(l.back()); },
+         "line 20: 241 data rows where the grid has 240 (2 ridge types × 5 × 4 × 6)"},
+        {"rows out of order", [](Lines& l) { std::swap(l[20], l[21]); },
+         "line 21: a row for node 'double 0 0 0' was expected here (double ridges first, k fastest)"},
+        {"an unknown status", [](Lines& l) { setWord(l, 21, 4, "converged"); },
+         "line 21: status 'converged' is neither 'solved' nor 'failed'"},
+        {"a value that is no number", [](Lines& l) { setWord(l, 21, 5, "1.2.3"); },
+         "line 21: te10_cutoff '1.2.3' is neither a finite number nor 'nan'"},
+        {"an infinite error", [](Lines& l) { setWord(l, 22, 6, "inf"); },
+         "line 22: te10_cutoff_error 'inf' is neither a finite number nor 'nan'"},
+        {"a negative impedance", [](Lines& l) { setWord(l, 260, 13, "-50"); },
+         "line 260: z_pv '-50' is not positive (it is interpolated in its logarithm)"},
+        {"a column short", [](Lines& l) { l[20].erase(l[20].rfind(' ')); },
+         "line 21: 26 columns where the columns line names 27"},
+    };
+    const Lines good = split(cubicFixture());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lines lines = good;
+        c.broken(lines);
+        try {
+            atlas::readAtlas(joined(lines));
+            ADD_FAILURE() << "read without complaint";
+        } catch (const atlas::FormatError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST(AtlasReader, ReadsTheHeaderAndEachNodeInItsPlace) {
+    const std::string text = fixtureText(
+        [](Quantity q, const Node& n) {
+            // a figure that names its node: quantity, ridge type, i, j, k in its digits
+            return static_cast<double>(q) * 1e4 + static_cast<double>(n.ridge) * 1e3 + n.i * 100 + n.j * 10 + n.k + 1;
+        },
+        [](const Node& n) { return n.ridge == atlas::singleRidges && n.i == 4 && n.j == 0 && n.k == 2; });
+    const atlas::Data d = atlas::readAtlas(text);
+    EXPECT_EQ(d.madeBy, "9.9.9");
+    EXPECT_EQ(d.solverTolerance, 1e-4);
+    EXPECT_EQ(d.solverModes, 8);
+    EXPECT_EQ(d.axes[2].name, "gap/height");
+    EXPECT_TRUE(d.axes[2].logarithmic);
+    EXPECT_EQ(d.axes[0].count * d.axes[1].count * d.axes[2].count, 120);
+    const auto at = [](int i, int j, int k) { return static_cast<std::size_t>((i * 4 + j) * 6 + k); };
+    const atlas::RidgeTable& single = d.ridges[atlas::singleRidges];
+    EXPECT_EQ(single.values[static_cast<std::size_t>(Quantity::zPi)][at(3, 2, 5)], 61326.0);
+    EXPECT_EQ(single.errors[static_cast<std::size_t>(Quantity::zPi)][at(3, 2, 5)], 1e-7);
+    EXPECT_EQ(d.ridges[atlas::doubleRidges].values[0][at(0, 1, 2)], 13.0);
+    EXPECT_EQ(single.failedNodes, 1);
+    EXPECT_EQ(single.status[at(4, 0, 2)], atlas::NodeStatus::failed);
+    EXPECT_TRUE(std::isnan(single.values[0][at(4, 0, 2)]));
+    EXPECT_EQ(d.ridges[atlas::doubleRidges].failedNodes, 0);
+}
+
+}  // namespace
+}  // namespace ridgecal::atlastest
