@@ -177,6 +177,7 @@ val sweep(const PageInput& input, const std::string& from, const std::string& to
     }
     const CrossSection x = analyze(design.guide);
     const PageUnits& u = design.units;
+    const std::string off = csvField(name(x.closedFormOff));
     std::string csv;
     for (std::size_t i = 0; i < sweepColumns.size(); ++i) {
         if (i > 0) csv += ',';
@@ -215,7 +216,8 @@ val sweep(const PageInput& input, const std::string& from, const std::string& to
                 if (std::isfinite(value)) csv += shortestText(value);
             }
         }
-        csv += ',' + csvField(name(p.band)) + "\r\n";
+        // The words columns: the closed form's band, the full wave's, and the figures off.
+        csv += ',' + csvField(name(p.band)) + ',' + csvField(name(p.validity)) + ',' + off + "\r\n";
         coordinate.push_back(static_cast<double>(shown));
         zpi.push_back(plotted(cells[3], 1.0));
         zvi.push_back(plotted(cells[4], 1.0));
