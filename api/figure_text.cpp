@@ -45,8 +45,8 @@ constexpr int floatDigits = 9;
     } else if (count <= exponent + 1) {
         fixed += mantissa + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
     } else {
-        fixed += mantissa.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
-                 mantissa.substr(static_cast<std::size_t>(exponent + 1));
+        const std::size_t point = static_cast<std::size_t>(exponent) + 1;  // digits before the point
+        fixed += mantissa.substr(0, point) + "." + mantissa.substr(point);
     }
     return fixed.size() <= scientific.size() ? fixed : scientific;
 }
