@@ -60,6 +60,13 @@ std::string differenceWarning(std::string_view what, const Comparison& c, std::s
            " the full-wave " + value(c.fullwave) + " (threshold " + formatted("%g %%", c.threshold) + ")";
 }
 
+const fullwave::Mode* lowestOf(const fullwave::Solution& solution, fullwave::ModeType type) {
+    for (const fullwave::Mode& mode : solution.modes) {
+        if (mode.type == type) return &mode;
+    }
+    return nullptr;
+}
+
 FullwaveMode modeOf(const fullwave::Mode& mode) {
     FullwaveMode m;
     m.cutoff = mode.cutoff.value;
@@ -87,16 +94,13 @@ Check compareWithFullwave(const CrossSection& closedForm, const fullwave::Soluti
 
     // Cutoffs: TE10 wherever it lies (an empty guide taller than it is wide
     // has TE01 below it), and TE20 against the lowest TE20-type mode.
-    const auto te10 = std::find_if(modes.begin(), modes.end(),
-                                   [](const fullwave::Mode& m) { return m.type == fullwave::ModeType::te10; });
-    if (te10 == modes.end()) {
+    const fullwave::Mode* te10 = lowestOf(solution, fullwave::ModeType::te10);
+    if (te10 == nullptr) {
         throw std::runtime_error("the full-wave solver found no TE10 mode among the lowest " +
                                  std::to_string(modes.size()));
     }
     result.te10Cutoff = compare(x.te10.frequency, te10->cutoff, options.cutoffThreshold, "TE10");
-    const auto te20 = std::find_if(modes.begin(), modes.end(),
-                                   [](const fullwave::Mode& m) { return m.type == fullwave::ModeType::te20; });
-    if (te20 != modes.end()) {
+    if (const fullwave::Mode* te20 = lowestOf(solution, fullwave::ModeType::te20)) {
         result.te20Cutoff = compare(x.te20.frequency, te20->cutoff, options.te20Threshold, "TE20-type");
     }
 
@@ -141,14 +145,14 @@ Check compareWithFullwave(const CrossSection& closedForm, const fullwave::Soluti
 
     // The real band: TE10 to the lowest other mode. Modes whose cutoffs
     // cannot be told apart are a tie, not an order.
-    const fullwave::Mode& second = *(te10 == modes.begin() ? modes.begin() + 1 : modes.begin());
+    const fullwave::Mode& second = te10 == &modes.front() ? modes[1] : modes.front();
     ModeBand& band = result.realBand;
     band.second = typeOf(second.type);
     const bool belowTe10 = second.cutoff.value < te10->cutoff.value;
     const bool tiedWithTe10 = tied(second.cutoff, te10->cutoff, options.tolerance);
     const fullwave::Mode* tiedTe20 = nullptr;
     for (const fullwave::Mode& mode : modes) {
-        if (&mode == &second || &mode == &*te10 || !tied(mode.cutoff, second.cutoff, options.tolerance)) continue;
+        if (&mode == &second || &mode == te10 || !tied(mode.cutoff, second.cutoff, options.tolerance)) continue;
         if (!band.tiedWith) band.tiedWith = typeOf(mode.type);
         if (mode.type == fullwave::ModeType::te20 && !tiedTe20) tiedTe20 = &mode;
     }

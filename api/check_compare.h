@@ -20,6 +20,9 @@ FullwaveMode modeOf(const fullwave::Mode& mode);
 // their estimated errors, or within the relative tolerance the solve aimed at.
 bool tied(const fullwave::Estimate& p, const fullwave::Estimate& q, double tolerance);
 
+// The lowest mode of `type` among the solution's (they ascend in cutoff), or nullptr.
+const fullwave::Mode* lowestOf(const fullwave::Solution& solution, fullwave::ModeType type);
+
 // The public type of a full-wave mode.
 ModeType typeOf(fullwave::ModeType type);
 

@@ -18,14 +18,6 @@ namespace ridgecal {
 namespace detail {
 namespace {
 
-// The lowest mode of `type` among the solution's, if any.
-const fullwave::Mode* lowestOf(const fullwave::Solution& solution, fullwave::ModeType type) {
-    for (const fullwave::Mode& mode : solution.modes) {
-        if (mode.type == type) return &mode;
-    }
-    return nullptr;
-}
-
 std::optional<double> cutoffOf(const fullwave::Mode* mode) {
     if (mode == nullptr) return std::nullopt;
     return mode->cutoff.value;

@@ -24,7 +24,7 @@ enum class Quantity : std::size_t {
 };
 inline constexpr std::size_t quantityCount = 11;
 
-struct QuantitySpec {
+struct StoredQuantity {
     std::string_view name;  // as the file's quantity line and columns spell it
     std::string_view unit;  // as the file's quantity line spells it
     // Interpolated in its logarithm: cutoffs, impedances and power are near
@@ -36,7 +36,7 @@ struct QuantitySpec {
     bool logarithmic = false;
 };
 
-inline constexpr std::array<QuantitySpec, quantityCount> quantities{{
+inline constexpr std::array<StoredQuantity, quantityCount> quantities{{
     {"te10_cutoff", "Hz*m", true},
     {"te20_cutoff", "Hz*m", true},
     {"te01_cutoff", "Hz*m", true},
@@ -50,7 +50,7 @@ inline constexpr std::array<QuantitySpec, quantityCount> quantities{{
     {"ridge_power_share", "1", false},
 }};
 
-constexpr const QuantitySpec& spec(Quantity q) { return quantities[static_cast<std::size_t>(q)]; }
+constexpr const StoredQuantity& stored(Quantity q) { return quantities[static_cast<std::size_t>(q)]; }
 
 // Suffix of the column holding a quantity's estimated absolute error.
 inline constexpr std::string_view errorSuffix = "_error";

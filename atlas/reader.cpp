@@ -219,7 +219,7 @@ void requireComplete(const Header& header, int line) {
     if (!header.solverTolerance) missing("a 'solver-tolerance' line");
     if (!header.solverModes) missing("a 'solver-modes' line");
     if (header.axes < axisCount) missing("the axis " + quoted(axisNames[header.axes]));
-    for (const QuantitySpec& q : quantities) {
+    for (const StoredQuantity& q : quantities) {
         bool present = false;
         for (std::string_view name : header.quantityNames) present = present || name == q.name;
         if (!present) missing("the quantity " + quoted(q.name));

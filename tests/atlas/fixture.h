@@ -46,7 +46,7 @@ inline std::string fixtureText(const NodeFigure& figure, const NodeFails& failed
     std::string text = "ridgecal-atlas 1\nmade-by 9.9.9\nsolver-tolerance 0.0001\nsolver-modes 8\n";
     for (const char* axis : fixtureAxes) text += std::string(axis) + "\n";
     std::string columns = "columns ridges i j k status";
-    for (const atlas::QuantitySpec& q : atlas::quantities) {
+    for (const atlas::StoredQuantity& q : atlas::quantities) {
         text += "quantity " + std::string(q.name) + " " + std::string(q.unit) + "\n";
         columns += " " + std::string(q.name) + " " + std::string(q.name) + "_error";
     }
@@ -86,7 +86,7 @@ inline double cubic(Quantity q, std::size_t ridge, double x, double y, double u)
 // interpolates linearly, its exponential where it interpolates the logarithm.
 inline double cubicFigure(Quantity q, std::size_t ridge, double x, double y, double gapHeight) {
     const double p = cubic(q, ridge, x, y, std::log(gapHeight));
-    return atlas::spec(q).logarithmic ? std::exp(p) : p;
+    return atlas::stored(q).logarithmic ? std::exp(p) : p;
 }
 
 inline std::string cubicFixture() {

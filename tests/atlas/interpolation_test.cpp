@@ -34,7 +34,7 @@ void expectCubic(const Ratios& at) {
         ASSERT_EQ(f.standing, Standing::inside);
         for (std::size_t q = 0; q < atlas::quantityCount; ++q) {
             const auto quantity = static_cast<Quantity>(q);
-            SCOPED_TRACE(std::string(atlas::spec(quantity).name) + " " + std::string(atlas::ridgeTypeNames[r]));
+            SCOPED_TRACE(std::string(atlas::stored(quantity).name) + " " + std::string(atlas::ridgeTypeNames[r]));
             const double expected = cubicFigure(quantity, r, at.heightWidth, at.ridgeWidthWidth, at.gapHeight);
             ASSERT_TRUE(f[quantity].has_value());
             EXPECT_NEAR(*f[quantity], expected, roundingTolerance * std::abs(expected));

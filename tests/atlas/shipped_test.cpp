@@ -151,7 +151,7 @@ TEST(ShippedAtlas, AgreesWithDirectSolvesOfSomeOfItsNodes) {
         for (std::size_t q = 0; q < atlas::quantityCount; ++q) {
             const auto quantity = static_cast<Quantity>(q);
             if (quantity == Quantity::peakPower || quantity == Quantity::ridgePowerShare) continue;
-            SCOPED_TRACE(std::string(atlas::spec(quantity).name));
+            SCOPED_TRACE(std::string(atlas::stored(quantity).name));
             const double atlasValue = stored(d, at, quantity);
             const double atlasError = d.ridges[at.ridge].errors[q][at.node];
             // a mode type found by one solve and not the other: the types moved
