@@ -32,4 +32,13 @@ std::uint64_t rowCount(double from, double to, double step) {
     return static_cast<std::uint64_t>(quotient) + 1;
 }
 
+float rowValue(float from, float step, std::uint64_t i) {
+    return static_cast<float>(static_cast<double>(from) + static_cast<double>(i) * static_cast<double>(step));
+}
+
+float rowCoordinate(double fromDecimal, double stepDecimal, std::uint64_t i) {
+    if (i == 0) return static_cast<float>(fromDecimal);
+    return static_cast<float>(fromDecimal + static_cast<double>(i) * stepDecimal);
+}
+
 }  // namespace ridgecal

@@ -9,6 +9,13 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <version>
+
+#if !defined(__cpp_lib_to_chars)
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#endif
 
 namespace ridgecal::atlas {
 namespace {
@@ -57,10 +64,25 @@ std::vector<std::string_view> words(std::string_view line) {
 }
 
 std::optional<double> number(std::string_view word) {
+#if defined(__cpp_lib_to_chars)
     double value = 0.0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
     return value;
+#else
+    // A standard library without the floating-point from_chars (Emscripten's):
+    // strtod on the whole word, refusing what from_chars refuses up front
+    // (an empty word, leading white space or a plus sign) and out-of-range values.
+    if (word.empty() || word.front() == '+' || std::isspace(static_cast<unsigned char>(word.front())) != 0) {
+        return std::nullopt;
+    }
+    const std::string text(word);
+    char* end = nullptr;
+    errno = 0;
+    const double value = std::strtod(text.c_str(), &end);
+    if (errno == ERANGE || end != text.c_str() + text.size()) return std::nullopt;
+    return value;
+#endif
 }
 
 std::optional<int> whole(std::string_view word) {

@@ -31,8 +31,8 @@ inline Column impedance(std::string key, std::string heading, std::string shortH
     return {std::move(key), std::move(heading), std::string(ohmName), impedanceDecimals, 8,
             std::move(shortHeading), false};
 }
-inline Column loss(const Units& u) {
-    return {"loss", "loss", std::string(u.lossName), lossDecimals, 8, {}, false};
+inline Column loss(const Units& u, std::string key = "loss", std::string heading = "loss") {
+    return {std::move(key), std::move(heading), std::string(u.lossName), lossDecimals, 8, {}, false};
 }
 inline Column peakPower(std::string key = "peak_power", std::string heading = "peak power",
                         std::string shortHeading = {}) {

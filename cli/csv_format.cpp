@@ -3,24 +3,14 @@
 // the unit in every heading that has one.
 #include "cli/format.h"
 #include "cli/numbers.h"
+#include "ridgecal/figure_text.h"
 
 namespace ridgecal::cli::csv {
 namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
 
-void appendField(std::string& out, std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out.append(text);
-        return;
-    }
-    out.push_back('"');
-    for (const char ch : text) {
-        if (ch == '"') out.push_back('"');
-        out.push_back(ch);
-    }
-    out.push_back('"');
-}
+void appendField(std::string& out, std::string_view text) { out += csvField(text); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "cli/columns.h"
 #include "cli/options.h"
+#include "ridgecal/figure_text.h"
 #include "ridgecal/names.h"
 
 namespace ridgecal::cli {
@@ -30,8 +31,12 @@ void addModelOption(CLI::App& app, Model& model) {
 std::string_view nameOf(Model model) { return cli::nameOf<Model>(models, model); }
 
 namespace columns {
-Column fullWaveStatus() { return text("fullwave_status", "full wave", validityWidth); }
-Column closedFormOff() { return text("closed_form_off", "closed form off"); }
+Column fullWaveStatus() {
+    return text(std::string(fullWaveStatusColumn.key), std::string(fullWaveStatusColumn.heading), validityWidth);
+}
+Column closedFormOff() {
+    return text(std::string(closedFormOffColumn.key), std::string(closedFormOffColumn.heading));
+}
 }  // namespace columns
 
 FullWaveOptions solveOptions(Progress& progress, bool solveOutsideAtlas) {

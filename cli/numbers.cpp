@@ -6,12 +6,13 @@
 #include <system_error>
 
 #include "cli/usage_error.h"
+#include "ridgecal/figure_text.h"
 
 namespace ridgecal::cli {
 namespace {
 
-// Large enough for any float in shortest or fixed form with up to 9 decimals
-// (the largest float has 39 integer digits).
+// Large enough for any float in fixed form with up to 9 decimals (the
+// largest float has 39 integer digits).
 constexpr std::size_t numberBuffer = 64;
 
 std::string quoted(std::string_view option, std::string_view text, std::string_view reason) {
@@ -61,17 +62,9 @@ std::int64_t parseCount(std::string_view option, std::string_view text, std::int
     return value;
 }
 
-void appendShortest(std::string& out, float value) {
-    std::array<char, numberBuffer> text{};
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
-    out.append(text.data(), result.ptr);
-}
+void appendShortest(std::string& out, float value) { out += shortestText(value); }
 
-std::string shortest(float value) {
-    std::string out;
-    appendShortest(out, value);
-    return out;
-}
+std::string shortest(float value) { return shortestText(value); }
 
 void appendFixed(std::string& out, float value, int decimals) {
     std::array<char, numberBuffer> text{};

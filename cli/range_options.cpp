@@ -32,8 +32,8 @@ End endOf(const RangeArgs& args, std::string_view name, const std::string& text)
 }  // namespace
 
 float Range::at(std::uint64_t i) const {
+    if (!byPoints) return rowValue(from, step, i);
     const auto index = static_cast<double>(i);
-    if (!byPoints) return static_cast<float>(static_cast<double>(from) + index * static_cast<double>(step));
     if (i + 1 >= count) return to;
     const double spacing = (static_cast<double>(to) - static_cast<double>(from)) / static_cast<double>(count - 1);
     return static_cast<float>(static_cast<double>(from) + index * spacing);
@@ -41,8 +41,8 @@ float Range::at(std::uint64_t i) const {
 
 float Range::coordinate(std::uint64_t i) const {
     if (i == 0) return from;
+    if (!byPoints) return rowCoordinate(fromDecimal, stepDecimal, i);
     const auto index = static_cast<double>(i);
-    if (!byPoints) return static_cast<float>(fromDecimal + index * stepDecimal);
     if (i + 1 >= count) return to;
     const double spacing = (toDecimal - fromDecimal) / static_cast<double>(count - 1);
     return static_cast<float>(fromDecimal + index * spacing);

@@ -20,6 +20,7 @@
 #include "cli/status.h"
 #include "cli/usage_error.h"
 #include "cli/wall_options.h"
+#include "ridgecal/figure_text.h"
 
 namespace ridgecal::cli {
 namespace {
@@ -89,24 +90,35 @@ struct SweepRow {
     FrequencyPoint p;
 };
 
+// The columns of ridgecal/figure_text.h, key and heading as std::string.
+struct ColumnWords {
+    std::string key;
+    std::string heading;
+};
+ColumnWords column(std::size_t i) {
+    return {std::string(sweepColumns.at(i).key), std::string(sweepColumns.at(i).heading)};
+}
+
 Fields<SweepRow> sweepFields(const Units& u, bool cp, Model model, Format format, const CrossSection& section) {
     const auto length = [u](double m) { return toLength(u, m); };
     Fields<SweepRow> f;
-    f.add(columns::frequency("frequency", "frequency"), [](const SweepRow& r) { return numberCell(r.frequency); });
-    f.add(columns::length(u, "free_space_wavelength", "free-space wavelength", "free-space wl"),
+    f.add(columns::frequency(column(0).key, column(0).heading),
+          [](const SweepRow& r) { return numberCell(r.frequency); });
+    f.add(columns::length(u, column(1).key, column(1).heading, "free-space wl"),
           [length](const SweepRow& r) { return numberCell(length(r.p.freeSpaceWavelength)); });
-    f.add(columns::length(u, "guide_wavelength", "guide wavelength", "guide wl"),
+    f.add(columns::length(u, column(2).key, column(2).heading, "guide wl"),
           [length](const SweepRow& r) { return numberCell(r.p.guideWavelength, length); });
-    f.add(columns::impedance("z_pi", "Z(P,I)"),
+    f.add(columns::impedance(column(3).key, column(3).heading),
           [](const SweepRow& r) { return impedanceCell(r.p.impedance, ImpedanceDefinition::powerCurrent); });
-    f.add(columns::impedance("z_vi", "Z(V,I)"),
+    f.add(columns::impedance(column(4).key, column(4).heading),
           [](const SweepRow& r) { return impedanceCell(r.p.impedance, ImpedanceDefinition::voltageCurrent); });
-    f.add(columns::impedance("z_pv", "Z(P,V)"),
+    f.add(columns::impedance(column(5).key, column(5).heading),
           [](const SweepRow& r) { return impedanceCell(r.p.impedance, ImpedanceDefinition::powerVoltage); });
-    f.add(columns::loss(u), [u](const SweepRow& r) {
+    f.add(columns::loss(u, column(6).key, column(6).heading), [u](const SweepRow& r) {
         return numberCell(r.p.loss, [&](double l) { return toLoss(u, l); });
     });
-    f.add(columns::peakPower(), [](const SweepRow& r) { return numberCell(r.p.peakPower, toKilowatts); });
+    f.add(columns::peakPower(column(7).key, column(7).heading),
+          [](const SweepRow& r) { return numberCell(r.p.peakPower, toKilowatts); });
     if (cp) {
         f.add(columns::length(u, "cp_position", "CP point from side wall", "CP point"),
               [length](const SweepRow& r) { return numberCell(r.p.cp.position, length); });

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "ridgecal/figure_text.h"
 #include "ridgecal/limits.h"
 #include "ridgecal/units.h"
 
@@ -21,25 +22,25 @@ enum class LengthUnit { inch, millimetre };
 struct Units {
     LengthUnit length = LengthUnit::inch;
     double metresPerLength = metresPerInch;
-    std::string_view lengthName = "in";
+    std::string_view lengthName = unitNames::inch;
     double metresPerLossLength = metresPerFoot;  // loss in dB per this length
-    std::string_view lossName = "dB/ft";
+    std::string_view lossName = unitNames::decibelsPerFoot;
     double metresPerRoughness = metresPerMicroInch;
-    std::string_view roughnessName = "micro-inch";
+    std::string_view roughnessName = unitNames::microInch;
 };
 
 constexpr Units unitsOf(LengthUnit unit) {
     if (unit == LengthUnit::millimetre) {
-        return {LengthUnit::millimetre, metresPerMillimetre, "mm", metresPerMetre, "dB/m",
-                metresPerMicrometre, "micrometre"};
+        return {LengthUnit::millimetre, metresPerMillimetre, unitNames::millimetre, metresPerMetre,
+                unitNames::decibelsPerMetre, metresPerMicrometre, unitNames::micrometre};
     }
     return {};
 }
 
-inline constexpr std::string_view gigahertzName = "GHz";
-inline constexpr std::string_view ohmName = "ohm";
-inline constexpr std::string_view kilowattName = "kW";
-inline constexpr std::string_view percentName = "%";
+inline constexpr std::string_view gigahertzName = unitNames::gigahertz;
+inline constexpr std::string_view ohmName = unitNames::ohm;
+inline constexpr std::string_view kilowattName = unitNames::kilowatt;
+inline constexpr std::string_view percentName = unitNames::percent;
 inline constexpr std::string_view sensitivityName = "%/%";
 inline constexpr std::string_view resistivityName = "micro-ohm-cm";
 inline constexpr std::string_view breakdownFieldName = "kV/cm";

@@ -19,6 +19,7 @@
 #include "ridgecal/guide.h"
 #include "ridgecal/limits.h"
 #include "ridgecal/message_number.h"
+#include "ridgecal/figure_text.h"
 #include "ridgecal/names.h"
 #include "ridgecal/steps.h"
 #include "ridgecal/tables.h"

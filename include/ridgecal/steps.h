@@ -19,4 +19,13 @@ inline constexpr std::uint64_t uncountableRows = std::numeric_limits<std::uint64
 // from and to are finite, to is not below from, and step is positive and finite.
 std::uint64_t rowCount(double from, double to, double step);
 
+// Row i of a stepped range as the model takes it: float(from + i·step) in
+// double of the floats read, as the interactive program steps.
+float rowValue(float from, float step, std::uint64_t i);
+
+// Row i as a front end shows it: computed in double from the decimals as
+// typed, so that its shortest text is the user's decimal (0.35 where the
+// float steps add up to 0.35000002). Row 0 is the float of `from`.
+float rowCoordinate(double fromDecimal, double stepDecimal, std::uint64_t i);
+
 }  // namespace ridgecal

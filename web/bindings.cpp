@@ -1,0 +1,68 @@
+// The web calculator's module: the page's input as a plain object of texts,
+// and the functions of results.h over it, with the tables the page's choices
+// come from. A choice added to the page (a model, say) is a member of
+// PageInput and one field() line here.
+#include <emscripten/bind.h>
+
+#include "web/results.h"
+
+namespace ridgecal::web {
+namespace {
+
+using emscripten::val;
+
+val tables() {
+    val sizes = val::array();
+    for (const StandardSize& s : standardSizes()) {
+        val size = val::object();
+        size.set("name", std::string(s.name));
+        size.set("bandLow", s.bandLow / units::hertzPerGigahertz);
+        size.set("bandHigh", s.bandHigh / units::hertzPerGigahertz);
+        sizes.call<void>("push", size);
+    }
+    val metals = val::array();
+    for (const Material& m : materials()) metals.call<void>("push", std::string(m.name));
+    val surfaces = val::array();
+    for (const Finish& f : finishes()) surfaces.call<void>("push", std::string(f.name));
+    const Wall wall = defaultWall();
+    std::string defaultMaterial, defaultFinish;
+    for (const Material& m : materials()) {
+        if (m.resistivity == wall.resistivity) defaultMaterial = m.name;
+    }
+    for (const Finish& f : finishes()) {
+        if (f.roughness == wall.roughness) defaultFinish = f.name;
+    }
+    val result = val::object();
+    result.set("sizes", sizes);
+    result.set("materials", metals);
+    result.set("finishes", surfaces);
+    result.set("defaultMaterial", defaultMaterial);
+    result.set("defaultFinish", defaultFinish);
+    result.set("version", std::string(version()));
+    return result;
+}
+
+}  // namespace
+}  // namespace ridgecal::web
+
+EMSCRIPTEN_BINDINGS(ridgecal) {
+    using ridgecal::web::PageInput;
+    emscripten::value_object<PageInput>("PageInput")
+        .field("unit", &PageInput::unit)
+        .field("size", &PageInput::size)
+        .field("width", &PageInput::width)
+        .field("height", &PageInput::height)
+        .field("ridgeGap", &PageInput::ridgeGap)
+        .field("ridgeWidth", &PageInput::ridgeWidth)
+        .field("ridges", &PageInput::ridges)
+        .field("material", &PageInput::material)
+        .field("finish", &PageInput::finish)
+        .field("frequency", &PageInput::frequency);
+    emscripten::function("tables", &ridgecal::web::tables);
+    emscripten::function("evaluate", &ridgecal::web::evaluate);
+    emscripten::function("sweep", &ridgecal::web::sweep);
+    emscripten::function("designChart", &ridgecal::web::designChart);
+    emscripten::function("synthesize", &ridgecal::web::synthesize);
+    emscripten::function("check", &ridgecal::web::fullwaveCheck);
+    emscripten::function("modeField", &ridgecal::web::modeFieldPicture);
+}

@@ -1,0 +1,109 @@
+#include "web/inputs.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace ridgecal::web {
+namespace {
+
+// The page's words for a field it cannot read; the library's refusals say the rest.
+constexpr const char* notANumber = "not a number";
+constexpr const char* missing = "missing: give a value or choose a standard size";
+
+// Every length field of the guide, by the API's name.
+struct LengthField {
+    const char* field;
+    const std::string PageInput::*text;
+    double Guide::*member;
+};
+constexpr LengthField lengthFields[] = {
+    {"width", &PageInput::width, &Guide::width},
+    {"height", &PageInput::height, &Guide::height},
+    {"ridgeGap", &PageInput::ridgeGap, &Guide::ridgeGap},
+    {"ridgeWidth", &PageInput::ridgeWidth, &Guide::ridgeWidth},
+};
+
+bool isLength(const std::string& field) {
+    for (const LengthField& f : lengthFields) {
+        if (field == f.field) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+PageUnits unitsOf(const std::string& unit) {
+    if (unit == unitNames::millimetre) {
+        return {units::metresPerMillimetre, std::string(unitNames::millimetre), 1.0,
+                std::string(unitNames::decibelsPerMetre)};
+    }
+    return {};
+}
+
+Typed typedFloat(const std::string& text) {
+    std::string digits = text;
+    while (!digits.empty() && digits.front() == ' ') digits.erase(digits.begin());
+    while (!digits.empty() && digits.back() == ' ') digits.pop_back();
+    // A decimal number only: strtof alone would also take "inf", "nan" and hexadecimal.
+    if (digits.empty() || digits.find_first_not_of("0123456789+-.eE") != std::string::npos) return {{}, notANumber};
+    char* stop = nullptr;
+    const float value = std::strtof(digits.c_str(), &stop);
+    if (stop != digits.c_str() + digits.size() || !std::isfinite(value)) return {{}, notANumber};
+    return {value, {}};
+}
+
+std::string refusalText(const InvalidInput& refusal, const PageUnits& units) {
+    if (!isLength(refusal.field())) return refusal.reason();
+    return reasonInUnit(refusal, units.metresPerLength, units.length);
+}
+
+Design designOf(const PageInput& input) {
+    Design design;
+    design.units = unitsOf(input.unit);
+    Guide& guide = design.guide;
+    std::optional<StandardSize> size;
+    if (!input.size.empty()) {
+        size = findStandardSize(input.size);
+        if (size) guide = size->guide;
+        else design.messages["size"] = "unknown size";
+    }
+    guide.ridges = input.ridges == "single" ? RidgeType::singleRidge : RidgeType::doubleRidge;
+    for (const LengthField& f : lengthFields) {
+        const std::string& text = input.*f.text;
+        if (text.empty()) {
+            if (!size) design.messages[f.field] = missing;
+            continue;
+        }
+        const Typed typed = typedFloat(text);
+        if (!typed.value) {
+            design.messages[f.field] = typed.message;
+            continue;
+        }
+        guide.*f.member = static_cast<double>(*typed.value) * design.units.metresPerLength;
+    }
+    if (!input.material.empty()) {
+        if (auto metal = findMaterial(input.material)) design.wall.resistivity = metal->resistivity;
+        else design.messages["resistivity"] = "unknown material";
+    }
+    if (!input.finish.empty()) {
+        if (auto finish = findFinish(input.finish)) design.wall.roughness = finish->roughness;
+        else design.messages["roughness"] = "unknown finish";
+    }
+    if (!input.frequency.empty()) {
+        const Typed typed = typedFloat(input.frequency);
+        if (typed.value) design.frequency = static_cast<double>(*typed.value) * units::hertzPerGigahertz;
+        else design.messages["frequency"] = typed.message;
+    }
+    if (!design.ok()) return design;
+    // The library's own refusal: the first field it names. The frequency's
+    // is asked where it is used (results.cpp).
+    try {
+        validate(guide);
+        validate(design.wall);
+    } catch (const InvalidInput& refusal) {
+        design.messages[refusal.field()] = refusalText(refusal, design.units);
+    }
+    return design;
+}
+
+}  // namespace ridgecal::web

@@ -1,0 +1,67 @@
+// The page's inputs as typed (texts, in the page's unit) read into the
+// API's types as the command line reads its options: a length or a
+// frequency is the float of its text, converted to SI; a dimension left
+// empty is the standard size's. A value the page cannot take is a message
+// for its field, keyed by the API's field name ("ridgeGap"), in the words
+// of the library's refusal.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "ridgecal/ridgecal.h"
+
+namespace ridgecal::web {
+
+// What the page holds, as typed.
+struct PageInput {
+    std::string unit = "in";  // "in" or "mm"
+    std::string size;         // "WRD-750", or empty for dimensions alone
+    std::string width;        // empty: the size's
+    std::string height;
+    std::string ridgeGap;
+    std::string ridgeWidth;
+    std::string ridges = "double";  // "double" or "single"
+    std::string material;     // a metal of tables.h; empty: the library's default wall
+    std::string finish;       // a finish of tables.h; empty: the library's default
+    std::string frequency;    // GHz
+};
+
+// The unit of the page's lengths and loss.
+struct PageUnits {
+    double metresPerLength = units::metresPerInch;
+    std::string length{unitNames::inch};
+    double metresPerLoss = units::metresPerFoot;  // loss in dB per this length
+    std::string loss{unitNames::decibelsPerFoot};
+};
+PageUnits unitsOf(const std::string& unit);
+
+using FieldMessages = std::map<std::string, std::string>;  // API field name → message
+
+// The guide and wall read from the page, with a message for each field
+// that the page or the library cannot take.
+struct Design {
+    PageUnits units;
+    Guide guide;
+    Wall wall = defaultWall();
+    std::optional<double> frequency;  // Hz; empty when not given
+    FieldMessages messages;
+    bool ok() const { return messages.empty(); }
+};
+
+// Reads and validates the guide, the wall and the frequency.
+Design designOf(const PageInput& input);
+
+// A number typed into a field as the float of its text, or a message.
+struct Typed {
+    std::optional<float> value;
+    std::string message;  // empty when value is set
+};
+Typed typedFloat(const std::string& text);
+
+// The library's refusal in the page's words: its reason with its numbers
+// in the page's unit when the field is a length.
+std::string refusalText(const InvalidInput& refusal, const PageUnits& units);
+
+}  // namespace ridgecal::web
