@@ -2,6 +2,7 @@
 // row per node in the grid's order, each refusal naming its line.
 #include "atlas/reader.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -76,11 +77,16 @@ std::optional<double> number(std::string_view word) {
     if (word.empty() || word.front() == '+' || std::isspace(static_cast<unsigned char>(word.front())) != 0) {
         return std::nullopt;
     }
-    const std::string text(word);
+    // A number's word fits a buffer on the stack: no allocation per number,
+    // which in WebAssembly's 32-bit strings (short-string room of 10 chars) would
+    // cost one for nearly every figure of the file.
+    std::array<char, 64> buffer{};
+    if (word.size() >= buffer.size()) return std::nullopt;  // no double's shortest text is so long
+    word.copy(buffer.data(), word.size());
     char* end = nullptr;
     errno = 0;
-    const double value = std::strtod(text.c_str(), &end);
-    if (errno == ERANGE || end != text.c_str() + text.size()) return std::nullopt;
+    const double value = std::strtod(buffer.data(), &end);
+    if (errno == ERANGE || end != buffer.data() + word.size()) return std::nullopt;
     return value;
 #endif
 }

@@ -16,6 +16,7 @@ import pytest
 import ridgecal
 from conftest import python_env, run_python
 from ridgecal.atlas import build, header, listed_grid, make_grid, read_atlas, shipped_grid
+from ridgecal.atlas.rows import ERROR_DIGITS, figure_text
 from ridgecal.atlas.figures import draw_error_figures
 from ridgecal.atlas.progress import Progress
 from ridgecal.atlas.work_folder import WorkFolder
@@ -114,26 +115,36 @@ def test_a_node_the_solver_refuses_is_recorded_with_its_reason(reference):
 @pytest.mark.parametrize("ridges, i, j", [("double", 1, 0), ("single", 0, 1)])
 def test_stored_values_are_the_direct_solves(reference, ridges, i, j):
     # The same solver on the same inputs in a worker as here: the stored text
-    # reads back to the very doubles of a direct solve.
+    # reads back to a direct solve's very doubles, rounded as the file writes them.
+    def value(x):
+        return float(figure_text(x))
+
+    def error(x):
+        return float(figure_text(x, ERROR_DIGITS))
+
     b, s = HEIGHTS[i], RIDGE_WIDTHS[j]
     c = ridgecal.check(ridgecal.Guide(1.0, b, GAPS[1] * b, s, ridges), modes=MODES)
     lowest = {t: next((m for m in c.modes if m.type == t), None) for t in ("TE20-type", "TE01-type", "TE11-type")}
     stored = {name: v[i, j, 1] for name, v in read_atlas(reference).values[ridges].items()}
-    assert stored["te10_cutoff"] == c.te10_cutoff.fullwave  # Hz·m, a = 1 m
-    assert stored["te10_cutoff_error"] == c.te10_cutoff.fullwave_error
+    assert stored["te10_cutoff"] == value(c.te10_cutoff.fullwave)  # Hz·m, a = 1 m
+    assert stored["te10_cutoff_error"] == error(c.te10_cutoff.fullwave_error)
     for name, mode_type in (("te20_cutoff", "TE20-type"), ("te01_cutoff", "TE01-type"), ("te11_cutoff", "TE11-type")):
         expected = lowest[mode_type]
-        assert stored[name] == expected.cutoff if expected else stored[name] != stored[name]
+        assert stored[name] == value(expected.cutoff) if expected else stored[name] != stored[name]
+    # the real second mode: the lowest mode but TE10, whatever its type
+    assert stored["second_cutoff"] == value(next(m.cutoff for m in c.modes if m.type != "TE10"))
     for name in ("z_pv", "z_vi", "z_pi"):
-        assert (stored[name], stored[name + "_error"]) == (getattr(c, name).fullwave, getattr(c, name).fullwave_error)
+        z = getattr(c, name)
+        assert (stored[name], stored[name + "_error"]) == (value(z.fullwave), error(z.fullwave_error))
     # Peak power per (E² a²), E the breakdown field the check's peak power is at.
     field_squared = ridgecal.DEFAULT_BREAKDOWN_FIELD ** 2
-    assert stored["peak_power"] == c.peak_power.fullwave / field_squared
-    assert stored["peak_power_error"] == c.peak_power.fullwave_error / field_squared
-    assert stored["ridge_power_share"] == c.ridge_power_share.fullwave
+    assert stored["peak_power"] == value(c.peak_power.fullwave / field_squared)
+    assert stored["peak_power_error"] == error(c.peak_power.fullwave_error / field_squared)
+    assert stored["ridge_power_share"] == value(c.ridge_power_share.fullwave)
     assert 0.0 < stored["ridge_power_share"] < 1.0
     if ridges == "single":
-        assert stored["z_vi_flat"] == c.z_vi_flat_wall.fullwave and stored["z_pi_flat"] == c.z_pi_flat_wall.fullwave
+        assert stored["z_vi_flat"] == value(c.z_vi_flat_wall.fullwave)
+        assert stored["z_pi_flat"] == value(c.z_pi_flat_wall.fullwave)
     else:
         assert stored["z_vi_flat"] != stored["z_vi_flat"]  # nan: a double ridge has one current
 

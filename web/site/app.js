@@ -8,7 +8,7 @@ import { showCheck, showField } from './check-view.js';
 
 const form = document.getElementById('design');
 const $ = (id) => document.getElementById(id);
-const timings = { firstResults: null, edits: [], chart: [], check: [] };
+const timings = { moduleReady: null, firstResults: null, edits: [], chart: [], check: [] };
 window.ridgecalTimings = timings;
 // performance.now() counts from the start of the page's load.
 
@@ -249,6 +249,7 @@ function option(select, text, label = text) {
 
 async function start() {
   module = await createRidgecal();
+  timings.moduleReady = performance.now();
   // For the browser tests: the sweep's CSV as the download holds it.
   window.ridgecalPage = { csv: () => lastSweep?.csv ?? null };
   const tables = module.tables();

@@ -224,6 +224,7 @@ await test('the full-wave check of WRD-750 finishes and shows its table', async 
 await test('speed figures measured', async () => {
   const page = await open('?size=WRD-750&frequency=10');
   figures.firstResults = await page.evaluate(() => window.ridgecalTimings.firstResults);
+  figures.moduleReady = await page.evaluate(() => window.ridgecalTimings.moduleReady);
   for (const f of ['10.5', '11', '11.5', '12']) await type(page, 'frequency', f);
   const edits = await page.evaluate(() => window.ridgecalTimings.edits);
   figures.edit = edits.reduce((a, b) => a + b, 0) / edits.length;
@@ -240,7 +241,7 @@ await test('speed figures measured', async () => {
 });
 
 console.log('in-browser figures (ms):');
-console.log(`  first results after load      ${figures.firstResults?.toFixed(0)}  (target 1000)`);
+console.log(`  first results after load      ${figures.firstResults?.toFixed(0)}  (target 1000; the module ready at ${figures.moduleReady?.toFixed(0)})`);
 console.log(`  edit to results and plot      ${figures.edit?.toFixed(1)}  (target 50)`);
 console.log(`  design chart 200 x 200        ${figures.chart?.total.toFixed(0)}  (computed in ${figures.chart?.compute.toFixed(0)}; target 500)`);
 console.log(`  full-wave check of WRD-750    ${figures.check?.total.toFixed(0)}  (solver ${figures.check?.solve.toFixed(0)}; target 2000; then the TE10 field ${figures.check?.field?.toFixed(0)})`);

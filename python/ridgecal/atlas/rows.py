@@ -1,6 +1,6 @@
 """The atlas's stored quantities and the text of its data rows (see
-docs/atlas-format.md): one row per node, numbers in the shortest text that
-reads back to the same double."""
+docs/atlas-format.md): one row per node, each figure to 10 significant digits
+and its error to 3."""
 
 import math
 
@@ -33,6 +33,21 @@ def number_text(x):
     return text[:-2] if text.endswith(".0") else text
 
 
+FIGURE_DIGITS = 10
+"""Significant digits of a stored figure: its rounding, 5e-10 relative, is a
+millionth of the tolerance the solves aim at (1e-4 by default)."""
+
+ERROR_DIGITS = 3
+"""Significant digits of a figure's estimated error."""
+
+
+def figure_text(x, digits=FIGURE_DIGITS):
+    """A stored figure's text: ``digits`` significant digits ('nan' for none).
+    Half the file's size of the shortest exact text, and half its reading time."""
+    x = float(x)
+    return "nan" if math.isnan(x) else f"{x:.{digits}g}"
+
+
 def _key(node):
     return f"{node.ridges} {node.i} {node.j} {node.k}"
 
@@ -41,7 +56,8 @@ def solved_row(node, figures):
     """A solved node's row: figures as (value, error) pairs in QUANTITIES' order."""
     if len(figures) != len(QUANTITIES):
         raise ValueError(f"a row needs {len(QUANTITIES)} figures, not {len(figures)}")
-    return " ".join([_key(node), SOLVED] + [number_text(v) for pair in figures for v in pair])
+    return " ".join([_key(node), SOLVED] + [text for value, error in figures
+                                            for text in (figure_text(value), figure_text(error, ERROR_DIGITS))])
 
 
 def failed_row(node, reason):
