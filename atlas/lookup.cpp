@@ -32,10 +32,10 @@ Stencil stencil(const std::vector<double>& nodes, double u) {
     s.first = std::clamp(m - 1, 0, count - s.size);
     for (int l = 0; l < s.size; ++l) {
         // Lagrange basis polynomial of node first + l at u
-        const double ul = nodes[static_cast<std::size_t>(s.first + l)];
+        const double ul = nodes[static_cast<std::size_t>(s.first) + static_cast<std::size_t>(l)];
         double w = 1.0;
         for (int n = 0; n < s.size; ++n) {
-            const double un = nodes[static_cast<std::size_t>(s.first + n)];
+            const double un = nodes[static_cast<std::size_t>(s.first) + static_cast<std::size_t>(n)];
             if (n != l) w *= (u - un) / (ul - un);
         }
         s.weights[static_cast<std::size_t>(l)] = w;
