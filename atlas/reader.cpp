@@ -1,6 +1,7 @@
 // The atlas file's text into plain data: the header line by line, then one
 // row per node in the grid's order, each refusal naming its line.
 #include "atlas/reader.h"
+#include "atlas/short_decimal.h"
 
 #include <array>
 #include <charconv>
@@ -77,6 +78,7 @@ std::optional<double> number(std::string_view word) {
     if (word.empty() || word.front() == '+' || std::isspace(static_cast<unsigned char>(word.front())) != 0) {
         return std::nullopt;
     }
+    if (const std::optional<double> value = shortDecimal(word)) return value;  // every figure the builder writes
     // A number's word fits a buffer on the stack: no allocation per number,
     // which in WebAssembly's 32-bit strings (short-string room of 10 chars) would
     // cost one for nearly every figure of the file.
