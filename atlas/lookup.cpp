@@ -18,6 +18,15 @@ bool secondIsLowestType(const double* f) {
     return at(Quantity::secondCutoff) == std::min({te20, te01, te11});
 }
 
+// Whether a node's real second mode is the lower of TE20's family's first and
+// TE10's family's second mode, both present.
+bool secondIsLowerOfFamilies(const double* f) {
+    const auto at = [f](Quantity q) { return f[static_cast<std::size_t>(q)]; };
+    const double odd = at(Quantity::te20FamilyCutoff), even = at(Quantity::te10FamilySecondCutoff);
+    if (std::isnan(odd) || std::isnan(even)) return false;
+    return at(Quantity::secondCutoff) == std::min(odd, even);
+}
+
 // The coordinate interpolated in: the ratio's logarithm on a logarithmic axis.
 double coordinate(const Axis& axis, double ratio) { return axis.logarithmic ? std::log(ratio) : ratio; }
 
@@ -86,6 +95,11 @@ Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios) 
     // is the better figure. Measured (tools/atlas-accuracy, 600 points): the
     // largest error 1.9 % by the second mode's own column near a crossing.
     bool secondFromTypes = ridgeType == doubleRidges;
+    // A single ridge has two families, by the parity of E about the vertical
+    // centre plane: TE10's (then TE30- and TE11-type modes) and TE20's (TE20-
+    // and TE01-type). Within each the modes' order stays smooth; the second
+    // mode is the lower of TE20's family's first and TE10's family's second.
+    bool secondFromFamilies = ridgeType == singleRidges;
     for (int a = 0; a < si.size; ++a)
         for (int b = 0; b < sj.size; ++b) {
             const double wab = si.weights[static_cast<std::size_t>(a)] * sj.weights[static_cast<std::size_t>(b)];
@@ -101,6 +115,7 @@ Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios) 
                 const double* f = nodeFigures + node * quantityCount;
                 for (std::size_t q = 0; q < quantityCount; ++q) sum[q] += w * f[q];
                 secondFromTypes = secondFromTypes && secondIsLowestType(f);
+                secondFromFamilies = secondFromFamilies && secondIsLowerOfFamilies(f);
             }
         }
     figures.standing = Standing::inside;
@@ -109,9 +124,11 @@ Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios) 
         if (std::isnan(sum[q])) continue;
         figures.values[q] = quantities[q].logarithmic ? std::exp(sum[q]) : sum[q];
     }
+    std::optional<double>& second = figures.values[static_cast<std::size_t>(Quantity::secondCutoff)];
     if (secondFromTypes)
-        figures.values[static_cast<std::size_t>(Quantity::secondCutoff)] =
-            std::min({*figures[Quantity::te20Cutoff], *figures[Quantity::te01Cutoff], *figures[Quantity::te11Cutoff]});
+        second = std::min({*figures[Quantity::te20Cutoff], *figures[Quantity::te01Cutoff], *figures[Quantity::te11Cutoff]});
+    if (secondFromFamilies)
+        second = std::min(*figures[Quantity::te20FamilyCutoff], *figures[Quantity::te10FamilySecondCutoff]);
     return figures;
 }
 

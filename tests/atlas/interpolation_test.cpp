@@ -153,6 +153,42 @@ TEST(AtlasInterpolation, AFailedNodeInTheStencilLeavesThePointNotSolved) {
 // No TE01-type mode among the modes solved at one node (its cutoff lies
 // above them): the TE01-type cutoff is empty wherever the stencil uses that
 // node, and every other figure is still there.
+// Where the second mode is at every stencil node the lowest of a double
+// ridge's types (or the lower of a single ridge's two families), the lookup
+// takes the lowest of those interpolated: exact for two cubics that cross
+// between the nodes, where interpolating their minimum node by node is not.
+TEST(AtlasInterpolation, SecondModeIsTheLowestOfItsCandidatesInterpolated) {
+    const auto crossing = [](Quantity q, const Node& n) {
+        const double x = n.heightWidth;
+        switch (q) {
+            case Quantity::te20Cutoff:
+            case Quantity::te20FamilyCutoff: return std::exp(1.0 + x * x * x);  // rises through 2.2 near b/a 0.6
+            case Quantity::te01Cutoff:
+            case Quantity::te10FamilySecondCutoff: return std::exp(2.2 - 0.1 * x);
+            case Quantity::te11Cutoff: return std::exp(3.0);
+            default: break;
+        }
+        return cubicFigure(q, n.ridge, n.heightWidth, n.ridgeWidthWidth, n.gapHeight);
+    };
+    const auto withSecond = [crossing](Quantity q, const Node& n) {
+        if (q != Quantity::secondCutoff) return crossing(q, n);
+        return n.ridge == atlas::doubleRidges
+                   ? std::min({crossing(Quantity::te20Cutoff, n), crossing(Quantity::te01Cutoff, n),
+                               crossing(Quantity::te11Cutoff, n)})
+                   : std::min(crossing(Quantity::te20FamilyCutoff, n), crossing(Quantity::te10FamilySecondCutoff, n));
+    };
+    const atlas::Atlas a = atlas::prepared(atlas::readAtlas(fixtureText(withSecond)));
+    for (const double x : {0.55, 0.62, 0.7, 0.9}) {
+        const double expected = std::min(std::exp(1.0 + x * x * x), std::exp(2.2 - 0.1 * x));
+        for (std::size_t r = 0; r < atlas::ridgeTypeCount; ++r) {
+            SCOPED_TRACE(::testing::Message() << atlas::ridgeTypeNames[r] << " b/a " << x);
+            const Figures f = atlas::lookup(a, r, Ratios{x, 0.3, 0.1});
+            ASSERT_TRUE(f[Quantity::secondCutoff].has_value());
+            EXPECT_NEAR(*f[Quantity::secondCutoff], expected, roundingTolerance * expected);
+        }
+    }
+}
+
 TEST(AtlasInterpolation, AModeTypeMissingAtAStencilNodeLeavesItsCutoffEmpty) {
     const atlas::Atlas a = atlas::prepared(atlas::readAtlas(fixtureText([](Quantity q, const Node& n) {
         if (q == Quantity::te01Cutoff && n.i == 0 && n.j == 0 && n.k == 0) return std::nan("");

@@ -124,6 +124,16 @@ Direct directSolve(const Guide& guide, const atlas::Data& d) {
             set(Quantity::secondCutoff, m->cutoff, m->cutoffError);
             break;
         }
+    // the families by the parity of E about the vertical centre plane: TE20's first, TE10's second
+    int te10Family = 0;
+    bool te20Family = false;
+    for (const FullwaveMode& m : c.modes) {  // ascending cutoff
+        if (!m.te10Family && !te20Family) {
+            set(Quantity::te20FamilyCutoff, m.cutoff, m.cutoffError);
+            te20Family = true;
+        }
+        if (m.te10Family && ++te10Family == 2) set(Quantity::te10FamilySecondCutoff, m.cutoff, m.cutoffError);
+    }
     setComparison(Quantity::zPv, c.powerVoltage);
     setComparison(Quantity::zVi, c.voltageCurrent);
     setComparison(Quantity::zPi, c.powerCurrent);

@@ -65,7 +65,8 @@ def test_the_header_is_written_as_the_format_says(reference):
                          "axis ridge-width/width linear 0.2 0.4 2", "axis gap/height log 1e-08 0.3 2"]
     quantities = [line.split(" ")[1:] for line in lines if line.startswith("quantity ")]
     assert quantities == [["te10_cutoff", "Hz*m"], ["te20_cutoff", "Hz*m"], ["te01_cutoff", "Hz*m"],
-                          ["te11_cutoff", "Hz*m"], ["second_cutoff", "Hz*m"], ["z_pv", "ohm"], ["z_vi", "ohm"], ["z_pi", "ohm"],
+                          ["te11_cutoff", "Hz*m"], ["second_cutoff", "Hz*m"], ["te20_family_cutoff", "Hz*m"],
+                          ["te10_family_second_cutoff", "Hz*m"], ["z_pv", "ohm"], ["z_vi", "ohm"], ["z_pi", "ohm"],
                           ["z_vi_flat", "ohm"], ["z_pi_flat", "ohm"], ["peak_power", "S"],
                           ["ridge_power_share", "1"]]
     columns = lines[7 + len(quantities)].split(" ")
@@ -94,9 +95,9 @@ def test_a_grid_listed_node_by_node_is_written_so_and_read_back(tmp_path):
 def test_the_shipped_grid_is_denser_where_the_figures_bend():
     grid = shipped_grid()
     s, g = grid.ridge_width.values(), grid.gap.values()
-    assert (grid.height.count, len(s), len(g)) == (13, 21, 32)
+    assert (grid.height.count, len(s), len(g)) == (13, 25, 32)
     assert (s[0], s[-1], g[0], g[-1]) == (0.05, 0.9, 0.01, 1.0)  # the design space's ends exactly
-    assert max(b - a for a, b in zip(s, s[1:])) < 0.07 and s[1] - s[0] < 0.035 and s[-1] - s[-2] < 0.035
+    assert max(b - a for a, b in zip(s, s[1:])) < 0.07 and s[1] - s[0] < 0.02 and s[-1] - s[-2] < 0.035
     assert max(b - a for a, b in zip(g, g[1:]) if a >= 0.2) <= 0.04 + 1e-12  # d/b every 0.04 above 0.2
 
 
@@ -107,7 +108,7 @@ def test_a_node_the_solver_refuses_is_recorded_with_its_reason(reference):
         if words[3] == "0":  # the gap the solver refuses
             assert words[4] == "failed" and REFUSAL in row, row
         else:
-            assert words[4] == "solved" and len(words) == 5 + 2 * 12, row
+            assert words[4] == "solved" and len(words) == 5 + 2 * 14, row
     atlas = read_atlas(reference)
     assert len(atlas.failed) == NODES // 2 and all(REFUSAL in reason for reason in atlas.failed.values())
 
@@ -133,6 +134,9 @@ def test_stored_values_are_the_direct_solves(reference, ridges, i, j):
         assert stored[name] == value(expected.cutoff) if expected else stored[name] != stored[name]
     # the real second mode: the lowest mode but TE10, whatever its type
     assert stored["second_cutoff"] == value(next(m.cutoff for m in c.modes if m.type != "TE10"))
+    # the families by the parity of E about the vertical centre plane: TE20's first, TE10's second
+    assert stored["te20_family_cutoff"] == value(next(m.cutoff for m in c.modes if not m.te10_family))
+    assert stored["te10_family_second_cutoff"] == value([m.cutoff for m in c.modes if m.te10_family][1])
     for name in ("z_pv", "z_vi", "z_pi"):
         z = getattr(c, name)
         assert (stored[name], stored[name + "_error"]) == (value(z.fullwave), error(z.fullwave_error))

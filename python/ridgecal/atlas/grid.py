@@ -88,12 +88,14 @@ def _rounded(x):
 
 
 def _shipped_ridge_widths():
-    """s/a: twice as dense below 0.3 and above 0.7, where a narrow ridge's
-    figures and a wide ridge's impedances bend fastest."""
-    narrow = [0.05 + 0.03125 * n for n in range(9)]          # 0.05 .. 0.3
+    """s/a: four times as dense below 0.175 and twice below 0.3 and above 0.7,
+    where a narrow ridge's figures (the peak power most) and a wide ridge's
+    impedances bend fastest."""
+    narrowest = [0.05 + 0.015625 * n for n in range(8)]      # 0.05 .. 0.159
+    narrow = [0.175 + 0.03125 * n for n in range(5)]         # 0.175 .. 0.3
     middle = [0.3 + 0.4 * n / 6 for n in range(1, 7)]         # .. 0.7
     wide = [0.7 + 0.2 * n / 6 for n in range(1, 7)]           # .. 0.9
-    return tuple(_rounded(x) for x in narrow + middle + wide)
+    return tuple(_rounded(x) for x in narrowest + narrow + middle + wide)
 
 
 def _shipped_gaps():
@@ -111,9 +113,10 @@ def _listed_axis(name, listed, logarithmic):
 
 def shipped_grid():
     """The shipped atlas's grid: b/a 0.2–1.0 every 1/15, and the s/a and d/b
-    nodes above (13 × 21 × 32 per ridge type). Measured: the impedances'
+    nodes above (13 × 25 × 32 per ridge type). Measured: the impedances'
     interpolation error on the 13 × 14 × 17 evenly spaced grid reached 4 %
-    at d/b 0.56–1 in tall single ridges, and 0.3 % at s/a below 0.2."""
+    at d/b 0.56–1 in tall single ridges, and 0.3 % at s/a below 0.2; on 13 ×
+    21 × 32 the peak power's reached 1 % at s/a below 0.1."""
     height = make_grid((13, 2, 2)).height
     return Grid(height, _listed_axis(AXIS_NAMES[1], _shipped_ridge_widths(), False),
                 _listed_axis(AXIS_NAMES[2], _shipped_gaps(), True))

@@ -39,6 +39,16 @@ def _second(modes):
     return others[0].cutoff, others[0].cutoff_error
 
 
+def _of_family(modes, te10_family, ordinal):
+    """(cutoff, error) in Hz of the mode ``ordinal`` (0: the lowest) of a family:
+    TE10's (E across the gap even about the vertical centre plane) or TE20's;
+    nan when fewer were found."""
+    family = [m for m in modes if m.te10_family == te10_family]
+    if len(family) <= ordinal:
+        return NAN, NAN
+    return family[ordinal].cutoff, family[ordinal].cutoff_error
+
+
 def _pair(comparison):
     """(full-wave value, its error) of a comparison; nan for a figure the guide lacks."""
     if comparison is None:
@@ -57,6 +67,8 @@ def node_figures(result):
         _lowest(result.modes, "TE01-type"),
         _lowest(result.modes, "TE11-type"),
         _second(result.modes),
+        _of_family(result.modes, False, 0),
+        _of_family(result.modes, True, 1),
         _pair(result.z_pv),
         _pair(result.z_vi),
         _pair(result.z_pi),
