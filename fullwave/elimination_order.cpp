@@ -29,17 +29,10 @@ MeshNodes orderedNodes(const TensorMesh& mesh, const Domain& domain) {
     MeshNodes nodes;
     nodes.nodeX = nodeLines(mesh.x);
     nodes.nodeY = nodeLines(mesh.y);
-    const int nx = static_cast<int>(nodes.nodeX.size());
-    const int ny = static_cast<int>(nodes.nodeY.size());
-    const int ex = nx / 2;
-    const int ey = ny / 2;
-    // Indices of node (i, j) and element (i, j), row by row from y = 0.
-    const auto node = [nx](int i, int j) {
-        return static_cast<std::size_t>(j) * static_cast<std::size_t>(nx) + static_cast<std::size_t>(i);
-    };
-    const auto element = [ex](int i, int j) {
-        return static_cast<std::size_t>(j) * static_cast<std::size_t>(ex) + static_cast<std::size_t>(i);
-    };
+    const int nx = nodes.nodesX();
+    const int ny = nodes.nodesY();
+    const int ex = nodes.elementsX();
+    const int ey = nodes.elementsY();
 
     nodes.elementInAir.assign(static_cast<std::size_t>(ex) * static_cast<std::size_t>(ey), 0);
     std::vector<int> airNode(static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny), -1);
@@ -48,9 +41,9 @@ MeshNodes orderedNodes(const TensorMesh& mesh, const Domain& domain) {
             const double xc = 0.5 * (mesh.x[static_cast<std::size_t>(i)] + mesh.x[static_cast<std::size_t>(i) + 1]);
             const double yc = 0.5 * (mesh.y[static_cast<std::size_t>(j)] + mesh.y[static_cast<std::size_t>(j) + 1]);
             if (domain.inMetal(xc, yc)) continue;
-            nodes.elementInAir[element(i, j)] = 1;
+            nodes.elementInAir[nodes.element(i, j)] = 1;
             for (int b = 0; b < 3; ++b)
-                for (int a = 0; a < 3; ++a) airNode[node(2 * i + a, 2 * j + b)] = 0;
+                for (int a = 0; a < 3; ++a) airNode[nodes.node(2 * i + a, 2 * j + b)] = 0;
         }
     }
     std::vector<std::size_t> nodeOfAir;
@@ -70,19 +63,19 @@ MeshNodes orderedNodes(const TensorMesh& mesh, const Domain& domain) {
     for (int j = 0; j < ny; ++j) {
         const std::array<int, 2> holdersY = elementsOfLine(j, ey);
         for (int i = 0; i < nx; ++i) {
-            const int column = airNode[node(i, j)];
+            const int column = airNode[nodes.node(i, j)];
             if (column < 0) continue;
             const std::array<int, 2> holdersX = elementsOfLine(i, ex);
             couplings.startVec(column);
             for (int q = 2 * holdersY[0]; q <= 2 * holdersY[1] + 2; ++q) {
                 for (int p = 2 * holdersX[0]; p <= 2 * holdersX[1] + 2; ++p) {
-                    const int row = airNode[node(p, q)];
+                    const int row = airNode[nodes.node(p, q)];
                     if (row < column) continue;  // metal, or in the upper triangle
                     bool shared = false;
                     for (int b = holdersY[0]; b <= holdersY[1]; ++b)
                         for (int a = holdersX[0]; a <= holdersX[1]; ++a)
                             shared = shared || (q >= 2 * b && q <= 2 * b + 2 && p >= 2 * a && p <= 2 * a + 2 &&
-                                                nodes.elementInAir[element(a, b)]);
+                                                nodes.elementInAir[nodes.element(a, b)]);
                     if (shared) couplings.insertBack(row, column) = 1.0;
                 }
             }

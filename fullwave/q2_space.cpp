@@ -6,9 +6,7 @@ namespace ridgecal::fullwave {
 
 Q2Space buildSpace(const MeshNodes& nodes, const SymmetryClass& symmetry) {
     Q2Space space;
-    space.nodeX = nodes.nodeX;
-    space.nodeY = nodes.nodeY;
-    space.elementInAir = nodes.elementInAir;
+    static_cast<NodeGrid&>(space) = nodes;
     const int nx = space.nodesX();
     const int ny = space.nodesY();
 

@@ -22,28 +22,10 @@
 
 namespace ridgecal::fullwave {
 
-struct Q2Space {
-    std::vector<double> nodeX;        // node line positions, 2 * elements + 1 per axis
-    std::vector<double> nodeY;
-    std::vector<char> elementInAir;   // elements row by row from y = 0: 1 air, 0 ridge
-    std::vector<int> unknownOfNode;   // nodes row by row from y = 0: unknown index (elimination order), -1 none
+// The mesh's node grid (elimination_order.h) and the class's unknowns on it.
+struct Q2Space : NodeGrid {
+    std::vector<int> unknownOfNode;  // nodes row by row from y = 0: unknown index (elimination order), -1 none
     int unknowns = 0;
-
-    int elementsX() const { return static_cast<int>(nodeX.size() / 2); }
-    int elementsY() const { return static_cast<int>(nodeY.size() / 2); }
-    int nodesX() const { return static_cast<int>(nodeX.size()); }
-    int nodesY() const { return static_cast<int>(nodeY.size()); }
-
-    // Index of node line pair (ix, iy) and of element (i, j), row by row from y = 0.
-    std::size_t node(int ix, int iy) const {
-        return static_cast<std::size_t>(iy) * nodeX.size() + static_cast<std::size_t>(ix);
-    }
-    std::size_t element(int i, int j) const {
-        return static_cast<std::size_t>(j) * static_cast<std::size_t>(elementsX()) + static_cast<std::size_t>(i);
-    }
-    // Element i spans [vertexX(i), vertexX(i + 1)]; likewise in y.
-    double vertexX(int i) const { return nodeX[2 * static_cast<std::size_t>(i)]; }
-    double vertexY(int j) const { return nodeY[2 * static_cast<std::size_t>(j)]; }
 };
 
 // The class's space on a mesh whose nodes are ordered already (one ordering per mesh).
