@@ -53,7 +53,7 @@ Stencil stencil(const std::vector<double>& nodes, double u) {
 }
 
 Atlas prepared(Data data) {
-    Atlas atlas{std::move(data), {}, {}};
+    Atlas atlas{std::move(data), {}, {}, {}};
     for (std::size_t a = 0; a < axisCount; ++a)
         for (double ratio : atlas.data.axes[a].nodes) atlas.coordinates[a].push_back(coordinate(atlas.data.axes[a], ratio));
     const std::size_t nodes = atlas.data.nodes();
@@ -65,6 +65,12 @@ Atlas prepared(Data data) {
                 const double v = atlas.data.ridges[r].values[q][node];
                 out[node * quantityCount + q] = quantities[q].logarithmic ? std::log(v) : v;
             }
+        std::vector<char>& fromCandidates = atlas.secondFromCandidates[r];
+        fromCandidates.resize(nodes);
+        for (std::size_t node = 0; node < nodes; ++node) {
+            const double* f = out.data() + node * quantityCount;
+            fromCandidates[node] = r == doubleRidges ? secondIsLowestType(f) : secondIsLowerOfFamilies(f);
+        }
     }
     return atlas;
 }
@@ -94,12 +100,12 @@ Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios) 
     // the second mode among the types, the lowest of the types interpolated
     // is the better figure. Measured (tools/atlas-accuracy, 600 points): the
     // largest error 1.9 % by the second mode's own column near a crossing.
-    bool secondFromTypes = ridgeType == doubleRidges;
     // A single ridge has two families, by the parity of E about the vertical
     // centre plane: TE10's (then TE30- and TE11-type modes) and TE20's (TE20-
     // and TE01-type). Within each the modes' order stays smooth; the second
     // mode is the lower of TE20's family's first and TE10's family's second.
-    bool secondFromFamilies = ridgeType == singleRidges;
+    const std::vector<char>& fromCandidates = atlas.secondFromCandidates[ridgeType];
+    bool secondFromCandidates = true;
     for (int a = 0; a < si.size; ++a)
         for (int b = 0; b < sj.size; ++b) {
             const double wab = si.weights[static_cast<std::size_t>(a)] * sj.weights[static_cast<std::size_t>(b)];
@@ -114,8 +120,7 @@ Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios) 
                 const double w = wab * sk.weights[static_cast<std::size_t>(c)];
                 const double* f = nodeFigures + node * quantityCount;
                 for (std::size_t q = 0; q < quantityCount; ++q) sum[q] += w * f[q];
-                secondFromTypes = secondFromTypes && secondIsLowestType(f);
-                secondFromFamilies = secondFromFamilies && secondIsLowerOfFamilies(f);
+                secondFromCandidates = secondFromCandidates && fromCandidates[node] != 0;
             }
         }
     figures.standing = Standing::inside;
@@ -125,9 +130,9 @@ Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios) 
         figures.values[q] = quantities[q].logarithmic ? std::exp(sum[q]) : sum[q];
     }
     std::optional<double>& second = figures.values[static_cast<std::size_t>(Quantity::secondCutoff)];
-    if (secondFromTypes)
+    if (secondFromCandidates && ridgeType == doubleRidges)
         second = std::min({*figures[Quantity::te20Cutoff], *figures[Quantity::te01Cutoff], *figures[Quantity::te11Cutoff]});
-    if (secondFromFamilies)
+    if (secondFromCandidates && ridgeType == singleRidges)
         second = std::min(*figures[Quantity::te20FamilyCutoff], *figures[Quantity::te10FamilySecondCutoff]);
     return figures;
 }

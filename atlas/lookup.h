@@ -41,6 +41,11 @@ struct Atlas {
     Data data;
     std::array<std::vector<double>, ridgeTypeCount> nodeFigures;  // node · quantityCount + quantity
     std::array<std::vector<double>, axisCount> coordinates;       // each axis's nodes in the interpolated coordinate
+    // Per node: its second mode is the lowest of its candidates (a double
+    // ridge's three types, a single ridge's two families), all present; where
+    // every node of a stencil says so, the lookup takes the lowest of the
+    // candidates interpolated.
+    std::array<std::vector<char>, ridgeTypeCount> secondFromCandidates;
 };
 
 Atlas prepared(Data data);
