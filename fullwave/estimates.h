@@ -43,9 +43,11 @@ std::vector<RankedMode> rankModes(const std::vector<MeshFigures>& history);
 Te10Impedances impedanceEstimates(const std::vector<MeshFigures>& history, bool flatWall);
 
 // The TE10 power figures with their estimates, from the same meshes. They do
-// not drive refinement: the field at the gap centre is a point value of the
-// gradient, which converges like h^2 where the eigenvalues go like h^4, and
-// holding it to the tolerance would take meshes a hundred times larger.
+// not drive refinement, which keeps the solver's speed that of the cutoffs
+// and impedances. The field at the gap centre is a weighted mean over a disk
+// (centre_field.h); where the cutoffs meet 1e-4 in WRD-750 the peak power's
+// estimate is 5e-5 (double ridge) and 2.4e-4 (single), its actual error
+// 3e-6 and 5e-5.
 Te10Power powerEstimates(const std::vector<MeshFigures>& history);
 
 // Whether the lowest `modes` cutoffs and every impedance have an estimated

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "fullwave/centre_field.h"
 #include "fullwave/constants.h"
 #include "fullwave/q2_field.h"
 
@@ -23,8 +24,7 @@ Te10Measures te10Measures(const ClassSolution& te10Class, const Domain& domain) 
     measures.hzIntegral = te10Class.fields.col(0).dot(te10Class.basisIntegral);
     measures.hzRidgeWallCorner = hzAtNode(te10Class, 0, 0, 0);
     measures.hzFlatWallCorner = hzAtNode(te10Class, 0, 0, te10Class.space.nodesY() - 1);
-    // The gap centre is always in air: the gap is never closed.
-    measures.centreSlope = fieldAt(te10Class, 0, domain.xSym, domain.gapCentreY()).value_or(FieldPoint{}).dHzdx;
+    measures.centreSlope = centreSlope(te10Class, 0, domain, measures.cutoffWavenumber2);
     measures.regionEnergy = gradientEnergy(te10Class, 0, 0.0, domain.xSym);
     measures.ridgeEnergy = gradientEnergy(te10Class, 0, domain.xCorner, domain.xSym);
     return measures;

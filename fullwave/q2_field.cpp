@@ -57,6 +57,23 @@ constexpr double gaussOffset = 0.38729833462074169;  // sqrt(3/5) / 2
 constexpr std::array<double, 3> gaussWeights = {5.0 / 18.0, 8.0 / 18.0, 5.0 / 18.0};
 constexpr std::array<double, 3> gaussPoints = {0.5 - gaussOffset, 0.5, 0.5 + gaussOffset};
 
+// Gauss-Legendre rule of six points on [0, 1]: exact to degree 11.
+constexpr std::array<double, 3> gauss6Offsets = {0.93246951420315203, 0.66120938646626451, 0.23861918608319691};
+constexpr std::array<double, 3> gauss6HalfWeights = {0.17132449237917035, 0.36076157304813861, 0.46791393457269105};
+constexpr std::array<double, 6> gauss6Points = {0.5 - 0.5 * gauss6Offsets[0], 0.5 - 0.5 * gauss6Offsets[1],
+                                                0.5 - 0.5 * gauss6Offsets[2], 0.5 + 0.5 * gauss6Offsets[2],
+                                                0.5 + 0.5 * gauss6Offsets[1], 0.5 + 0.5 * gauss6Offsets[0]};
+constexpr std::array<double, 6> gauss6Weights = {0.5 * gauss6HalfWeights[0], 0.5 * gauss6HalfWeights[1],
+                                                 0.5 * gauss6HalfWeights[2], 0.5 * gauss6HalfWeights[2],
+                                                 0.5 * gauss6HalfWeights[1], 0.5 * gauss6HalfWeights[0]};
+
+// The part [t0, t1] of element `e` (vertices at 2e and 2e + 2 of `nodes`) within [from, to], in its local coordinate.
+std::array<double, 2> localPart(const std::vector<double>& nodes, int e, double from, double to) {
+    const double v0 = nodes[2 * static_cast<std::size_t>(e)];
+    const double h = nodes[2 * static_cast<std::size_t>(e) + 2] - v0;
+    return {std::clamp((from - v0) / h, 0.0, 1.0), std::clamp((to - v0) / h, 0.0, 1.0)};
+}
+
 }  // namespace
 
 std::optional<FieldPoint> fieldAt(const ClassSolution& solution, int column, double x, double y) {
@@ -79,12 +96,9 @@ double gradientEnergy(const ClassSolution& solution, int column, double xFrom, d
     const Q2Space& space = solution.space;
     double energy = 0.0;
     for (int i = 0; i < space.elementsX(); ++i) {
-        // The element's part of the band, in its local coordinate.
-        const double x0 = space.vertexX(i);
-        const double hx = space.vertexX(i + 1) - x0;
-        const double t0 = std::clamp((xFrom - x0) / hx, 0.0, 1.0);
-        const double t1 = std::clamp((xTo - x0) / hx, 0.0, 1.0);
+        const auto [t0, t1] = localPart(space.nodeX, i, xFrom, xTo);  // the element's part of the band
         if (!(t1 > t0)) continue;
+        const double hx = space.vertexX(i + 1) - space.vertexX(i);
         for (int j = 0; j < space.elementsY(); ++j) {
             if (!space.elementInAir[space.element(i, j)]) continue;
             const double hy = space.vertexY(j + 1) - space.vertexY(j);
@@ -99,6 +113,35 @@ double gradientEnergy(const ClassSolution& solution, int column, double xFrom, d
         }
     }
     return energy;
+}
+
+double weightedSlopeIntegral(const ClassSolution& solution, int column, const Box& box,
+                             const std::function<double(double, double)>& weight) {
+    const Q2Space& space = solution.space;
+    double integral = 0.0;
+    for (int i = 0; i < space.elementsX(); ++i) {
+        const auto [tx0, tx1] = localPart(space.nodeX, i, box.xFrom, box.xTo);
+        if (!(tx1 > tx0)) continue;
+        const double x0 = space.vertexX(i);
+        const double hx = space.vertexX(i + 1) - x0;
+        for (int j = 0; j < space.elementsY(); ++j) {
+            const auto [ty0, ty1] = localPart(space.nodeY, j, box.yFrom, box.yTo);
+            if (!(ty1 > ty0) || !space.elementInAir[space.element(i, j)]) continue;
+            const double y0 = space.vertexY(j);
+            const double hy = space.vertexY(j + 1) - y0;
+            double sum = 0.0;
+            for (std::size_t p = 0; p < gauss6Points.size(); ++p)
+                for (std::size_t q = 0; q < gauss6Points.size(); ++q) {
+                    const double tx = tx0 + (tx1 - tx0) * gauss6Points[p];
+                    const double ty = ty0 + (ty1 - ty0) * gauss6Points[q];
+                    const double w = weight(x0 + tx * hx, y0 + ty * hy);
+                    if (w == 0.0) continue;
+                    sum += gauss6Weights[p] * gauss6Weights[q] * w * inElement(solution, column, i, j, tx, ty).dHzdx;
+                }
+            integral += sum * (tx1 - tx0) * hx * (ty1 - ty0) * hy;
+        }
+    }
+    return integral;
 }
 
 }  // namespace ridgecal::fullwave

@@ -3,6 +3,7 @@
 // band of x. Lengths in the solver's unit, the guide's width.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "fullwave/class_solve.h"
@@ -25,5 +26,19 @@ std::optional<FieldPoint> fieldAt(const ClassSolution& solution, int column, dou
 // per axis on each element's part of the band (the integrand is a polynomial
 // of degree 4 per axis there).
 double gradientEnergy(const ClassSolution& solution, int column, double xFrom, double xTo);
+
+// A rectangle [xFrom, xTo] x [yFrom, yTo] of the solved region.
+struct Box {
+    double xFrom = 0.0;
+    double xTo = 0.0;
+    double yFrom = 0.0;
+    double yTo = 0.0;
+};
+
+// Integral of weight(x, y) dHz/dx dA over the air of the box: Gauss
+// quadrature of six points per axis on each element's part of it, exact for
+// a polynomial weight of degree 8 per axis.
+double weightedSlopeIntegral(const ClassSolution& solution, int column, const Box& box,
+                             const std::function<double(double, double)>& weight);
 
 }  // namespace ridgecal::fullwave

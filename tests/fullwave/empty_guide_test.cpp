@@ -87,14 +87,15 @@ TEST(FullWaveEmptyGuide, CutoffsLabelsAndImpedancesAreTheClosedForms) {
 // integral of sin^2 there over that of the whole width, s/a + sin(pi s/a)/pi.
 // The estimates must bound the true errors.
 TEST(FullWaveEmptyGuide, PeakPowerAndRidgeShareAreTheClosedForms) {
-    // The field at the centre is a point value of the gradient, and the share
-    // a partial integral that cuts elements: both converge like h^2 where the
-    // eigenvalue converges like h^4. Refinement stops where the cutoffs and
-    // impedances meet the 1e-4 aimed at, and there the power figures are
-    // within a few 1e-5 of their values (1.4e-5 and 1.1e-4 seen at worst):
-    // 3e-4 bounds them with a margin. The estimates must bound the true
-    // errors, which is the test's sharper half.
-    constexpr double peakPowerTolerance = 3e-4;
+    // The field at the centre is a weighted mean over a disk (centre_field.h),
+    // a smooth functional that converges like the eigenvalue: 5e-8 seen,
+    // bound by 1e-6. The share is a partial integral that cuts elements and
+    // converges like h^2 where the eigenvalue converges like h^4: where
+    // refinement stops for the 1e-4 aimed at it is within 1.1e-4 at worst,
+    // bound by 3e-4. The estimates must bound the true errors, which is the
+    // test's sharper half.
+    constexpr double peakPowerTolerance = 1e-6;
+    constexpr double ridgeShareTolerance = 3e-4;
     const double a = 0.9 * inch;
     const double b = 0.4 * inch;
     struct RidgeWidth {
@@ -104,7 +105,7 @@ TEST(FullWaveEmptyGuide, PeakPowerAndRidgeShareAreTheClosedForms) {
     // Ridge flanks at the middle of the quarter (0.5 a) and off it (0.3 a):
     // the meshes are not nested, so neither lies on an element edge on every
     // mesh, and both converge alike.
-    for (const RidgeWidth& width : {RidgeWidth{0.5, peakPowerTolerance}, RidgeWidth{0.3, peakPowerTolerance}})
+    for (const RidgeWidth& width : {RidgeWidth{0.5, ridgeShareTolerance}, RidgeWidth{0.3, ridgeShareTolerance}})
         for (RidgeType ridges : {RidgeType::doubleRidge, RidgeType::singleRidge}) {
             const double widthShare = width.widthShare;
             const Geometry guide{.width = a, .height = b, .ridgeGap = b, .ridgeWidth = widthShare * a, .ridges = ridges};
