@@ -8,6 +8,7 @@ namespace ridgecal::atlas {
 namespace {
 
 constexpr int stencilNodes = 4;  // cubic
+constexpr std::size_t pairColumns = 2 * familyPairs.size();  // per node of Atlas::singleRidgePairs
 
 // Whether a node's real second mode is the lowest of its three mode types, all
 // present (values as stored for the lookup: a monotone map of the cutoffs).
@@ -53,7 +54,7 @@ Stencil stencil(const std::vector<double>& nodes, double u) {
 }
 
 Atlas prepared(Data data) {
-    Atlas atlas{std::move(data), {}, {}, {}};
+    Atlas atlas{std::move(data), {}, {}, {}, {}};
     for (std::size_t a = 0; a < axisCount; ++a)
         for (double ratio : atlas.data.axes[a].nodes) atlas.coordinates[a].push_back(coordinate(atlas.data.axes[a], ratio));
     const std::size_t nodes = atlas.data.nodes();
@@ -72,6 +73,17 @@ Atlas prepared(Data data) {
             fromCandidates[node] = r == doubleRidges ? secondIsLowestType(f) : secondIsLowerOfFamilies(f);
         }
     }
+    const RidgeTable& single = atlas.data.ridges[singleRidges];
+    std::vector<double>& pairs = atlas.singleRidgePairs;
+    pairs.resize(nodes * pairColumns);
+    for (std::size_t node = 0; node < nodes; ++node)
+        for (std::size_t p = 0; p < familyPairs.size(); ++p) {
+            const double lower = single.values[static_cast<std::size_t>(familyPairs[p].lower)][node];
+            const double upper = single.values[static_cast<std::size_t>(familyPairs[p].upper)][node];
+            const PairFigures figures = pairFigures(lower, upper);  // NaN from a missing mode
+            pairs[node * pairColumns + 2 * p] = figures.logSum;
+            pairs[node * pairColumns + 2 * p + 1] = figures.spread;
+        }
     return atlas;
 }
 
@@ -94,6 +106,8 @@ Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios) 
 
     Figures figures;
     std::array<double, quantityCount> sum{};
+    std::array<double, pairColumns> pairSum{};
+    const bool single = ridgeType == singleRidges;
     // In a double ridge each type is the lowest mode of its own symmetry
     // class, smooth across the grid, while the second mode, the lowest of
     // them, bends where two classes cross; where the stencil's every node has
@@ -102,8 +116,10 @@ Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios) 
     // largest error 1.9 % by the second mode's own column near a crossing.
     // A single ridge has two families, by the parity of E about the vertical
     // centre plane: TE10's (then TE30- and TE11-type modes) and TE20's (TE20-
-    // and TE01-type). Within each the modes' order stays smooth; the second
-    // mode is the lower of TE20's family's first and TE10's family's second.
+    // and TE01-type). The second mode is the lower of TE20's family's first
+    // and TE10's family's second; each of those is rebuilt from itself and the
+    // next mode of its family, which bend away from each other where they
+    // come close (pair.h).
     const std::vector<char>& fromCandidates = atlas.secondFromCandidates[ridgeType];
     bool secondFromCandidates = true;
     for (int a = 0; a < si.size; ++a)
@@ -120,6 +136,9 @@ Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios) 
                 const double w = wab * sk.weights[static_cast<std::size_t>(c)];
                 const double* f = nodeFigures + node * quantityCount;
                 for (std::size_t q = 0; q < quantityCount; ++q) sum[q] += w * f[q];
+                if (single)
+                    for (std::size_t p = 0; p < pairColumns; ++p)
+                        pairSum[p] += w * atlas.singleRidgePairs[node * pairColumns + p];
                 secondFromCandidates = secondFromCandidates && fromCandidates[node] != 0;
             }
         }
@@ -129,10 +148,17 @@ Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios) 
         if (std::isnan(sum[q])) continue;
         figures.values[q] = quantities[q].logarithmic ? std::exp(sum[q]) : sum[q];
     }
+    // Each family's lower mode from its pair, where both modes of the pair
+    // are at every node of the stencil (pair.h).
+    if (single)
+        for (std::size_t p = 0; p < familyPairs.size(); ++p)
+            if (std::isfinite(pairSum[2 * p]) && std::isfinite(pairSum[2 * p + 1]))
+                figures.values[static_cast<std::size_t>(familyPairs[p].lower)] =
+                    lowerCutoff({pairSum[2 * p], pairSum[2 * p + 1]});
     std::optional<double>& second = figures.values[static_cast<std::size_t>(Quantity::secondCutoff)];
-    if (secondFromCandidates && ridgeType == doubleRidges)
+    if (secondFromCandidates && !single)
         second = std::min({*figures[Quantity::te20Cutoff], *figures[Quantity::te01Cutoff], *figures[Quantity::te11Cutoff]});
-    if (secondFromCandidates && ridgeType == singleRidges)
+    if (secondFromCandidates && single)
         second = std::min(*figures[Quantity::te20FamilyCutoff], *figures[Quantity::te10FamilySecondCutoff]);
     return figures;
 }

@@ -18,6 +18,8 @@ enum class Quantity : std::size_t {
     secondCutoff,     // Hz·m, the real second mode: the lowest mode but TE10, of any type
     te20FamilyCutoff,        // Hz·m, lowest mode whose E across the gap is odd about the vertical centre plane
     te10FamilySecondCutoff,  // Hz·m, second mode whose E is even there (after TE10)
+    te20FamilySecondCutoff,  // Hz·m, second mode of TE20's family: the partner of its first where two cross
+    te10FamilyThirdCutoff,   // Hz·m, third mode of TE10's family: the partner of its second
     zPv,              // ohm, Z(P,V) at infinite frequency
     zVi,              // ohm, Z(V,I), current on the (lower) ridge's wall
     zPi,              // ohm, Z(P,I), likewise
@@ -26,7 +28,7 @@ enum class Quantity : std::size_t {
     peakPower,        // S, peak power / (E² a²), E at the centre of the gap
     ridgePowerShare,  // 1, share of the power under the ridge
 };
-inline constexpr std::size_t quantityCount = 14;
+inline constexpr std::size_t quantityCount = 16;
 
 struct StoredQuantity {
     std::string_view name;  // as the file's quantity line and columns spell it
@@ -48,6 +50,8 @@ inline constexpr std::array<StoredQuantity, quantityCount> quantities{{
     {"second_cutoff", "Hz*m", true},
     {"te20_family_cutoff", "Hz*m", true},
     {"te10_family_second_cutoff", "Hz*m", true},
+    {"te20_family_second_cutoff", "Hz*m", true},
+    {"te10_family_third_cutoff", "Hz*m", true},
     {"z_pv", "ohm", true},
     {"z_vi", "ohm", true},
     {"z_pi", "ohm", true},
@@ -63,8 +67,9 @@ constexpr const StoredQuantity& stored(Quantity q) { return quantities[static_ca
 inline constexpr std::string_view errorSuffix = "_error";
 
 // The file's first line: its kind and format version. Version 2 added axes
-// listed node by node, the second mode's cutoff and the two families' cutoffs.
-inline constexpr std::string_view firstLine = "ridgecal-atlas 2";
+// listed node by node, the second mode's cutoff and the two families' cutoffs;
+// version 3 the next mode of each family.
+inline constexpr std::string_view firstLine = "ridgecal-atlas 3";
 
 // The words of a row's status column.
 inline constexpr std::string_view solvedWord = "solved";

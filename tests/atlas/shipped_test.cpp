@@ -124,15 +124,16 @@ Direct directSolve(const Guide& guide, const atlas::Data& d) {
             set(Quantity::secondCutoff, m->cutoff, m->cutoffError);
             break;
         }
-    // the families by the parity of E about the vertical centre plane: TE20's first, TE10's second
+    // the families by the parity of E about the vertical centre plane: TE20's first two, TE10's second and third
     int te10Family = 0;
-    bool te20Family = false;
+    int te20Family = 0;
     for (const FullwaveMode& m : c.modes) {  // ascending cutoff
-        if (!m.te10Family && !te20Family) {
-            set(Quantity::te20FamilyCutoff, m.cutoff, m.cutoffError);
-            te20Family = true;
-        }
-        if (m.te10Family && ++te10Family == 2) set(Quantity::te10FamilySecondCutoff, m.cutoff, m.cutoffError);
+        const int ordinal = m.te10Family ? ++te10Family : ++te20Family;
+        const auto family = [&](Quantity q) { set(q, m.cutoff, m.cutoffError); };
+        if (!m.te10Family && ordinal == 1) family(Quantity::te20FamilyCutoff);
+        if (!m.te10Family && ordinal == 2) family(Quantity::te20FamilySecondCutoff);
+        if (m.te10Family && ordinal == 2) family(Quantity::te10FamilySecondCutoff);
+        if (m.te10Family && ordinal == 3) family(Quantity::te10FamilyThirdCutoff);
     }
     setComparison(Quantity::zPv, c.powerVoltage);
     setComparison(Quantity::zVi, c.voltageCurrent);

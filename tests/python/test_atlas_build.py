@@ -16,7 +16,7 @@ import pytest
 import ridgecal
 from conftest import python_env, run_python
 from ridgecal.atlas import build, header, listed_grid, make_grid, read_atlas, shipped_grid
-from ridgecal.atlas.rows import ERROR_DIGITS, figure_text
+from ridgecal.atlas.rows import ERROR_DIGITS, QUANTITIES, figure_text
 from ridgecal.atlas.figures import draw_error_figures
 from ridgecal.atlas.progress import Progress
 from ridgecal.atlas.work_folder import WorkFolder
@@ -60,13 +60,14 @@ def reference(cluster, tmp_path_factory):
 
 def test_the_header_is_written_as_the_format_says(reference):
     lines = reference.read_text(encoding="utf-8").split("\n")
-    assert lines[:7] == ["ridgecal-atlas 2", f"made-by {ridgecal.__version__}", "solver-tolerance 0.0001",
+    assert lines[:7] == ["ridgecal-atlas 3", f"made-by {ridgecal.__version__}", "solver-tolerance 0.0001",
                          f"solver-modes {MODES}", "axis height/width linear 0.4 0.6 2",
                          "axis ridge-width/width linear 0.2 0.4 2", "axis gap/height log 1e-08 0.3 2"]
     quantities = [line.split(" ")[1:] for line in lines if line.startswith("quantity ")]
     assert quantities == [["te10_cutoff", "Hz*m"], ["te20_cutoff", "Hz*m"], ["te01_cutoff", "Hz*m"],
                           ["te11_cutoff", "Hz*m"], ["second_cutoff", "Hz*m"], ["te20_family_cutoff", "Hz*m"],
-                          ["te10_family_second_cutoff", "Hz*m"], ["z_pv", "ohm"], ["z_vi", "ohm"], ["z_pi", "ohm"],
+                          ["te10_family_second_cutoff", "Hz*m"], ["te20_family_second_cutoff", "Hz*m"],
+                          ["te10_family_third_cutoff", "Hz*m"], ["z_pv", "ohm"], ["z_vi", "ohm"], ["z_pi", "ohm"],
                           ["z_vi_flat", "ohm"], ["z_pi_flat", "ohm"], ["peak_power", "S"],
                           ["ridge_power_share", "1"]]
     columns = lines[7 + len(quantities)].split(" ")
@@ -108,7 +109,7 @@ def test_a_node_the_solver_refuses_is_recorded_with_its_reason(reference):
         if words[3] == "0":  # the gap the solver refuses
             assert words[4] == "failed" and REFUSAL in row, row
         else:
-            assert words[4] == "solved" and len(words) == 5 + 2 * 14, row
+            assert words[4] == "solved" and len(words) == 5 + 2 * len(QUANTITIES), row
     atlas = read_atlas(reference)
     assert len(atlas.failed) == NODES // 2 and all(REFUSAL in reason for reason in atlas.failed.values())
 
@@ -134,9 +135,13 @@ def test_stored_values_are_the_direct_solves(reference, ridges, i, j):
         assert stored[name] == value(expected.cutoff) if expected else stored[name] != stored[name]
     # the real second mode: the lowest mode but TE10, whatever its type
     assert stored["second_cutoff"] == value(next(m.cutoff for m in c.modes if m.type != "TE10"))
-    # the families by the parity of E about the vertical centre plane: TE20's first, TE10's second
-    assert stored["te20_family_cutoff"] == value(next(m.cutoff for m in c.modes if not m.te10_family))
-    assert stored["te10_family_second_cutoff"] == value([m.cutoff for m in c.modes if m.te10_family][1])
+    # the families by the parity of E about the vertical centre plane: TE20's first two, TE10's second and third
+    te20_family = [m.cutoff for m in c.modes if not m.te10_family]
+    te10_family = [m.cutoff for m in c.modes if m.te10_family]
+    assert stored["te20_family_cutoff"] == value(te20_family[0])
+    assert stored["te10_family_second_cutoff"] == value(te10_family[1])
+    assert stored["te20_family_second_cutoff"] == value(te20_family[1])
+    assert stored["te10_family_third_cutoff"] == value(te10_family[2])
     for name in ("z_pv", "z_vi", "z_pi"):
         z = getattr(c, name)
         assert (stored[name], stored[name + "_error"]) == (value(z.fullwave), error(z.fullwave_error))

@@ -69,6 +69,8 @@ def node_figures(result):
         _second(result.modes),
         _of_family(result.modes, False, 0),
         _of_family(result.modes, True, 1),
+        _of_family(result.modes, False, 1),
+        _of_family(result.modes, True, 2),
         _pair(result.z_pv),
         _pair(result.z_vi),
         _pair(result.z_pi),
