@@ -8,7 +8,7 @@ namespace ridgecal::atlas {
 namespace {
 
 constexpr int stencilNodes = 4;  // cubic
-constexpr std::size_t pairColumns = 2 * familyPairs.size();  // per node of Atlas::singleRidgePairs
+constexpr std::size_t pairColumns = 2 * mostPairs;  // per node of Atlas::pairFigures
 
 // Whether a node's real second mode is the lowest of its three mode types, all
 // present (values as stored for the lookup: a monotone map of the cutoffs).
@@ -26,6 +26,20 @@ bool secondIsLowerOfFamilies(const double* f) {
     const double odd = at(Quantity::te20FamilyCutoff), even = at(Quantity::te10FamilySecondCutoff);
     if (std::isnan(odd) || std::isnan(even)) return false;
     return at(Quantity::secondCutoff) == std::min(odd, even);
+}
+
+// Per node, each pair's figures (Atlas::pairFigures); NaN beyond the pairs given.
+std::vector<double> nodePairFigures(const RidgeTable& table, std::span<const ModePair> pairs, std::size_t nodes) {
+    std::vector<double> out(nodes * pairColumns, std::nan(""));
+    for (std::size_t node = 0; node < nodes; ++node)
+        for (std::size_t p = 0; p < pairs.size(); ++p) {
+            const double lower = table.values[static_cast<std::size_t>(pairs[p].lower)][node];
+            const double upper = table.values[static_cast<std::size_t>(pairs[p].upper)][node];
+            const PairFigures figures = pairFigures(lower, upper);  // NaN from a missing mode
+            out[node * pairColumns + 2 * p] = figures.logSum;
+            out[node * pairColumns + 2 * p + 1] = figures.spread;
+        }
+    return out;
 }
 
 // The coordinate interpolated in: the ratio's logarithm on a logarithmic axis.
@@ -72,18 +86,8 @@ Atlas prepared(Data data) {
             const double* f = out.data() + node * quantityCount;
             fromCandidates[node] = r == doubleRidges ? secondIsLowestType(f) : secondIsLowerOfFamilies(f);
         }
+        atlas.pairFigures[r] = nodePairFigures(atlas.data.ridges[r], modePairs(r), nodes);
     }
-    const RidgeTable& single = atlas.data.ridges[singleRidges];
-    std::vector<double>& pairs = atlas.singleRidgePairs;
-    pairs.resize(nodes * pairColumns);
-    for (std::size_t node = 0; node < nodes; ++node)
-        for (std::size_t p = 0; p < familyPairs.size(); ++p) {
-            const double lower = single.values[static_cast<std::size_t>(familyPairs[p].lower)][node];
-            const double upper = single.values[static_cast<std::size_t>(familyPairs[p].upper)][node];
-            const PairFigures figures = pairFigures(lower, upper);  // NaN from a missing mode
-            pairs[node * pairColumns + 2 * p] = figures.logSum;
-            pairs[node * pairColumns + 2 * p + 1] = figures.spread;
-        }
     return atlas;
 }
 
@@ -107,12 +111,16 @@ Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios) 
     Figures figures;
     std::array<double, quantityCount> sum{};
     std::array<double, pairColumns> pairSum{};
-    const bool single = ridgeType == singleRidges;
+    std::array<double, mostPairs> closest{};  // each pair's smallest spread at a stencil node
+    closest.fill(1.0);
+    const std::span<const ModePair> pairs = modePairs(ridgeType);
+    const double* pairValues = atlas.pairFigures[ridgeType].data();
     // In a double ridge each type is the lowest mode of its own symmetry
-    // class, smooth across the grid, while the second mode, the lowest of
-    // them, bends where two classes cross; where the stencil's every node has
-    // the second mode among the types, the lowest of the types interpolated
-    // is the better figure. Measured (tools/atlas-accuracy, 600 points): the
+    // class (by the parities about both centre planes), rebuilt with the next
+    // mode of that class where the two bend away from each other (pair.h),
+    // while the second mode, the lowest of the types, bends where two classes
+    // cross; where the stencil's every node has the second mode among the
+    // types, the lowest of the types interpolated is the better figure. Measured (tools/atlas-accuracy, 600 points): the
     // largest error 1.9 % by the second mode's own column near a crossing.
     // A single ridge has two families, by the parity of E about the vertical
     // centre plane: TE10's (then TE30- and TE11-type modes) and TE20's (TE20-
@@ -136,9 +144,9 @@ Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios) 
                 const double w = wab * sk.weights[static_cast<std::size_t>(c)];
                 const double* f = nodeFigures + node * quantityCount;
                 for (std::size_t q = 0; q < quantityCount; ++q) sum[q] += w * f[q];
-                if (single)
-                    for (std::size_t p = 0; p < pairColumns; ++p)
-                        pairSum[p] += w * atlas.singleRidgePairs[node * pairColumns + p];
+                const double* pairAtNode = pairValues + node * pairColumns;
+                for (std::size_t p = 0; p < 2 * pairs.size(); ++p) pairSum[p] += w * pairAtNode[p];
+                for (std::size_t p = 0; p < pairs.size(); ++p) closest[p] = std::min(closest[p], pairAtNode[2 * p + 1]);
                 secondFromCandidates = secondFromCandidates && fromCandidates[node] != 0;
             }
         }
@@ -148,17 +156,15 @@ Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios) 
         if (std::isnan(sum[q])) continue;
         figures.values[q] = quantities[q].logarithmic ? std::exp(sum[q]) : sum[q];
     }
-    // Each family's lower mode from its pair, where both modes of the pair
-    // are at every node of the stencil (pair.h).
-    if (single)
-        for (std::size_t p = 0; p < familyPairs.size(); ++p)
-            if (std::isfinite(pairSum[2 * p]) && std::isfinite(pairSum[2 * p + 1]))
-                figures.values[static_cast<std::size_t>(familyPairs[p].lower)] =
-                    lowerCutoff({pairSum[2 * p], pairSum[2 * p + 1]});
+    // Each candidate from its pair where the pair comes close, and both its
+    // modes are at every node of the stencil (pair.h).
+    for (std::size_t p = 0; p < pairs.size(); ++p)
+        if (closest[p] < closePairSpread && std::isfinite(pairSum[2 * p]) && std::isfinite(pairSum[2 * p + 1]))
+            figures.values[static_cast<std::size_t>(pairs[p].lower)] = lowerCutoff({pairSum[2 * p], pairSum[2 * p + 1]});
     std::optional<double>& second = figures.values[static_cast<std::size_t>(Quantity::secondCutoff)];
-    if (secondFromCandidates && !single)
+    if (secondFromCandidates && ridgeType == doubleRidges)
         second = std::min({*figures[Quantity::te20Cutoff], *figures[Quantity::te01Cutoff], *figures[Quantity::te11Cutoff]});
-    if (secondFromCandidates && single)
+    if (secondFromCandidates && ridgeType == singleRidges)
         second = std::min(*figures[Quantity::te20FamilyCutoff], *figures[Quantity::te10FamilySecondCutoff]);
     return figures;
 }

@@ -47,10 +47,10 @@ struct Atlas {
     // every node of a stencil says so, the lookup takes the lowest of the
     // candidates interpolated.
     std::array<std::vector<char>, ridgeTypeCount> secondFromCandidates;
-    // Per node, for each of a single ridge's family pairs (familyPairs): the
-    // logarithm of the pair's sum and its squared spread (pair.h); NaN where
-    // either mode is missing.
-    std::vector<double> singleRidgePairs;  // node · 2 · familyPairs.size() + 2 · pair + (0 sum, 1 spread)
+    // Per node, for each of the ridge type's mode pairs (modePairs): the
+    // logarithm of the pair's sum and its spread (pair.h); NaN where either
+    // mode is missing.
+    std::array<std::vector<double>, ridgeTypeCount> pairFigures;  // node · 2 · mostPairs + 2 · pair + (0 sum, 1 spread)
 };
 
 Atlas prepared(Data data);

@@ -20,6 +20,9 @@ enum class Quantity : std::size_t {
     te10FamilySecondCutoff,  // Hz·m, second mode whose E is even there (after TE10)
     te20FamilySecondCutoff,  // Hz·m, second mode of TE20's family: the partner of its first where two cross
     te10FamilyThirdCutoff,   // Hz·m, third mode of TE10's family: the partner of its second
+    te20ClassSecondCutoff,   // Hz·m, double ridge: the next mode of the lowest TE20-type's symmetry class
+    te01ClassSecondCutoff,   // Hz·m, double ridge: likewise for TE01-type
+    te11ClassSecondCutoff,   // Hz·m, double ridge: likewise for TE11-type
     zPv,              // ohm, Z(P,V) at infinite frequency
     zVi,              // ohm, Z(V,I), current on the (lower) ridge's wall
     zPi,              // ohm, Z(P,I), likewise
@@ -28,7 +31,7 @@ enum class Quantity : std::size_t {
     peakPower,        // S, peak power / (E² a²), E at the centre of the gap
     ridgePowerShare,  // 1, share of the power under the ridge
 };
-inline constexpr std::size_t quantityCount = 16;
+inline constexpr std::size_t quantityCount = 19;
 
 struct StoredQuantity {
     std::string_view name;  // as the file's quantity line and columns spell it
@@ -52,6 +55,9 @@ inline constexpr std::array<StoredQuantity, quantityCount> quantities{{
     {"te10_family_second_cutoff", "Hz*m", true},
     {"te20_family_second_cutoff", "Hz*m", true},
     {"te10_family_third_cutoff", "Hz*m", true},
+    {"te20_class_second_cutoff", "Hz*m", true},
+    {"te01_class_second_cutoff", "Hz*m", true},
+    {"te11_class_second_cutoff", "Hz*m", true},
     {"z_pv", "ohm", true},
     {"z_vi", "ohm", true},
     {"z_pi", "ohm", true},
@@ -68,7 +74,7 @@ inline constexpr std::string_view errorSuffix = "_error";
 
 // The file's first line: its kind and format version. Version 2 added axes
 // listed node by node, the second mode's cutoff and the two families' cutoffs;
-// version 3 the next mode of each family.
+// version 3 the next mode of each family and of each double-ridge type's class.
 inline constexpr std::string_view firstLine = "ridgecal-atlas 3";
 
 // The words of a row's status column.

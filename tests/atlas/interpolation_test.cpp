@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <span>
 
 #include "atlas/lookup.h"
 #include "atlas/reader.h"
@@ -28,11 +29,10 @@ const atlas::Atlas& cubicAtlas() {
     return a;
 }
 
-// A single ridge's family modes are rebuilt from their pairs, which are no
-// cubic here (AFamilyModeIsRebuiltFromItsPairThroughANearCrossing).
+// The lower mode of each pair is rebuilt from the pair, which is no cubic
+// here (AModeIsRebuiltFromItsPairThroughANearCrossing).
 bool rebuiltFromAPair(std::size_t ridgeType, Quantity q) {
-    if (ridgeType != atlas::singleRidges) return false;
-    for (const atlas::ModePair& pair : atlas::familyPairs)
+    for (const atlas::ModePair& pair : atlas::modePairs(ridgeType))
         if (pair.lower == q) return true;
     return false;
 }
@@ -167,14 +167,17 @@ TEST(AtlasInterpolation, AFailedNodeInTheStencilLeavesThePointNotSolved) {
 // ridge's types (or the lower of a single ridge's two families), the lookup
 // takes the lowest of those interpolated: exact for two cubics that cross
 // between the nodes, where interpolating their minimum node by node is not.
-// The families' partners are missing, so each family's mode is its own
-// column interpolated.
+// The pairs' partners are missing, so each candidate is its own column
+// interpolated.
 TEST(AtlasInterpolation, SecondModeIsTheLowestOfItsCandidatesInterpolated) {
     const auto crossing = [](Quantity q, const Node& n) {
         const double x = n.heightWidth;
         switch (q) {
             case Quantity::te20FamilySecondCutoff:
-            case Quantity::te10FamilyThirdCutoff: return std::nan("");
+            case Quantity::te10FamilyThirdCutoff:
+            case Quantity::te20ClassSecondCutoff:
+            case Quantity::te01ClassSecondCutoff:
+            case Quantity::te11ClassSecondCutoff: return std::nan("");
             case Quantity::te20Cutoff:
             case Quantity::te20FamilyCutoff: return std::exp(1.0 + x * x * x);  // rises through 2.2 near b/a 0.6
             case Quantity::te01Cutoff:
@@ -203,37 +206,41 @@ TEST(AtlasInterpolation, SecondModeIsTheLowestOfItsCandidatesInterpolated) {
     }
 }
 
-// Two modes of one family that nearly cross between nodes: eigenvalues
-// l = S (1 ∓ sqrt(R)) / 2 whose sum S is exponential-cubic and whose spread
-// R = (l2 − l1)² / S² a quadratic in b/a that almost reaches 0 near 0.62.
-// The lower bends sharply there; the lookup rebuilds it from S and R, which
-// it interpolates exactly, where the lower's own column would miss the bend.
-TEST(AtlasInterpolation, AFamilyModeIsRebuiltFromItsPairThroughANearCrossing) {
+// Two modes of one symmetry class that nearly cross between nodes:
+// eigenvalues l = S (1 ∓ sqrt(R)) / 2 whose sum S is exponential-cubic and
+// whose spread R = (l2 − l1)² / S² a quadratic in b/a that almost reaches 0
+// near 0.62. The lower bends sharply there; the lookup rebuilds it from S
+// and R, which it interpolates exactly, where the lower's own column would
+// miss the bend. Each ridge type's first pair (a double ridge's TE20 type,
+// a single ridge's TE20 family) holds the second mode; every other
+// candidate lies twice as high.
+TEST(AtlasInterpolation, AModeIsRebuiltFromItsPairThroughANearCrossing) {
     const auto sum = [](double x) { return std::exp(4.0 + x * x); };
     const auto spread = [](double x) { return 0.09 * (x - 0.62) * (x - 0.62) + 1e-6; };
     const auto cutoff = [&](double x, double sign) { return std::sqrt(0.5 * sum(x) * (1.0 + sign * std::sqrt(spread(x)))); };
     const auto figure = [&](Quantity q, const Node& n) {
         const double x = n.heightWidth;
-        switch (q) {
-            case Quantity::te20FamilyCutoff: return cutoff(x, -1.0);
-            case Quantity::te20FamilySecondCutoff: return cutoff(x, 1.0);
-            case Quantity::te10FamilySecondCutoff: return 2.0 * cutoff(x, -1.0);  // above: TE20's family gives the second mode
-            case Quantity::te10FamilyThirdCutoff: return 2.0 * cutoff(x, 1.0);
-            case Quantity::secondCutoff: return cutoff(x, -1.0);
-            default: break;
+        const std::span<const atlas::ModePair> pairs = atlas::modePairs(n.ridge);
+        for (std::size_t p = 0; p < pairs.size(); ++p) {
+            const double scale = p == 0 ? 1.0 : 2.0;
+            if (q == pairs[p].lower) return scale * cutoff(x, -1.0);
+            if (q == pairs[p].upper) return scale * cutoff(x, 1.0);
         }
+        if (q == Quantity::secondCutoff) return cutoff(x, -1.0);
         return cubicFigure(q, n.ridge, n.heightWidth, n.ridgeWidthWidth, n.gapHeight);
     };
     const atlas::Atlas a = atlas::prepared(atlas::readAtlas(fixtureText(figure)));
     // The lower's own column interpolated is 0.33 % off at b/a 0.5 and 0.62; rebuilt, it is exact to rounding.
-    for (const double x : {0.5, 0.6, 0.62, 0.65, 0.83}) {
-        SCOPED_TRACE(::testing::Message() << "b/a " << x);
-        const Figures f = atlas::lookup(a, atlas::singleRidges, Ratios{x, 0.3, 0.1});
-        ASSERT_TRUE(f[Quantity::te20FamilyCutoff].has_value() && f[Quantity::secondCutoff].has_value());
-        EXPECT_NEAR(*f[Quantity::te20FamilyCutoff], cutoff(x, -1.0), roundingTolerance * cutoff(x, -1.0));
-        EXPECT_NEAR(*f[Quantity::te10FamilySecondCutoff], 2.0 * cutoff(x, -1.0), roundingTolerance * cutoff(x, -1.0));
-        EXPECT_NEAR(*f[Quantity::secondCutoff], cutoff(x, -1.0), roundingTolerance * cutoff(x, -1.0));
-    }
+    for (std::size_t r = 0; r < atlas::ridgeTypeCount; ++r)
+        for (const double x : {0.5, 0.6, 0.62, 0.65, 0.83}) {
+            SCOPED_TRACE(::testing::Message() << atlas::ridgeTypeNames[r] << " b/a " << x);
+            const Figures f = atlas::lookup(a, r, Ratios{x, 0.3, 0.1});
+            const Quantity lower = atlas::modePairs(r)[0].lower;
+            const double expected = cutoff(x, -1.0);
+            ASSERT_TRUE(f[lower].has_value() && f[Quantity::secondCutoff].has_value());
+            EXPECT_NEAR(*f[lower], expected, roundingTolerance * expected);
+            EXPECT_NEAR(*f[Quantity::secondCutoff], expected, roundingTolerance * expected);
+        }
 }
 
 TEST(AtlasInterpolation, AModeTypeMissingAtAStencilNodeLeavesItsCutoffEmpty) {

@@ -15,7 +15,7 @@ namespace ridgecal::atlastest {
 namespace {
 
 // The fixture's lines: 1 format, 2 made-by, 3 tolerance, 4 modes, 5–7 axes,
-// 8–23 quantities (z_pv on 17, z_pi on 19), 24 columns, 25 data, 26–325 rows
+// 8–26 quantities (z_pv on 20, z_pi on 22), 27 columns, 28 data, 29–328 rows
 // (2 ridge types × 5 × 5 × 6 nodes).
 using Lines = std::vector<std::string>;
 
@@ -69,35 +69,35 @@ TEST(AtlasReader, RefusesABrokenFileNamingTheLine) {
         {"a listed node that is no number",
          [](Lines& l) { l[5] = "axis ridge-width/width linear at 0.1 0.25 x 0.55 0.7"; },
          "line 6: axis node 'x' is not a finite number"},
-        {"missing axis", [](Lines& l) { eraseLine(l, 7); }, "line 24: 'data' before the axis 'gap/height'"},
+        {"missing axis", [](Lines& l) { eraseLine(l, 7); }, "line 27: 'data' before the axis 'gap/height'"},
         {"missing quantity",
          [](Lines& l) {
-             eraseLine(l, 19);
-             l[22].erase(l[22].find(" z_pi z_pi_error"), std::string(" z_pi z_pi_error").size());
+             eraseLine(l, 22);
+             l[25].erase(l[25].find(" z_pi z_pi_error"), std::string(" z_pi z_pi_error").size());
          },
-         "line 24: 'data' before the quantity 'z_pi'"},
-        {"columns not as the quantity lines", [](Lines& l) { eraseLine(l, 19); },
-         "line 23: column 28 is 'z_pi' where the quantity lines give 'z_vi_flat'"},
-        {"a quantity in another unit", [](Lines& l) { l[16] = "quantity z_pv kohm"; },
-         "line 17: quantity 'z_pv' in 'kohm' where its unit is 'ohm'"},
+         "line 27: 'data' before the quantity 'z_pi'"},
+        {"columns not as the quantity lines", [](Lines& l) { eraseLine(l, 22); },
+         "line 26: column 34 is 'z_pi' where the quantity lines give 'z_vi_flat'"},
+        {"a quantity in another unit", [](Lines& l) { l[19] = "quantity z_pv kohm"; },
+         "line 20: quantity 'z_pv' in 'kohm' where its unit is 'ohm'"},
         {"the file ends in the header", [](Lines& l) { l.resize(19); },
          "line 19: the file ends before its 'data' line"},
         {"a row short", [](Lines& l) { l.pop_back(); },
-         "line 25: 299 data rows where the grid has 300 (2 ridge types × 5 × 5 × 6)"},
+         "line 28: 299 data rows where the grid has 300 (2 ridge types × 5 × 5 × 6)"},
         {"a row too many", [](Lines& l) { l.push_back(l.back()); },
-         "line 25: 301 data rows where the grid has 300 (2 ridge types × 5 × 5 × 6)"},
-        {"rows out of order", [](Lines& l) { std::swap(l[25], l[26]); },
-         "line 26: a row for node 'double 0 0 0' was expected here (double ridges first, k fastest)"},
-        {"an unknown status", [](Lines& l) { setWord(l, 26, 4, "converged"); },
-         "line 26: status 'converged' is neither 'solved' nor 'failed'"},
-        {"a value that is no number", [](Lines& l) { setWord(l, 26, 5, "1.2.3"); },
-         "line 26: te10_cutoff '1.2.3' is neither a finite number nor 'nan'"},
-        {"an infinite error", [](Lines& l) { setWord(l, 27, 6, "inf"); },
-         "line 27: te10_cutoff_error 'inf' is neither a finite number nor 'nan'"},
-        {"a negative impedance", [](Lines& l) { setWord(l, 266, 23, "-50"); },
-         "line 266: z_pv '-50' is not positive (it is interpolated in its logarithm)"},
-        {"a column short", [](Lines& l) { l[25].erase(l[25].rfind(' ')); },
-         "line 26: 36 columns where the columns line names 37"},
+         "line 28: 301 data rows where the grid has 300 (2 ridge types × 5 × 5 × 6)"},
+        {"rows out of order", [](Lines& l) { std::swap(l[28], l[29]); },
+         "line 29: a row for node 'double 0 0 0' was expected here (double ridges first, k fastest)"},
+        {"an unknown status", [](Lines& l) { setWord(l, 29, 4, "converged"); },
+         "line 29: status 'converged' is neither 'solved' nor 'failed'"},
+        {"a value that is no number", [](Lines& l) { setWord(l, 29, 5, "1.2.3"); },
+         "line 29: te10_cutoff '1.2.3' is neither a finite number nor 'nan'"},
+        {"an infinite error", [](Lines& l) { setWord(l, 30, 6, "inf"); },
+         "line 30: te10_cutoff_error 'inf' is neither a finite number nor 'nan'"},
+        {"a negative impedance", [](Lines& l) { setWord(l, 269, 29, "-50"); },
+         "line 269: z_pv '-50' is not positive (it is interpolated in its logarithm)"},
+        {"a column short", [](Lines& l) { l[28].erase(l[28].rfind(' ')); },
+         "line 29: 42 columns where the columns line names 43"},
     };
     const Lines good = split(cubicFixture());
     for (const Case& c : cases) {
@@ -133,7 +133,7 @@ TEST(AtlasReader, ReadsTheHeaderAndEachNodeInItsPlace) {
     EXPECT_EQ(d.axes[2].nodes.back(), 1.0);  // evenly spaced: the end exactly
     const auto at = [](int i, int j, int k) { return static_cast<std::size_t>((i * 5 + j) * 6 + k); };
     const atlas::RidgeTable& single = d.ridges[atlas::singleRidges];
-    EXPECT_EQ(single.values[static_cast<std::size_t>(Quantity::zPi)][at(3, 2, 5)], 111326.0);
+    EXPECT_EQ(single.values[static_cast<std::size_t>(Quantity::zPi)][at(3, 2, 5)], 141326.0);
     EXPECT_EQ(single.errors[static_cast<std::size_t>(Quantity::zPi)][at(3, 2, 5)], 1e-7);
     EXPECT_EQ(d.ridges[atlas::doubleRidges].values[0][at(0, 1, 2)], 13.0);
     EXPECT_EQ(single.failedNodes, 1);

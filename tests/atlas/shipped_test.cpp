@@ -135,6 +135,17 @@ Direct directSolve(const Guide& guide, const atlas::Data& d) {
         if (m.te10Family && ordinal == 2) family(Quantity::te10FamilySecondCutoff);
         if (m.te10Family && ordinal == 3) family(Quantity::te10FamilyThirdCutoff);
     }
+    // a double ridge's types with the next mode of their class (the parities about both planes)
+    for (const auto& [type, q] : {std::pair{ModeType::te20, Quantity::te20ClassSecondCutoff},
+                                  std::pair{ModeType::te01, Quantity::te01ClassSecondCutoff},
+                                  std::pair{ModeType::te11, Quantity::te11ClassSecondCutoff}}) {
+        const auto first = std::find_if(c.modes.begin(), c.modes.end(), [&](const FullwaveMode& m) { return m.type == type; });
+        if (first == c.modes.end() || first->horizontalParity == 0) continue;
+        const auto next = std::find_if(first + 1, c.modes.end(), [&](const FullwaveMode& m) {
+            return m.te10Family == first->te10Family && m.horizontalParity == first->horizontalParity;
+        });
+        if (next != c.modes.end()) set(q, next->cutoff, next->cutoffError);
+    }
     setComparison(Quantity::zPv, c.powerVoltage);
     setComparison(Quantity::zVi, c.voltageCurrent);
     setComparison(Quantity::zPi, c.powerCurrent);

@@ -67,7 +67,9 @@ def test_the_header_is_written_as_the_format_says(reference):
     assert quantities == [["te10_cutoff", "Hz*m"], ["te20_cutoff", "Hz*m"], ["te01_cutoff", "Hz*m"],
                           ["te11_cutoff", "Hz*m"], ["second_cutoff", "Hz*m"], ["te20_family_cutoff", "Hz*m"],
                           ["te10_family_second_cutoff", "Hz*m"], ["te20_family_second_cutoff", "Hz*m"],
-                          ["te10_family_third_cutoff", "Hz*m"], ["z_pv", "ohm"], ["z_vi", "ohm"], ["z_pi", "ohm"],
+                          ["te10_family_third_cutoff", "Hz*m"], ["te20_class_second_cutoff", "Hz*m"],
+                          ["te01_class_second_cutoff", "Hz*m"], ["te11_class_second_cutoff", "Hz*m"],
+                          ["z_pv", "ohm"], ["z_vi", "ohm"], ["z_pi", "ohm"],
                           ["z_vi_flat", "ohm"], ["z_pi_flat", "ohm"], ["peak_power", "S"],
                           ["ridge_power_share", "1"]]
     columns = lines[7 + len(quantities)].split(" ")
@@ -95,10 +97,11 @@ def test_a_grid_listed_node_by_node_is_written_so_and_read_back(tmp_path):
 
 def test_the_shipped_grid_is_denser_where_the_figures_bend():
     grid = shipped_grid()
-    s, g = grid.ridge_width.values(), grid.gap.values()
-    assert (grid.height.count, len(s), len(g)) == (13, 25, 32)
-    assert (s[0], s[-1], g[0], g[-1]) == (0.05, 0.9, 0.01, 1.0)  # the design space's ends exactly
-    assert max(b - a for a, b in zip(s, s[1:])) < 0.07 and s[1] - s[0] < 0.02 and s[-1] - s[-2] < 0.035
+    h, s, g = grid.height.values(), grid.ridge_width.values(), grid.gap.values()
+    assert (len(h), len(s), len(g)) == (17, 29, 32)
+    assert (h[0], h[-1], s[0], s[-1], g[0], g[-1]) == (0.2, 1.0, 0.05, 0.9, 0.01, 1.0)  # the design space's ends
+    assert grid.height.logarithmic and max(b / a for a, b in zip(h, h[1:])) < 1.11  # b/a steps of 10.6 %
+    assert max(b - a for a, b in zip(s, s[1:])) < 0.041 and s[1] - s[0] < 0.02 and s[-1] - s[-2] < 0.035
     assert max(b - a for a, b in zip(g, g[1:]) if a >= 0.2) <= 0.04 + 1e-12  # d/b every 0.04 above 0.2
 
 
@@ -142,6 +145,14 @@ def test_stored_values_are_the_direct_solves(reference, ridges, i, j):
     assert stored["te10_family_second_cutoff"] == value(te10_family[1])
     assert stored["te20_family_second_cutoff"] == value(te20_family[1])
     assert stored["te10_family_third_cutoff"] == value(te10_family[2])
+    # a double ridge's types with the next mode of their class (the parities about both planes); none in a single ridge
+    for name, mode_type in (("te20_class_second_cutoff", "TE20-type"), ("te01_class_second_cutoff", "TE01-type"),
+                            ("te11_class_second_cutoff", "TE11-type")):
+        first = lowest[mode_type]
+        same = [m for m in c.modes if first and (m.te10_family, m.horizontal_parity) ==
+                (first.te10_family, first.horizontal_parity)]
+        after = same[same.index(first) + 1:] if first and first.horizontal_parity != 0 else []
+        assert stored[name] == value(after[0].cutoff) if after else stored[name] != stored[name]
     for name in ("z_pv", "z_vi", "z_pi"):
         z = getattr(c, name)
         assert (stored[name], stored[name + "_error"]) == (value(z.fullwave), error(z.fullwave_error))

@@ -87,13 +87,19 @@ def _rounded(x):
     return float(f"{x:.6g}")
 
 
+def _shipped_heights():
+    """b/a: evenly in the logarithm, a step of 10.6 %: a TE01-type cutoff goes
+    like a/b, and a low guide's modes cross over the shortest spans of b/a."""
+    return tuple(_rounded(0.2 * 5 ** (n / 16)) for n in range(17))  # 0.2 .. 1.0
+
+
 def _shipped_ridge_widths():
     """s/a: four times as dense below 0.175 and twice below 0.3 and above 0.7,
-    where a narrow ridge's figures (the peak power most) and a wide ridge's
-    impedances bend fastest."""
+    where a narrow ridge's figures and a wide ridge's impedances bend
+    fastest; every 0.04 between, where a single ridge's modes cross."""
     narrowest = [0.05 + 0.015625 * n for n in range(8)]      # 0.05 .. 0.159
     narrow = [0.175 + 0.03125 * n for n in range(5)]         # 0.175 .. 0.3
-    middle = [0.3 + 0.4 * n / 6 for n in range(1, 7)]         # .. 0.7
+    middle = [0.3 + 0.04 * n for n in range(1, 11)]          # .. 0.7
     wide = [0.7 + 0.2 * n / 6 for n in range(1, 7)]           # .. 0.9
     return tuple(_rounded(x) for x in narrowest + narrow + middle + wide)
 
@@ -112,13 +118,15 @@ def _listed_axis(name, listed, logarithmic):
 
 
 def shipped_grid():
-    """The shipped atlas's grid: b/a 0.2–1.0 every 1/15, and the s/a and d/b
-    nodes above (13 × 25 × 32 per ridge type). Measured: the impedances'
-    interpolation error on the 13 × 14 × 17 evenly spaced grid reached 4 %
-    at d/b 0.56–1 in tall single ridges, and 0.3 % at s/a below 0.2; on 13 ×
-    21 × 32 the peak power's reached 1 % at s/a below 0.1."""
-    height = make_grid((13, 2, 2)).height
-    return Grid(height, _listed_axis(AXIS_NAMES[1], _shipped_ridge_widths(), False),
+    """The shipped atlas's grid: the b/a, s/a and d/b nodes above (17 × 29 ×
+    32 per ridge type). Measured: the impedances' interpolation error on the
+    13 × 14 × 17 evenly spaced grid reached 4 % at d/b 0.56–1 in tall single
+    ridges, and 0.3 % at s/a below 0.2; on 13 × 25 × 32 with b/a every 1/15
+    and s/a every 0.067 from 0.3 to 0.7, a single ridge's second mode 1.1 %
+    at b/a 0.36, s/a 0.26, d/b 0.03, where three modes of one family bend
+    past each other."""
+    return Grid(_listed_axis(AXIS_NAMES[0], _shipped_heights(), True),
+                _listed_axis(AXIS_NAMES[1], _shipped_ridge_widths(), False),
                 _listed_axis(AXIS_NAMES[2], _shipped_gaps(), True))
 
 

@@ -49,6 +49,22 @@ def _of_family(modes, te10_family, ordinal):
     return family[ordinal].cutoff, family[ordinal].cutoff_error
 
 
+def _class_second(modes, mode_type):
+    """(cutoff, error) in Hz of the mode after the lowest of the type in its
+    symmetry class (the parities about both centre planes): a double ridge's
+    types are each the lowest of their class. nan in a single ridge (no
+    horizontal plane: its families serve) or when none was found."""
+    first = next((m for m in modes if m.type == mode_type), None)
+    if first is None or first.horizontal_parity == 0:
+        return NAN, NAN
+    same_class = [m for m in modes
+                  if m.te10_family == first.te10_family and m.horizontal_parity == first.horizontal_parity]
+    after = same_class.index(first) + 1
+    if after >= len(same_class):
+        return NAN, NAN
+    return same_class[after].cutoff, same_class[after].cutoff_error
+
+
 def _pair(comparison):
     """(full-wave value, its error) of a comparison; nan for a figure the guide lacks."""
     if comparison is None:
@@ -71,6 +87,9 @@ def node_figures(result):
         _of_family(result.modes, True, 1),
         _of_family(result.modes, False, 1),
         _of_family(result.modes, True, 2),
+        _class_second(result.modes, "TE20-type"),
+        _class_second(result.modes, "TE01-type"),
+        _class_second(result.modes, "TE11-type"),
         _pair(result.z_pv),
         _pair(result.z_vi),
         _pair(result.z_pi),
