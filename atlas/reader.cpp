@@ -54,14 +54,20 @@ std::string quoted(std::string_view s) {
 }
 
 // The words of a line, split at single spaces.
-std::vector<std::string_view> words(std::string_view line) {
-    std::vector<std::string_view> out;
+// The words of a line into `out`, whose storage a caller reading many lines reuses.
+void splitWords(std::string_view line, std::vector<std::string_view>& out) {
+    out.clear();
     std::size_t at = 0;
     while (at <= line.size()) {
         const std::size_t end = std::min(line.find(' ', at), line.size());
         out.push_back(line.substr(at, end - at));
         at = end + 1;
     }
+}
+
+std::vector<std::string_view> words(std::string_view line) {
+    std::vector<std::string_view> out;
+    splitWords(line, out);
     return out;
 }
 
@@ -162,6 +168,7 @@ struct Header {
     std::optional<int> solverModes;
     std::size_t axes = 0;
     std::vector<std::string_view> quantityNames;  // every quantity line, known or not, in order
+    std::vector<std::optional<std::size_t>> quantityOfLine;  // each one's Quantity, empty for one not used
     bool columns = false;
 };
 
@@ -180,6 +187,7 @@ void readQuantity(const std::vector<std::string_view>& w, Header& header, int li
         refuse(line, "quantity " + quoted(w[1]) + " in " + quoted(w[2]) + " where its unit is " +
                          quoted(quantities[*q].unit));
     header.quantityNames.push_back(w[1]);
+    header.quantityOfLine.push_back(knownQuantity(w[1]));
 }
 
 void readColumns(const std::vector<std::string_view>& w, const Header& header, int line) {
@@ -275,17 +283,31 @@ std::string nodeName(std::size_t ridge, int i, int j, int k) {
            std::to_string(k);
 }
 
-// One data row: node `node` of ridge type `ridge`, where the grid's order puts it.
-void readRow(std::string_view line, int n, const Header& header, std::size_t ridge, std::size_t node, Data& data) {
-    const std::vector<std::string_view> w = words(line);
+// Whether a row's first four words name the node, as nodeName spells it.
+bool namesNode(const std::vector<std::string_view>& w, std::size_t ridge, int i, int j, int k) {
+    if (w.size() < leadingColumns || w[0] != ridgeTypeNames[ridge]) return false;
+    const std::array<int, 3> indices{i, j, k};
+    for (std::size_t a = 0; a < indices.size(); ++a) {
+        std::array<char, 16> digits{};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), indices[a]).ptr;
+        if (w[1 + a] != std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()))) return false;
+    }
+    return true;
+}
+
+// One data row: node `node` of ridge type `ridge`, where the grid's order
+// puts it; `w` is storage for its words, reused from row to row.
+void readRow(std::string_view line, int n, const Header& header, std::size_t ridge, std::size_t node, Data& data,
+             std::vector<std::string_view>& w) {
+    splitWords(line, w);
     const int nj = data.axes[1].count;
     const int nk = data.axes[2].count;
     const int i = static_cast<int>(node / static_cast<std::size_t>(nj * nk));
     const int j = static_cast<int>(node / static_cast<std::size_t>(nk) % static_cast<std::size_t>(nj));
     const int k = static_cast<int>(node % static_cast<std::size_t>(nk));
-    const std::string expected = nodeName(ridge, i, j, k);
-    if (w.size() < leadingColumns || line.substr(0, expected.size() + 1) != expected + " ")
-        refuse(n, "a row for node " + quoted(expected) + " was expected here (double ridges first, k fastest)");
+    if (!namesNode(w, ridge, i, j, k))
+        refuse(n, "a row for node " + quoted(nodeName(ridge, i, j, k)) +
+                      " was expected here (double ridges first, k fastest)");
     RidgeTable& table = data.ridges[ridge];
     if (w[4] == failedWord) {
         ++table.failedNodes;
@@ -297,7 +319,7 @@ void readRow(std::string_view line, int n, const Header& header, std::size_t rid
     if (w.size() != columns)
         refuse(n, std::to_string(w.size()) + " columns where the columns line names " + std::to_string(columns));
     for (std::size_t c = 0; c < header.quantityNames.size(); ++c) {
-        const std::optional<std::size_t> q = knownQuantity(header.quantityNames[c]);
+        const std::optional<std::size_t> q = header.quantityOfLine[c];
         if (!q) continue;
         const std::string_view name = quantities[*q].name;
         for (std::size_t part = 0; part < 2; ++part) {
@@ -341,8 +363,9 @@ Data readAtlas(std::string_view text) {
                              " (2 ridge types × " + std::to_string(data.axes[0].count) + " × " +
                              std::to_string(data.axes[1].count) + " × " + std::to_string(data.axes[2].count) + ")");
     allocate(data);
+    std::vector<std::string_view> w;
     for (std::size_t r = 0; r < rows.size(); ++r)
-        readRow(rows[r], dataLine + 1 + static_cast<int>(r), header, r / nodes, r % nodes, data);
+        readRow(rows[r], dataLine + 1 + static_cast<int>(r), header, r / nodes, r % nodes, data, w);
     return data;
 }
 
