@@ -1,12 +1,19 @@
 // The shipped full-wave atlas in the API's terms: the guide to its ratios,
-// the scale-free figures back to SI by the guide's width.
+// the scale-free figures back to SI by the guide's width, and the real
+// second mode from the symmetry classes' candidates.
 #include "ridgecal/atlas.h"
 
+#include <cmath>
 #include <utility>
+#include <vector>
 
+#include "api/atlas_section.h"
 #include "api/boundary.h"
-#include "api/full_wave.h"
+#include "api/full_wave_figures.h"
+#include "api/second_mode.h"
+#include "atlas/lookup.h"
 #include "atlas/shipped.h"
+#include "fullwave/classify.h"
 
 namespace ridgecal {
 namespace {
@@ -27,39 +34,71 @@ std::optional<double> scaled(const std::optional<double>& value, double factor) 
     return *value * factor;
 }
 
-AtlasInfo infoOf(const atlas::Data& data) {
+// A symmetry class's parities, as the solver's labelling rule reads them.
+struct ClassParities {
+    bool te10Family = false;  // Hz odd about x = a/2
+    int horizontalParity = 0; // double ridge: +1 / -1 Hz even / odd about y = b/2; single ridge: 0
+};
+
+ClassParities paritiesOf(atlas::SymmetryClass c, RidgeType ridges) {
+    const int even = ridges == RidgeType::doubleRidge ? 1 : 0;
+    switch (c) {
+        case atlas::SymmetryClass::te10: return {true, even};
+        case atlas::SymmetryClass::te20: return {false, even};
+        case atlas::SymmetryClass::te01: return {false, -1};
+        case atlas::SymmetryClass::te11: break;
+    }
+    return {true, -1};
+}
+
+// The candidates interpolated (Hz·m), each typed by the solver's rule from
+// its class and its height share.
+std::vector<detail::ModeCandidate> candidatesOf(const atlas::Figures& f, RidgeType ridges) {
+    std::vector<detail::ModeCandidate> out;
+    for (const atlas::Candidate& c : atlas::candidates) {
+        const std::optional<double>& cutoff = f[c.cutoff];
+        const std::optional<double>& share = f[c.heightShare];
+        if (!cutoff || !share) continue;  // the class has no such mode here, or it lies above those solved
+        const ClassParities p = paritiesOf(c.symmetryClass, ridges);
+        out.push_back({*cutoff, 0.0, detail::typeOf(fullwave::typeByField(p.te10Family, p.horizontalParity, *share))});
+    }
+    return out;
+}
+
+AtlasInfo infoOf(const atlas::AtlasView& view) {
     AtlasInfo info;
-    for (const atlas::Axis& axis : data.axes)
-        info.axes.push_back({axis.name, axis.first, axis.last, axis.count, axis.logarithmic, axis.nodes});
-    info.solverTolerance = data.solverTolerance;
-    info.solverModes = data.solverModes;
-    info.madeBy = data.madeBy;
-    info.nodes = static_cast<int>(data.nodes());
-    for (const atlas::RidgeTable& table : data.ridges) info.failedNodes += table.failedNodes;
+    for (std::size_t a = 0; a < atlas::axisCount; ++a) {
+        const atlas::AxisView& axis = view.axes[a];
+        info.axes.push_back({std::string(atlas::axisNames[a]), axis.first, axis.last, axis.count, axis.logarithmic,
+                             axis.nodes});
+    }
+    info.solverTolerance = view.solverTolerance;
+    info.solverModes = view.solverModes;
+    info.madeBy = view.madeBy;
+    info.nodes = static_cast<int>(view.nodes());
+    for (const atlas::TableView& table : view.tables) info.failedNodes += table.failedNodes;
     return info;
 }
 
 }  // namespace
 
-AtlasSection atlasLookup(const Guide& guide, double breakdownField) {
-    validate(guide);
-    boundary::requirePositive("breakdownField", breakdownField, "V/m");
-    const std::size_t ridges =
-        guide.ridges == RidgeType::singleRidge ? atlas::singleRidges : atlas::doubleRidges;
-    const double a = guide.width;
-    const atlas::Figures f = atlas::lookup(
-        atlas::shipped(), ridges, {guide.height / a, guide.ridgeWidth / a, guide.ridgeGap / guide.height});
+namespace detail {
 
+AtlasSection atlasSectionOf(const atlas::AtlasView& view, const Guide& guide, double breakdownField) {
+    const double a = guide.width;
+    const atlas::Figures f =
+        atlas::lookup(view, guide.ridges, {guide.height / a, guide.ridgeWidth / a, guide.ridgeGap / guide.height});
     AtlasSection s;
     s.status = status(f.standing);
     if (s.status != AtlasStatus::inside) return s;
     // cutoffs stored as frequency × width, Hz·m
     s.te10Cutoff = scaled(f[Quantity::te10Cutoff], 1.0 / a);
-    s.te20Cutoff = scaled(f[Quantity::te20Cutoff], 1.0 / a);
-    s.te01Cutoff = scaled(f[Quantity::te01Cutoff], 1.0 / a);
-    s.te11Cutoff = scaled(f[Quantity::te11Cutoff], 1.0 / a);
-    s.secondCutoff = scaled(f[Quantity::secondCutoff], 1.0 / a);
-    s.secondMode = detail::secondModeType(s);  // its cutoff stays smooth where the types' labels cross
+    const std::vector<detail::ModeCandidate> candidates = candidatesOf(f, guide.ridges);
+    if (const std::optional<detail::SecondMode> second = detail::secondModeOf(candidates)) {
+        s.secondCutoff = second->cutoff / a;
+        s.secondMode = second->type;
+        s.secondTiedWith = second->tiedWith;
+    }
     if (f[Quantity::zPv] && f[Quantity::zVi] && f[Quantity::zPi])
         s.impedance = Impedances{*f[Quantity::zPi], *f[Quantity::zVi], *f[Quantity::zPv]};
     s.voltageCurrentFlatWall = f[Quantity::zViFlat];
@@ -70,8 +109,27 @@ AtlasSection atlasLookup(const Guide& guide, double breakdownField) {
     return s;
 }
 
+}  // namespace detail
+
+std::optional<AtlasSecondMode> atlasNodeSecondMode(RidgeType ridges, const std::vector<AtlasNodeFigure>& figures) {
+    atlas::Figures f;
+    for (const AtlasNodeFigure& figure : figures)
+        for (std::size_t q = 0; q < atlas::quantityCount; ++q)
+            if (atlas::quantities[q].name == figure.name && !std::isnan(figure.value)) f.values[q] = figure.value;
+    const std::vector<detail::ModeCandidate> candidates = candidatesOf(f, ridges);
+    const std::optional<detail::SecondMode> second = detail::secondModeOf(candidates);
+    if (!second) return std::nullopt;
+    return AtlasSecondMode{second->cutoff, second->type, second->tiedWith};
+}
+
+AtlasSection atlasLookup(const Guide& guide, double breakdownField) {
+    validate(guide);
+    boundary::validateBreakdownField(breakdownField);
+    return detail::atlasSectionOf(atlas::shipped(), guide, breakdownField);
+}
+
 const AtlasInfo& atlasInfo() {
-    static const AtlasInfo info = infoOf(atlas::shipped().data);
+    static const AtlasInfo info = infoOf(atlas::shipped());
     return info;
 }
 

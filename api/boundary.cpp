@@ -90,8 +90,9 @@ ModelWall toModel(const Wall& wall) {
     return {resistivityOhmInch(res1), roughnessInch(sr1)};
 }
 
+void validateBreakdownField(double breakdownField) { requirePositive("breakdownField", breakdownField, "V/m"); }
+
 double powerScale(double breakdownField) {
-    requirePositive("breakdownField", breakdownField, "V/m");
     const double ratio = breakdownField / defaultBreakdownField;
     return ratio * ratio;
 }

@@ -25,8 +25,11 @@ struct ModelWall {
 };
 ModelWall toModel(const Wall& wall);
 
+// Throws InvalidInput for a breakdown field (V/m) the peak power cannot take.
+void validateBreakdownField(double breakdownField);
+
 // (breakdownField / the model's 36,830 V/inch)²: the factor on every peak
-// power; exactly 1 for the default. Throws unless positive and finite.
+// power; exactly 1 for the default. The field validated by the caller.
 double powerScale(double breakdownField);
 
 // Impedance kind of the design procedures; throws for an unknown definition.

@@ -57,7 +57,7 @@ std::string_view label(ModeType type) {
 
 Check check(const Guide& guide, const CheckOptions& options) {
     validate(options);
-    const CrossSection closedForm = analyze(guide);
+    const CrossSection closedForm = analyze(guide);  // the atlas's figures beside it, where inside
     fullwave::Settings settings;
     settings.modes = options.modes;
     settings.tolerance = options.tolerance;

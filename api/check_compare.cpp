@@ -1,75 +1,103 @@
 #include "api/check_compare.h"
 
-#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
-#include "fullwave/formatted.h"
-#include "ridgecal/units.h"
+#include "api/compared_figures.h"
+#include "api/full_wave_figures.h"
+#include "api/second_mode.h"
 
 namespace ridgecal::detail {
-
 namespace {
 
-using fullwave::formatted;
+// "TE20-type", or with a tie "TE01-type and TE11-type (degenerate)".
+std::string bandEndWords(ModeType second, const std::optional<ModeType>& tiedWith) {
+    std::string words(label(second));
+    if (tiedWith) words += " and " + std::string(label(*tiedWith)) + " (degenerate)";
+    return words;
+}
 
-std::string typeName(fullwave::ModeType type) { return std::string(label(typeOf(type))); }
+std::optional<double> relativeError(double error, double value) {
+    if (!(value != 0.0)) return std::nullopt;
+    return error / value * 100.0;
+}
+
+ModeBand realBandOf(const AtlasSection& s) {
+    ModeBand band;
+    band.second = s.secondMode.value_or(ModeType::higher);
+    band.tiedWith = s.secondTiedWith;
+    const bool belowTe10 = *s.secondCutoff < *s.te10Cutoff;
+    const bool tiedWithTe10 = tied({*s.secondCutoff, 0.0, band.second}, {*s.te10Cutoff, 0.0, ModeType::te10});
+    if (belowTe10 || tiedWithTe10) {
+        band.status = BandStatus::noSingleModeBand;
+        return band;
+    }
+    band.low = *s.te10Cutoff;
+    band.high = *s.secondCutoff;
+    return band;
+}
+
+CheckRowStatus rowStatus(const Comparison& c) {
+    if (c.status != ComparisonStatus::compared) return CheckRowStatus::closedFormNotKnown;
+    if (!c.threshold) return CheckRowStatus::definition;
+    return c.exceeds ? CheckRowStatus::exceedsThreshold : CheckRowStatus::withinThreshold;
+}
+
+std::vector<CheckRow> rowsOf(const Check& check) {
+    const RidgeType ridges = check.closedForm.guide.ridges;
+    const bool inAtlas = check.atlas.status == AtlasStatus::inside;
+    std::vector<CheckRow> rows;
+    for (const Comparison& c : check.comparisons) {
+        const FigureRule& rule = ruleOf(c.figure);
+        CheckRow row;
+        row.quantity = wordsOf(rule, ridges);
+        row.unit = rule.unit;
+        row.closedForm = c.closedForm;
+        row.fullWave = c.fullwave;
+        if (inAtlas) row.atlas = rule.fullWave(check.atlas);
+        row.fullWaveError = relativeError(c.fullwaveError, c.fullwave);
+        row.difference = c.difference;
+        row.threshold = c.threshold;
+        row.status = rowStatus(c);
+        row.note = (rule.unit == FigureUnit::frequency ? "" : "at infinite frequency; ") +
+                   std::string(c.threshold ? "against " : "") + c.against;
+        rows.push_back(std::move(row));
+    }
+    // The single-mode band: the model's TE10 to TE20 against TE10 to the
+    // second full-wave mode, whatever its type.
+    const ModeBand& model = check.modelBand;
+    const ModeBand& real = check.realBand;
+    CheckRow ratio;
+    ratio.quantity = "single-mode bandwidth ratio";
+    ratio.closedForm = model.ratio();
+    ratio.fullWave = real.ratio();
+    if (inAtlas && real.status == BandStatus::found) ratio.atlas = check.atlas.bandwidthRatio();
+    if (ratio.closedForm && ratio.fullWave) ratio.difference = (*ratio.closedForm - *ratio.fullWave) / *ratio.fullWave * 100.0;
+    if (real.status == BandStatus::noSingleModeBand) {
+        ratio.status = CheckRowStatus::noSingleModeBand;
+        ratio.note = "full wave: " + std::string(label(real.second)) + " at or below TE10";
+    } else {
+        ratio.status = model.status == BandStatus::closedFormNotKnown ? CheckRowStatus::closedFormNotKnown
+                                                                      : CheckRowStatus::listed;
+        ratio.note = "full wave: ends at " + bandEndWords(real.second, real.tiedWith);
+    }
+    rows.push_back(std::move(ratio));
+    for (std::size_t i = 0; i < check.modes.size(); ++i) {
+        const FullwaveMode& m = check.modes[i];
+        CheckRow row;
+        row.quantity = "mode " + std::to_string(i + 1);
+        row.unit = FigureUnit::frequency;
+        row.fullWave = m.cutoff;
+        row.fullWaveError = relativeError(m.cutoffError, m.cutoff);
+        row.note = label(m.type);
+        row.mode = i;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
 
 }  // namespace
-
-ModeType typeOf(fullwave::ModeType type) {
-    switch (type) {
-        case fullwave::ModeType::te10: return ModeType::te10;
-        case fullwave::ModeType::te20: return ModeType::te20;
-        case fullwave::ModeType::te01: return ModeType::te01;
-        case fullwave::ModeType::te11: return ModeType::te11;
-        case fullwave::ModeType::te30: return ModeType::te30;
-        case fullwave::ModeType::higher: break;
-    }
-    return ModeType::higher;
-}
-
-Comparison compare(const std::optional<double>& closedForm, const fullwave::Estimate& fullwave, double threshold,
-                   std::string_view against) {
-    Comparison c;
-    c.fullwave = fullwave.value;
-    c.fullwaveError = fullwave.error;
-    c.threshold = threshold;
-    c.against = against;
-    if (closedForm) {
-        c.status = ComparisonStatus::compared;
-        c.closedForm = *closedForm;
-        c.difference = (*closedForm - fullwave.value) / fullwave.value * 100.0;
-        c.exceeds = std::fabs(*c.difference) > threshold;
-    }
-    return c;
-}
-
-std::string gigahertz(double hz) { return formatted("%.4f GHz", hz / units::hertzPerGigahertz); }
-std::string ohms(double ohm) { return formatted("%.3f ohm", ohm); }
-std::string kilowatts(double watts) { return formatted("%.1f kW", watts / units::wattsPerKilowatt); }
-std::string percentOf(double share) { return formatted("%.2f %%", share * 100.0); }
-
-// "TE20 cutoff: the closed form's 16.2001 GHz is 2.01 % above the full-wave
-// 15.8821 GHz (threshold 1 %)". Only for a comparison that was made; `value`
-// writes a figure with its unit.
-std::string differenceWarning(std::string_view what, const Comparison& c, std::string (*value)(double)) {
-    return std::string(what) + ": the closed form's " + value(*c.closedForm) + " is " +
-           formatted("%.2f %%", std::fabs(*c.difference)) + (*c.difference > 0 ? " above" : " below") +
-           " the full-wave " + value(c.fullwave) + " (threshold " + formatted("%g %%", c.threshold) + ")";
-}
-
-const fullwave::Mode* lowestOf(const fullwave::Solution& solution, fullwave::ModeType type) {
-    for (const fullwave::Mode& mode : solution.modes) {
-        if (mode.type == type) return &mode;
-    }
-    return nullptr;
-}
-
-const fullwave::Mode& secondOf(const fullwave::Solution& solution, const fullwave::Mode& te10) {
-    return &te10 == &solution.modes.front() ? solution.modes.at(1) : solution.modes.front();
-}
 
 FullwaveMode modeOf(const fullwave::Mode& mode) {
     FullwaveMode m;
@@ -82,122 +110,66 @@ FullwaveMode modeOf(const fullwave::Mode& mode) {
     return m;
 }
 
-bool tied(const fullwave::Estimate& p, const fullwave::Estimate& q, double tolerance) {
-    const double apart = std::fabs(p.value - q.value);
-    return apart <= p.error + q.error || apart <= tolerance * std::max(std::fabs(p.value), std::fabs(q.value));
-}
-
 Check compareWithFullwave(const CrossSection& closedForm, const fullwave::Solution& solution,
                           const CheckOptions& options) {
     Check result;
     result.closedForm = closedForm;
     const CrossSection& x = result.closedForm;
-    const std::vector<fullwave::Mode>& modes = solution.modes;
-    for (const fullwave::Mode& mode : modes) result.modes.push_back(modeOf(mode));
-    if (modes.size() < 2) throw std::runtime_error("the full-wave solver found fewer than two modes");
-
-    // Cutoffs: TE10 wherever it lies (an empty guide taller than it is wide
-    // has TE01 below it), and TE20 against the lowest TE20-type mode.
-    const fullwave::Mode* te10 = lowestOf(solution, fullwave::ModeType::te10);
-    if (te10 == nullptr) {
+    for (const fullwave::Mode& mode : solution.modes) result.modes.push_back(modeOf(mode));
+    if (solution.modes.size() < 2) throw std::runtime_error("the full-wave solver found fewer than two modes");
+    if (te10Of(solution) == nullptr) {
         throw std::runtime_error("the full-wave solver found no TE10 mode among the lowest " +
-                                 std::to_string(modes.size()));
+                                 std::to_string(solution.modes.size()));
     }
-    result.te10Cutoff = compare(x.te10.frequency, te10->cutoff, options.cutoffThreshold, "TE10");
-    if (const fullwave::Mode* te20 = lowestOf(solution, fullwave::ModeType::te20)) {
-        result.te20Cutoff = compare(x.te20.frequency, te20->cutoff, options.te20Threshold, "TE20-type");
-    }
+    const SolvedFigures solved = solvedFigures(solution, x.guide.width, x.breakdownField);
+    const AtlasSection& s = solved.section;
+    if (x.fullWave && x.fullWaveSource == FullWaveSource::atlas) result.atlas = *x.fullWave;
+    else result.atlas.status = x.fullWaveSource == FullWaveSource::notSolved ? AtlasStatus::notSolved
+                                                                           : AtlasStatus::outside;
 
-    // Impedances at infinite frequency.
-    const fullwave::Te10Impedances& z = solution.te10;
-    const bool single = x.guide.ridges == RidgeType::singleRidge;
-    const double limit = options.impedanceThreshold;
-    const auto closed = [&](double Impedances::*member) -> std::optional<double> {
-        if (!x.impedance) return std::nullopt;
-        return (*x.impedance).*member;
-    };
-    result.powerVoltage = compare(closed(&Impedances::powerVoltage), z.powerVoltage, limit,
-                                  "V across the gap, P through the section");
-    const std::string_view ridgeWall = single ? "current on the ridge wall" : "current on a broad wall";
-    result.voltageCurrent = compare(closed(&Impedances::voltageCurrent), z.voltageCurrentRidgeWall, limit, ridgeWall);
-    result.powerCurrent = compare(closed(&Impedances::powerCurrent), z.powerCurrentRidgeWall, limit, ridgeWall);
-    if (z.voltageCurrentFlatWall && z.powerCurrentFlatWall) {
-        result.voltageCurrentFlatWall = compare(closed(&Impedances::voltageCurrent), *z.voltageCurrentFlatWall,
-                                                limit, "current on the flat wall");
-        result.powerCurrentFlatWall = compare(closed(&Impedances::powerCurrent), *z.powerCurrentFlatWall, limit,
-                                              "current on the flat wall");
-    }
-
-    // Peak power and the share under the ridge at infinite frequency, by the
-    // closed form's definition: the field at the gap centre at breakdown. The
-    // solver's figure is per unit field and width: P = figure E^2 a^2.
-    const fullwave::Te10Power& power = solution.te10Power;
-    const double fieldWidth = x.breakdownField * x.guide.width;  // V
-    const fullwave::Estimate peakPower{power.peakPowerPerField.value * fieldWidth * fieldWidth,
-                                       power.peakPowerPerField.error * fieldWidth * fieldWidth};
-    result.peakPower = compare(x.peakPower, peakPower, options.impedanceThreshold, "gap centre field at breakdown");
-    result.ridgePowerShare = compare(x.ridgePowerShare, power.ridgeShare, options.impedanceThreshold,
-                                     "power under the ridge, whole height");
-
-    // The model's band: TE10 to TE20 by the closed form, when it knows both.
+    // The bands: the model's TE10 to TE20, when it knows both; the real one
+    // TE10 to the lowest other mode, a tie named by type.
     if (x.te10.frequency && x.te20.frequency) {
         result.modelBand.low = *x.te10.frequency;
         result.modelBand.high = *x.te20.frequency;
     } else {
         result.modelBand.status = BandStatus::closedFormNotKnown;
     }
-
-    // The real band: TE10 to the lowest other mode. Modes whose cutoffs
-    // cannot be told apart are a tie, not an order.
-    const fullwave::Mode& second = secondOf(solution, *te10);
-    ModeBand& band = result.realBand;
-    band.second = typeOf(second.type);
-    const bool belowTe10 = second.cutoff.value < te10->cutoff.value;
-    const bool tiedWithTe10 = tied(second.cutoff, te10->cutoff, options.tolerance);
-    const fullwave::Mode* tiedTe20 = nullptr;
-    for (const fullwave::Mode& mode : modes) {
-        if (&mode == &second || &mode == te10 || !tied(mode.cutoff, second.cutoff, options.tolerance)) continue;
-        if (!band.tiedWith) band.tiedWith = typeOf(mode.type);
-        if (mode.type == fullwave::ModeType::te20 && !tiedTe20) tiedTe20 = &mode;
-    }
-    if (tiedTe20) band.tiedWith = ModeType::te20;
-    if (belowTe10 || tiedWithTe10) {
-        band.status = BandStatus::noSingleModeBand;
-    } else {
-        band.low = te10->cutoff.value;
-        band.high = second.cutoff.value;
-    }
+    result.realBand = realBandOf(s);
 
     // Warnings, the band first: it decides whether the guide can be used at all.
+    const ModeBand& band = result.realBand;
     if (band.status == BandStatus::noSingleModeBand) {
-        result.warnings.push_back("the " + typeName(second.type) + " mode at " + gigahertz(second.cutoff.value) +
+        const bool tiedWithTe10 = !(*s.secondCutoff < *s.te10Cutoff);
+        result.warnings.push_back("the " + std::string(label(band.second)) + " mode at " + gigahertz(*s.secondCutoff) +
                                   (tiedWithTe10 ? " is degenerate with" : " lies below") + " TE10 at " +
-                                  gigahertz(te10->cutoff.value) + ": the guide has no single-mode band");
-    } else if (second.type != fullwave::ModeType::te20 && !tiedTe20) {
-        std::string text =
-            "the second mode is " + typeName(second.type) + " at " + gigahertz(*band.high) + ", not TE20";
-        if (x.te20.frequency) text += " (closed form " + gigahertz(*x.te20.frequency) + ")";
-        text += ": the single-mode band is " + gigahertz(*band.low) + " to " + gigahertz(*band.high) + ", ratio " +
-                formatted("%.3f", *band.ratio());
-        if (result.modelBand.status == BandStatus::found) {
-            const double modelWidth = *result.modelBand.high - *result.modelBand.low;
-            text += ", not " + gigahertz(*result.modelBand.low) + " to " + gigahertz(*result.modelBand.high) + " (" +
-                    formatted("%.0f %% narrower", (1.0 - (*band.high - *band.low) / modelWidth) * 100.0) + ")";
-        }
-        result.warnings.push_back(text);
+                                  gigahertz(*s.te10Cutoff) + ": the guide has no single-mode band");
     }
-    const auto warnIf = [&](std::string_view what, const Comparison& c, std::string (*value)(double) = ohms) {
-        if (c.exceeds) result.warnings.push_back(differenceWarning(what, c, value));
-    };
-    warnIf("TE10 cutoff", result.te10Cutoff, gigahertz);
-    if (result.te20Cutoff) warnIf("TE20 cutoff", *result.te20Cutoff, gigahertz);
-    warnIf("Z(P,V)", result.powerVoltage);
-    warnIf(single ? "Z(V,I) (ridge wall current)" : "Z(V,I)", result.voltageCurrent);
-    warnIf(single ? "Z(P,I) (ridge wall current)" : "Z(P,I)", result.powerCurrent);
-    if (result.voltageCurrentFlatWall) warnIf("Z(V,I) (flat wall current)", *result.voltageCurrentFlatWall);
-    if (result.powerCurrentFlatWall) warnIf("Z(P,I) (flat wall current)", *result.powerCurrentFlatWall);
-    warnIf("peak power", result.peakPower, kilowatts);
-    warnIf("power under the ridge", result.ridgePowerShare, percentOf);
+    for (const FigureRule& rule : figureRules) {
+        if (!appliesTo(rule, x.guide.ridges)) continue;
+        const Compared c = compareFigure(rule, x, s, options);
+        if (!c.fullWave) continue;
+        Comparison comparison;
+        comparison.figure = rule.figure;
+        comparison.fullwave = *c.fullWave;
+        comparison.fullwaveError = solved.errors[static_cast<std::size_t>(rule.figure)];
+        comparison.threshold = c.threshold;
+        comparison.against = rule.figure == ComparedFigure::secondCutoff ? bandEndWords(band.second, band.tiedWith)
+                                                                         : std::string(rule.against);
+        if (c.difference) {
+            comparison.status = ComparisonStatus::compared;
+            comparison.closedForm = c.closedForm;
+            comparison.difference = c.difference;
+            comparison.exceeds = c.exceeds;
+        }
+        result.comparisons.push_back(std::move(comparison));
+    }
+    for (const FigureRule* rule : warningOrder) {
+        if (!appliesTo(*rule, x.guide.ridges)) continue;
+        const Compared c = compareFigure(*rule, x, s, options);
+        if (c.exceeds) result.warnings.push_back(warningOf(*rule, c, x, s));
+    }
+    result.rows = rowsOf(result);
     return result;
 }
 

@@ -1,6 +1,8 @@
 // Figures and refusals as the front ends write them.
 #include "ridgecal/figure_text.h"
 
+#include "ridgecal/units.h"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -90,6 +92,17 @@ std::string csvField(std::string_view text) {
         field.push_back(ch);
     }
     return field + "\"";
+}
+
+ShownUnit shownUnit(FigureUnit unit) {
+    switch (unit) {
+        case FigureUnit::frequency: return {unitNames::gigahertz, units::hertzPerGigahertz};
+        case FigureUnit::impedance: return {unitNames::ohm, 1.0};
+        case FigureUnit::power: return {unitNames::kilowatt, units::wattsPerKilowatt};
+        case FigureUnit::share: return {unitNames::percent, 0.01};
+        case FigureUnit::ratio: break;
+    }
+    return {"", 1.0};
 }
 
 }  // namespace ridgecal

@@ -2,6 +2,8 @@
 // is the target, and the sensitivities of the full-wave impedance.
 #include "api/full_wave_design.h"
 
+#include "api/models.h"
+
 #include <array>
 #include <cmath>
 #include <limits>
@@ -20,13 +22,23 @@ constexpr int mostGapSteps = 200;
 // Each dimension moved by this share, up and down, for a sensitivity.
 constexpr double sensitivityMove = 0.001;
 
+// A full-wave section's impedances at f (Hz), a TE mode's: Z∞ / √(1 − (fc/f)²);
+// empty at or below cutoff, or where they are not known.
+std::optional<Impedances> impedanceAtFrequency(const CrossSection& x, double frequency) {
+    if (!x.te10.frequency || !x.impedance || !(frequency > *x.te10.frequency)) return std::nullopt;
+    const double ratio = *x.te10.frequency / frequency;
+    const double dispersion = std::sqrt(1.0 - ratio * ratio);
+    const Impedances& z = *x.impedance;
+    return Impedances{z.powerCurrent / dispersion, z.voltageCurrent / dispersion, z.powerVoltage / dispersion};
+}
+
 // The full-wave impedance of `definition` at f (+∞: at infinite frequency);
 // +∞ for a guide below cutoff at f, whose impedance is beyond any target.
 double impedanceAt(const Guide& guide, ImpedanceDefinition definition, double frequency, double field,
                    const FullWaveOptions& options) {
-    const CrossSection x = analyze(guide, field, Model::fullWave, options);
+    const CrossSection x = fullWaveModel.analyze(guide, field, options);
     const bool infinite = frequency == std::numeric_limits<double>::infinity();
-    const std::optional<Impedances> z = infinite ? x.impedance : atFrequency(x, Wall{}, frequency).impedance;
+    const std::optional<Impedances> z = infinite ? x.impedance : impedanceAtFrequency(x, frequency);
     if (!z) return std::numeric_limits<double>::infinity();
     return z->of(definition);
 }
@@ -114,7 +126,7 @@ GapSynthesis fullWaveSynthesis(const Guide& guide, ImpedanceDefinition definitio
     }
     result.status = SynthesisStatus::found;
     result.guide.ridgeGap = gap;
-    result.section = analyze(result.guide, breakdownField, Model::fullWave, options);
+    result.section = fullWaveModel.analyze(result.guide, breakdownField, options);
     result.impedance = z;
     return result;
 }
@@ -122,13 +134,13 @@ GapSynthesis fullWaveSynthesis(const Guide& guide, ImpedanceDefinition definitio
 Sensitivity fullWaveSensitivity(const Guide& guide, ImpedanceDefinition definition, double frequency,
                                 const FullWaveOptions& options) {
     Sensitivity result;
-    const CrossSection x = analyze(guide, defaultBreakdownField, Model::fullWave, options);
+    const CrossSection x = fullWaveModel.analyze(guide, defaultBreakdownField, options);
     if (!x.te10.frequency) {
         result.status = SensitivityStatus::unknown;
         return result;
     }
     result.te10Cutoff = x.te10.frequency;
-    const std::optional<Impedances> nominal = atFrequency(x, Wall{}, frequency).impedance;
+    const std::optional<Impedances> nominal = impedanceAtFrequency(x, frequency);
     if (!nominal) {
         result.status = frequency <= *x.te10.frequency ? SensitivityStatus::belowCutoff : SensitivityStatus::unknown;
         return result;

@@ -1,6 +1,8 @@
 // The words for the statuses of the API, defined once.
 #include "ridgecal/names.h"
 
+#include "api/compared_figures.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -26,6 +28,7 @@ std::string_view name(CutoffStatus status) {
         case CutoffStatus::solved: return "full wave (direct solve)";
         case CutoffStatus::notAmongModes: return "not among the modes solved";
         case CutoffStatus::notInAtlas: return name(AtlasStatus::outside);
+        case CutoffStatus::notSecondMode: return "not the second mode";
         case CutoffStatus::searchFailed: break;
     }
     return "search failed";
@@ -94,9 +97,14 @@ std::string_view name(Validity validity) {
         case Validity::multimodeTe20: return "multimode (above TE20-type)";
         case Validity::multimodeTe01: return "multimode (above TE01-type)";
         case Validity::multimodeTe11: return "multimode (above TE11-type)";
+        case Validity::multimodeTe30: return "multimode (above TE30-type)";
+        case Validity::multimodeHigher: return "multimode (above a higher mode)";
         case Validity::bandEndsTe20: return "band ends at TE20-type";
         case Validity::bandEndsTe01: return "band ends at TE01-type";
         case Validity::bandEndsTe11: return "band ends at TE11-type";
+        case Validity::bandEndsTe30: return "band ends at TE30-type";
+        case Validity::bandEndsHigher: return "band ends at a higher mode";
+        case Validity::noSingleModeBand: return name(BandStatus::noSingleModeBand);
         case Validity::outsideAtlas: return name(AtlasStatus::outside);
         case Validity::notSolved: return name(AtlasStatus::notSolved);
         case Validity::notKnown: break;
@@ -106,25 +114,25 @@ std::string_view name(Validity validity) {
 
 namespace {
 
-// The five figures of ClosedFormOff as bits, in the order of its members.
-constexpr std::size_t offFigures = 5;
-constexpr std::array<std::string_view, offFigures> offNames{"TE10 cutoff", "TE20 cutoff", "Z(P,V)", "Z(V,I)",
-                                                            "Z(P,I)"};
+constexpr std::size_t offCombinations = std::size_t{1} << comparedFigureCount;
 
-// Every combination's words, made once: rows keep only a view of them.
-const std::array<std::string, std::size_t{1} << offFigures>& offWords() {
+// Every combination's words for each ridge type, made once: rows keep only a view of them.
+const std::array<std::array<std::string, offCombinations>, 2>& offWords() {
     static const auto words = [] {
-        std::array<std::string, std::size_t{1} << offFigures> all;
-        for (std::size_t bits = 1; bits < all.size(); ++bits) {
-            std::string text = "closed form off:";
-            const char* separator = " ";
-            for (std::size_t i = 0; i < offFigures; ++i) {
-                if ((bits >> i & 1u) == 0) continue;
-                text += separator;
-                text += offNames[i];
-                separator = ", ";
+        std::array<std::array<std::string, offCombinations>, 2> all;
+        for (std::size_t single = 0; single < 2; ++single) {
+            const RidgeType ridges = single != 0 ? RidgeType::singleRidge : RidgeType::doubleRidge;
+            for (std::size_t bits = 1; bits < offCombinations; ++bits) {
+                std::string text = "closed form off:";
+                const char* separator = " ";
+                for (const detail::FigureRule& rule : detail::figureRules) {
+                    if ((bits >> static_cast<unsigned>(rule.figure) & 1u) == 0) continue;
+                    text += separator;
+                    text += detail::wordsOf(rule, ridges);
+                    separator = ", ";
+                }
+                all[single][bits] = text;
             }
-            all[bits] = text;
         }
         return all;
     }();
@@ -134,9 +142,21 @@ const std::array<std::string, std::size_t{1} << offFigures>& offWords() {
 }  // namespace
 
 std::string_view name(const ClosedFormOff& off) {
-    const std::size_t bits = (off.te10Cutoff ? 1u : 0u) | (off.te20Cutoff ? 2u : 0u) | (off.powerVoltage ? 4u : 0u) |
-                             (off.voltageCurrent ? 8u : 0u) | (off.powerCurrent ? 16u : 0u);
-    return offWords()[bits];
+    return offWords()[off.singleRidge ? 1 : 0][off.figures & (offCombinations - 1)];
+}
+
+std::string_view key(ComparedFigure figure) { return detail::ruleOf(figure).key; }
+
+std::string_view name(CheckRowStatus status) {
+    switch (status) {
+        case CheckRowStatus::withinThreshold: return "within threshold";
+        case CheckRowStatus::exceedsThreshold: return "exceeds threshold";
+        case CheckRowStatus::definition: return "defined otherwise";
+        case CheckRowStatus::closedFormNotKnown: return name(ComparisonStatus::closedFormNotKnown);
+        case CheckRowStatus::noSingleModeBand: return name(BandStatus::noSingleModeBand);
+        case CheckRowStatus::listed: break;
+    }
+    return "";
 }
 
 std::string_view name(AtlasStatus status) {

@@ -1,4 +1,6 @@
-// Tensor-product cubic Lagrange interpolation over the atlas grid.
+// Tensor-product cubic Lagrange interpolation over the atlas grid: the
+// guide's place in the grid, the weighted sums over its stencil's nodes, and
+// the candidates rebuilt from their pairs.
 #include "atlas/lookup.h"
 
 #include <algorithm>
@@ -8,42 +10,58 @@ namespace ridgecal::atlas {
 namespace {
 
 constexpr int stencilNodes = 4;  // cubic
-constexpr std::size_t pairColumns = 2 * mostPairs;  // per node of Atlas::pairFigures
 
-// Whether a node's real second mode is the lowest of its three mode types, all
-// present (values as stored for the lookup: a monotone map of the cutoffs).
-bool secondIsLowestType(const double* f) {
-    const auto at = [f](Quantity q) { return f[static_cast<std::size_t>(q)]; };
-    const double te20 = at(Quantity::te20Cutoff), te01 = at(Quantity::te01Cutoff), te11 = at(Quantity::te11Cutoff);
-    if (std::isnan(te20) || std::isnan(te01) || std::isnan(te11)) return false;
-    return at(Quantity::secondCutoff) == std::min({te20, te01, te11});
+using Stencils = std::array<Stencil, axisCount>;
+
+// The stencil of every axis, or empty for a ratio beyond the grid (or NaN).
+std::optional<Stencils> placeIn(const AtlasView& atlas, const Ratios& ratios) {
+    const std::array<double, axisCount> ratio{ratios.heightWidth, ratios.ridgeWidthWidth, ratios.gapHeight};
+    Stencils st;
+    for (std::size_t a = 0; a < axisCount; ++a) {
+        const AxisView& axis = atlas.axes[a];
+        const double r = ratio[a];
+        if (!(r >= axis.first * (1.0 - endSlack) && r <= axis.last * (1.0 + endSlack))) return std::nullopt;
+        const double inside = std::clamp(r, axis.first, axis.last);
+        st[a] = stencil(axis.coordinates, axis.logarithmic ? std::log(inside) : inside);
+    }
+    return st;
 }
 
-// Whether a node's real second mode is the lower of TE20's family's first and
-// TE10's family's second mode, both present.
-bool secondIsLowerOfFamilies(const double* f) {
-    const auto at = [f](Quantity q) { return f[static_cast<std::size_t>(q)]; };
-    const double odd = at(Quantity::te20FamilyCutoff), even = at(Quantity::te10FamilySecondCutoff);
-    if (std::isnan(odd) || std::isnan(even)) return false;
-    return at(Quantity::secondCutoff) == std::min(odd, even);
-}
+// The weighted sums of a stencil: every figure and every pair figure in the
+// interpolated coordinate, and each pair's smallest spread at a node.
+struct Sums {
+    std::array<double, quantityCount> figures{};
+    std::array<std::array<double, 2>, candidateCount> pairs{};
+    std::array<double, candidateCount> closest{};
+};
 
-// Per node, each pair's figures (Atlas::pairFigures); NaN beyond the pairs given.
-std::vector<double> nodePairFigures(const RidgeTable& table, std::span<const ModePair> pairs, std::size_t nodes) {
-    std::vector<double> out(nodes * pairColumns, std::nan(""));
-    for (std::size_t node = 0; node < nodes; ++node)
-        for (std::size_t p = 0; p < pairs.size(); ++p) {
-            const double lower = table.values[static_cast<std::size_t>(pairs[p].lower)][node];
-            const double upper = table.values[static_cast<std::size_t>(pairs[p].upper)][node];
-            const PairFigures figures = pairFigures(lower, upper);  // NaN from a missing mode
-            out[node * pairColumns + 2 * p] = figures.logSum;
-            out[node * pairColumns + 2 * p + 1] = figures.spread;
+// The sums over the stencil's nodes, or empty where one of them failed.
+std::optional<Sums> sumOver(const AtlasView& atlas, const TableView& table, const Stencils& st) {
+    const std::size_t nj = static_cast<std::size_t>(atlas.axes[1].count);
+    const std::size_t nk = static_cast<std::size_t>(atlas.axes[2].count);
+    Sums sums;
+    sums.closest.fill(1.0);
+    for (int a = 0; a < st[0].size; ++a)
+        for (int b = 0; b < st[1].size; ++b) {
+            const double wab = st[0].weights[static_cast<std::size_t>(a)] * st[1].weights[static_cast<std::size_t>(b)];
+            const std::size_t row =
+                (static_cast<std::size_t>(st[0].first + a) * nj + static_cast<std::size_t>(st[1].first + b)) * nk +
+                static_cast<std::size_t>(st[2].first);
+            for (int c = 0; c < st[2].size; ++c) {
+                const std::size_t node = row + static_cast<std::size_t>(c);
+                if (!table.isSolved(node)) return std::nullopt;
+                const double w = wab * st[2].weights[static_cast<std::size_t>(c)];
+                for (std::size_t q = 0; q < quantityCount; ++q) sums.figures[q] += w * table.figure(node, q);
+                for (std::size_t p = 0; p < candidateCount; ++p) {
+                    const double spread = table.pairFigure(node, p, 1);
+                    sums.pairs[p][0] += w * table.pairFigure(node, p, 0);
+                    sums.pairs[p][1] += w * spread;
+                    sums.closest[p] = std::min(sums.closest[p], spread);  // NaN compares false: kept
+                }
+            }
         }
-    return out;
+    return sums;
 }
-
-// The coordinate interpolated in: the ratio's logarithm on a logarithmic axis.
-double coordinate(const Axis& axis, double ratio) { return axis.logarithmic ? std::log(ratio) : ratio; }
 
 }  // namespace
 
@@ -67,105 +85,28 @@ Stencil stencil(const std::vector<double>& nodes, double u) {
     return s;
 }
 
-Atlas prepared(Data data) {
-    Atlas atlas{std::move(data), {}, {}, {}, {}};
-    for (std::size_t a = 0; a < axisCount; ++a)
-        for (double ratio : atlas.data.axes[a].nodes) atlas.coordinates[a].push_back(coordinate(atlas.data.axes[a], ratio));
-    const std::size_t nodes = atlas.data.nodes();
-    for (std::size_t r = 0; r < ridgeTypeCount; ++r) {
-        std::vector<double>& out = atlas.nodeFigures[r];
-        out.resize(nodes * quantityCount);
-        for (std::size_t node = 0; node < nodes; ++node)
-            for (std::size_t q = 0; q < quantityCount; ++q) {
-                const double v = atlas.data.ridges[r].values[q][node];
-                out[node * quantityCount + q] = quantities[q].logarithmic ? std::log(v) : v;
-            }
-        std::vector<char>& fromCandidates = atlas.secondFromCandidates[r];
-        fromCandidates.resize(nodes);
-        for (std::size_t node = 0; node < nodes; ++node) {
-            const double* f = out.data() + node * quantityCount;
-            fromCandidates[node] = r == doubleRidges ? secondIsLowestType(f) : secondIsLowerOfFamilies(f);
-        }
-        atlas.pairFigures[r] = nodePairFigures(atlas.data.ridges[r], modePairs(r), nodes);
-    }
-    return atlas;
-}
-
-Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios) {
-    const Data& data = atlas.data;
-    std::array<Stencil, axisCount> st;
-    const std::array<double, axisCount> ratio{ratios.heightWidth, ratios.ridgeWidthWidth, ratios.gapHeight};
-    for (std::size_t a = 0; a < axisCount; ++a) {
-        const Axis& axis = data.axes[a];
-        if (!(ratio[a] >= axis.first && ratio[a] <= axis.last)) return Figures{};  // beyond the grid, or NaN
-        st[a] = stencil(atlas.coordinates[a], coordinate(axis, ratio[a]));
-    }
-    const Stencil& si = st[0];
-    const Stencil& sj = st[1];
-    const Stencil& sk = st[2];
-    const std::size_t nj = static_cast<std::size_t>(data.axes[1].count);
-    const std::size_t nk = static_cast<std::size_t>(data.axes[2].count);
-    const RidgeTable& table = data.ridges[ridgeType];
-    const double* nodeFigures = atlas.nodeFigures[ridgeType].data();
-
+Figures lookup(const AtlasView& atlas, RidgeType ridges, const Ratios& ratios) {
     Figures figures;
-    std::array<double, quantityCount> sum{};
-    std::array<double, pairColumns> pairSum{};
-    std::array<double, mostPairs> closest{};  // each pair's smallest spread at a stencil node
-    closest.fill(1.0);
-    const std::span<const ModePair> pairs = modePairs(ridgeType);
-    const double* pairValues = atlas.pairFigures[ridgeType].data();
-    // In a double ridge each type is the lowest mode of its own symmetry
-    // class (by the parities about both centre planes), rebuilt with the next
-    // mode of that class where the two bend away from each other (pair.h),
-    // while the second mode, the lowest of the types, bends where two classes
-    // cross; where the stencil's every node has the second mode among the
-    // types, the lowest of the types interpolated is the better figure. Measured (tools/atlas-accuracy, 600 points): the
-    // largest error 1.9 % by the second mode's own column near a crossing.
-    // A single ridge has two families, by the parity of E about the vertical
-    // centre plane: TE10's (then TE30- and TE11-type modes) and TE20's (TE20-
-    // and TE01-type). The second mode is the lower of TE20's family's first
-    // and TE10's family's second; each of those is rebuilt from itself and the
-    // next mode of its family, which bend away from each other where they
-    // come close (pair.h).
-    const std::vector<char>& fromCandidates = atlas.secondFromCandidates[ridgeType];
-    bool secondFromCandidates = true;
-    for (int a = 0; a < si.size; ++a)
-        for (int b = 0; b < sj.size; ++b) {
-            const double wab = si.weights[static_cast<std::size_t>(a)] * sj.weights[static_cast<std::size_t>(b)];
-            const std::size_t row = (static_cast<std::size_t>(si.first + a) * nj + static_cast<std::size_t>(sj.first + b)) * nk +
-                                    static_cast<std::size_t>(sk.first);
-            for (int c = 0; c < sk.size; ++c) {
-                const std::size_t node = row + static_cast<std::size_t>(c);
-                if (table.status[node] == NodeStatus::failed) {
-                    figures.standing = Standing::notSolved;
-                    return figures;
-                }
-                const double w = wab * sk.weights[static_cast<std::size_t>(c)];
-                const double* f = nodeFigures + node * quantityCount;
-                for (std::size_t q = 0; q < quantityCount; ++q) sum[q] += w * f[q];
-                const double* pairAtNode = pairValues + node * pairColumns;
-                for (std::size_t p = 0; p < 2 * pairs.size(); ++p) pairSum[p] += w * pairAtNode[p];
-                for (std::size_t p = 0; p < pairs.size(); ++p) closest[p] = std::min(closest[p], pairAtNode[2 * p + 1]);
-                secondFromCandidates = secondFromCandidates && fromCandidates[node] != 0;
-            }
-        }
+    const std::optional<Stencils> st = placeIn(atlas, ratios);
+    if (!st) return figures;
+    const std::optional<Sums> sums = sumOver(atlas, atlas.tables[tableOf(ridges)], *st);
+    if (!sums) {
+        figures.standing = Standing::notSolved;
+        return figures;
+    }
     figures.standing = Standing::inside;
     for (std::size_t q = 0; q < quantityCount; ++q) {
         // a NaN at any node the stencil uses leaves the sum NaN: no figure
-        if (std::isnan(sum[q])) continue;
-        figures.values[q] = quantities[q].logarithmic ? std::exp(sum[q]) : sum[q];
+        if (std::isnan(sums->figures[q])) continue;
+        figures.values[q] = quantities[q].logarithmic ? std::exp(sums->figures[q]) : sums->figures[q];
     }
-    // Each candidate from its pair where the pair comes close, and both its
+    // Each candidate from its pair where the pair comes close and both its
     // modes are at every node of the stencil (pair.h).
-    for (std::size_t p = 0; p < pairs.size(); ++p)
-        if (closest[p] < closePairSpread && std::isfinite(pairSum[2 * p]) && std::isfinite(pairSum[2 * p + 1]))
-            figures.values[static_cast<std::size_t>(pairs[p].lower)] = lowerCutoff({pairSum[2 * p], pairSum[2 * p + 1]});
-    std::optional<double>& second = figures.values[static_cast<std::size_t>(Quantity::secondCutoff)];
-    if (secondFromCandidates && ridgeType == doubleRidges)
-        second = std::min({*figures[Quantity::te20Cutoff], *figures[Quantity::te01Cutoff], *figures[Quantity::te11Cutoff]});
-    if (secondFromCandidates && ridgeType == singleRidges)
-        second = std::min(*figures[Quantity::te20FamilyCutoff], *figures[Quantity::te10FamilySecondCutoff]);
+    for (std::size_t p = 0; p < candidateCount; ++p) {
+        const std::array<double, 2>& pair = sums->pairs[p];
+        if (sums->closest[p] < closePairSpread && std::isfinite(pair[0]) && std::isfinite(pair[1]))
+            figures.values[static_cast<std::size_t>(candidates[p].cutoff)] = lowerCutoff({pair[0], pair[1]});
+    }
     return figures;
 }
 

@@ -1,5 +1,5 @@
-// The atlas ready for lookups, and the lookup: a cross-section's ratios to
-// its figures by cubic interpolation over the grid, never beyond it.
+// The lookup: a cross-section's ratios to its figures by cubic interpolation
+// over the grid of a packed atlas, never beyond it.
 #pragma once
 
 #include <array>
@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "atlas/data.h"
-#include "atlas/pair.h"
+#include "atlas/packed.h"
+#include "ridgecal/guide.h"
 
 namespace ridgecal::atlas {
 
@@ -27,7 +27,8 @@ enum class Standing {
 };
 
 // Figures in the file's scale-free units; empty unless inside, and empty for
-// a quantity that is NaN at any node the interpolation uses.
+// a quantity that is NaN at any node the interpolation uses. A candidate's
+// cutoff (pair.h) is rebuilt from its pair where the pair comes close.
 struct Figures {
     Standing standing = Standing::outside;
     std::array<std::optional<double>, quantityCount> values;
@@ -35,28 +36,17 @@ struct Figures {
     const std::optional<double>& operator[](Quantity q) const { return values[static_cast<std::size_t>(q)]; }
 };
 
-// The data with each ridge type's figures laid out for the lookup: node by
-// node, each quantity in the space it is interpolated in (its logarithm for a
-// logarithmic one).
-struct Atlas {
-    Data data;
-    std::array<std::vector<double>, ridgeTypeCount> nodeFigures;  // node · quantityCount + quantity
-    std::array<std::vector<double>, axisCount> coordinates;       // each axis's nodes in the interpolated coordinate
-    // Per node: its second mode is the lowest of its candidates (a double
-    // ridge's three types, a single ridge's two families), all present; where
-    // every node of a stencil says so, the lookup takes the lowest of the
-    // candidates interpolated.
-    std::array<std::vector<char>, ridgeTypeCount> secondFromCandidates;
-    // Per node, for each of the ridge type's mode pairs (modePairs): the
-    // logarithm of the pair's sum and its spread (pair.h); NaN where either
-    // mode is missing.
-    std::array<std::vector<double>, ridgeTypeCount> pairFigures;  // node · 2 · mostPairs + 2 · pair + (0 sum, 1 spread)
-};
+// A ratio this far beyond an end of its axis, relative, counts as at the end:
+// a length typed to the end's value and rounded to single precision on its
+// way (1e-7 relative) lies inside for every front end alike.
+inline constexpr double endSlack = 1e-6;
 
-Atlas prepared(Data data);
+// The table of a ridge type.
+constexpr std::size_t tableOf(RidgeType ridges) {
+    return ridges == RidgeType::singleRidge ? singleRidges : doubleRidges;
+}
 
-// The figures of the ridge type (doubleRidges or singleRidges) at the ratios.
-Figures lookup(const Atlas& atlas, std::size_t ridgeType, const Ratios& ratios);
+Figures lookup(const AtlasView& atlas, RidgeType ridges, const Ratios& ratios);
 
 // Interpolation along one axis: the nodes first .. first + size − 1 and their
 // Lagrange weights at the coordinate u, given the nodes' coordinates (rising;

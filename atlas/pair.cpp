@@ -5,11 +5,6 @@
 
 namespace ridgecal::atlas {
 
-std::span<const ModePair> modePairs(std::size_t ridgeType) {
-    if (ridgeType == doubleRidges) return doubleRidgePairs;
-    return singleRidgePairs;
-}
-
 PairFigures pairFigures(double lowerCutoff, double upperCutoff) {
     const double l1 = lowerCutoff * lowerCutoff;
     const double l2 = upperCutoff * upperCutoff;

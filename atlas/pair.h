@@ -1,50 +1,45 @@
-// Two modes of one symmetry class near a crossing. Modes of one class do
-// not cross: where two come close they bend away from each other, and each
-// cutoff turns sharply, too sharply for a cubic between nodes. Their sum and
-// the square of their difference stay smooth through the near-crossing
-// (the eigenvalues of a 2 × 2 block (A, c; c, B) are (A + B)/2 ± the square
-// root of ((A − B)/2)² + c², with A, B, c smooth), so these two are
-// interpolated and the lower mode is rebuilt from them.
+// The candidates for a guide's real second mode, and the pairs they are
+// interpolated in. Two modes of one symmetry class do not cross: where two
+// come close they bend away from each other, and each cutoff turns sharply,
+// too sharply for a cubic between nodes. Their sum and the square of their
+// difference stay smooth through the near-crossing (the eigenvalues of a
+// 2 × 2 block (A, c; c, B) are (A + B)/2 ± the square root of ((A − B)/2)² +
+// c², with A, B, c smooth), so these two are interpolated and the lower mode
+// is rebuilt from them.
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <span>
 
-#include "atlas/data.h"
 #include "atlas/quantities.h"
 
 namespace ridgecal::atlas {
 
-// The lower mode of a pair and its partner in the same symmetry class.
-struct ModePair {
-    Quantity lower;
-    Quantity upper;
+// A mode's symmetry class (quantities.h), named after its lowest-order mode
+// in the rectangular guide.
+enum class SymmetryClass { te10, te20, te01, te11 };
+
+// A candidate for the real second mode: a class's lowest mode other than
+// TE10, the next mode of its class (its partner in a pair), and its height
+// share. A single ridge has no TE01 or TE11 class: those are NaN in its rows.
+struct Candidate {
+    SymmetryClass symmetryClass;
+    Quantity cutoff;
+    Quantity partner;
+    Quantity heightShare;
 };
 
-// A double ridge's pairs: each type, the lowest of its class (by the parities
-// about both centre planes), and the next mode of that class.
-inline constexpr std::array<ModePair, 3> doubleRidgePairs{{
-    {Quantity::te20Cutoff, Quantity::te20ClassSecondCutoff},
-    {Quantity::te01Cutoff, Quantity::te01ClassSecondCutoff},
-    {Quantity::te11Cutoff, Quantity::te11ClassSecondCutoff},
+inline constexpr std::array<Candidate, 4> candidates{{
+    {SymmetryClass::te20, Quantity::te20ClassFirst, Quantity::te20ClassSecond, Quantity::te20ClassFirstShare},
+    {SymmetryClass::te01, Quantity::te01ClassFirst, Quantity::te01ClassSecond, Quantity::te01ClassFirstShare},
+    {SymmetryClass::te11, Quantity::te11ClassFirst, Quantity::te11ClassSecond, Quantity::te11ClassFirstShare},
+    {SymmetryClass::te10, Quantity::te10ClassSecond, Quantity::te10ClassThird, Quantity::te10ClassSecondShare},
 }};
+inline constexpr std::size_t candidateCount = candidates.size();
 
-// A single ridge's pairs, by family (the parity about the vertical centre
-// plane only): TE20's first and second mode, TE10's second and third (its
-// first, TE10, lies far below).
-inline constexpr std::array<ModePair, 2> singleRidgePairs{{
-    {Quantity::te20FamilyCutoff, Quantity::te20FamilySecondCutoff},
-    {Quantity::te10FamilySecondCutoff, Quantity::te10FamilyThirdCutoff},
-}};
-
-// The pairs of a ridge type (doubleRidges or singleRidges).
-std::span<const ModePair> modePairs(std::size_t ridgeType);
-inline constexpr std::size_t mostPairs = doubleRidgePairs.size();
-
-// A pair is rebuilt where at some node of the stencil its spread is below
-// this, its cutoffs within a factor 1.39; elsewhere the lower mode's own
-// column interpolates it better, a lone smooth mode. Measured with
+// A candidate is rebuilt from its pair where at some node of the stencil the
+// pair's spread is below this, its cutoffs within a factor 1.39; elsewhere
+// its own column interpolates it better, a lone smooth mode. Measured with
 // tools/atlas-accuracy (300, 600 and 1000 points): the second mode's largest
 // error 0.022 / 0.049 / 0.063 % with this, 0.046 / 0.049 / 0.107 % with every
 // pair rebuilt, 0.18 / 0.38 / 0.66 % with 0.01.

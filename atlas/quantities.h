@@ -10,28 +10,44 @@
 namespace ridgecal::atlas {
 
 // A stored figure; its value is the index of its column pair in a row.
+//
+// A mode's symmetry class is its parity about the guide's symmetry planes:
+// Hz odd or even about the vertical centre plane x = a/2 and, in a double
+// ridge, about the horizontal one y = b/2. A class is named after its
+// rectangular-guide mode of lowest order: TE10's (Hz odd about x = a/2, even
+// about y = b/2), TE20's (even, even), TE01's (even, odd) and TE11's (odd,
+// odd). A single ridge has no horizontal plane: its TE20 class holds the
+// TE20- and TE01-like modes, its TE10 class the TE11-like ones, and its TE01
+// and TE11 classes are empty (NaN).
+//
+// Two modes of one class never cross; those of different classes do. So the
+// real second mode (the lowest mode but TE10) is the lowest of the first
+// modes of the other classes and the second of TE10's: the candidates. Each
+// candidate is stored with the next mode of its class (pair.h) and the share
+// of its field's variation along the height, from which its type follows.
 enum class Quantity : std::size_t {
-    te10Cutoff,       // Hz·m, TE10 cutoff × width
-    te20Cutoff,       // Hz·m, lowest TE20-type mode
-    te01Cutoff,       // Hz·m, lowest TE01-type mode
-    te11Cutoff,       // Hz·m, lowest TE11-type mode
-    secondCutoff,     // Hz·m, the real second mode: the lowest mode but TE10, of any type
-    te20FamilyCutoff,        // Hz·m, lowest mode whose E across the gap is odd about the vertical centre plane
-    te10FamilySecondCutoff,  // Hz·m, second mode whose E is even there (after TE10)
-    te20FamilySecondCutoff,  // Hz·m, second mode of TE20's family: the partner of its first where two cross
-    te10FamilyThirdCutoff,   // Hz·m, third mode of TE10's family: the partner of its second
-    te20ClassSecondCutoff,   // Hz·m, double ridge: the next mode of the lowest TE20-type's symmetry class
-    te01ClassSecondCutoff,   // Hz·m, double ridge: likewise for TE01-type
-    te11ClassSecondCutoff,   // Hz·m, double ridge: likewise for TE11-type
-    zPv,              // ohm, Z(P,V) at infinite frequency
-    zVi,              // ohm, Z(V,I), current on the (lower) ridge's wall
-    zPi,              // ohm, Z(P,I), likewise
-    zViFlat,          // ohm, single ridge: Z(V,I), current on the flat wall
-    zPiFlat,          // ohm, single ridge: Z(P,I), likewise
-    peakPower,        // S, peak power / (E² a²), E at the centre of the gap
-    ridgePowerShare,  // 1, share of the power under the ridge
+    te10Cutoff,             // Hz·m, TE10 cutoff × width
+    te10ClassSecond,        // Hz·m, second mode of TE10's class
+    te10ClassThird,         // Hz·m, third mode of TE10's class: the partner of its second
+    te20ClassFirst,         // Hz·m, lowest mode of TE20's class
+    te20ClassSecond,        // Hz·m, its partner
+    te01ClassFirst,         // Hz·m, double ridge: lowest mode of TE01's class
+    te01ClassSecond,        // Hz·m, its partner
+    te11ClassFirst,         // Hz·m, double ridge: lowest mode of TE11's class
+    te11ClassSecond,        // Hz·m, its partner
+    te10ClassSecondShare,   // 1, height share of the second mode of TE10's class
+    te20ClassFirstShare,    // 1, likewise of the lowest mode of TE20's class
+    te01ClassFirstShare,    // 1, ... of TE01's class
+    te11ClassFirstShare,    // 1, ... of TE11's class
+    zPv,                    // ohm, Z(P,V) at infinite frequency
+    zVi,                    // ohm, Z(V,I), current on the (lower) ridge's wall
+    zPi,                    // ohm, Z(P,I), likewise
+    zViFlat,                // ohm, single ridge: Z(V,I), current on the flat wall
+    zPiFlat,                // ohm, single ridge: Z(P,I), likewise
+    peakPower,              // S, peak power / (E² a²), E at the centre of the gap
+    ridgePowerShare,        // 1, share of the power under the ridge
 };
-inline constexpr std::size_t quantityCount = 19;
+inline constexpr std::size_t quantityCount = 20;
 
 struct StoredQuantity {
     std::string_view name;  // as the file's quantity line and columns spell it
@@ -47,17 +63,18 @@ struct StoredQuantity {
 
 inline constexpr std::array<StoredQuantity, quantityCount> quantities{{
     {"te10_cutoff", "Hz*m", true},
-    {"te20_cutoff", "Hz*m", true},
-    {"te01_cutoff", "Hz*m", true},
-    {"te11_cutoff", "Hz*m", true},
-    {"second_cutoff", "Hz*m", true},
-    {"te20_family_cutoff", "Hz*m", true},
-    {"te10_family_second_cutoff", "Hz*m", true},
-    {"te20_family_second_cutoff", "Hz*m", true},
-    {"te10_family_third_cutoff", "Hz*m", true},
+    {"te10_class_second_cutoff", "Hz*m", true},
+    {"te10_class_third_cutoff", "Hz*m", true},
+    {"te20_class_first_cutoff", "Hz*m", true},
     {"te20_class_second_cutoff", "Hz*m", true},
+    {"te01_class_first_cutoff", "Hz*m", true},
     {"te01_class_second_cutoff", "Hz*m", true},
+    {"te11_class_first_cutoff", "Hz*m", true},
     {"te11_class_second_cutoff", "Hz*m", true},
+    {"te10_class_second_height_share", "1", false},
+    {"te20_class_first_height_share", "1", false},
+    {"te01_class_first_height_share", "1", false},
+    {"te11_class_first_height_share", "1", false},
     {"z_pv", "ohm", true},
     {"z_vi", "ohm", true},
     {"z_pi", "ohm", true},
@@ -72,10 +89,14 @@ constexpr const StoredQuantity& stored(Quantity q) { return quantities[static_ca
 // Suffix of the column holding a quantity's estimated absolute error.
 inline constexpr std::string_view errorSuffix = "_error";
 
-// The file's first line: its kind and format version. Version 2 added axes
-// listed node by node, the second mode's cutoff and the two families' cutoffs;
-// version 3 the next mode of each family and of each double-ridge type's class.
-inline constexpr std::string_view firstLine = "ridgecal-atlas 3";
+// The format's version, and the file's first line that states it. Version 2
+// added axes listed node by node, the second mode's cutoff and the two
+// families' cutoffs; version 3 the next mode of each family and of each
+// double-ridge type's class; version 4 stores each symmetry class's
+// candidate for the second mode by its place in the class, with its height
+// share, in place of the lowest mode of each type.
+inline constexpr int formatVersion = 4;
+inline constexpr std::string_view firstLine = "ridgecal-atlas 4";
 
 // The words of a row's status column.
 inline constexpr std::string_view solvedWord = "solved";

@@ -9,8 +9,6 @@
 
 namespace ridgecal::atlas {
 
-// The current format version, the one the reader takes.
-inline constexpr int formatVersion = 2;  // as firstLine says
 // Nodes per ridge type at most: a bound on what a file can make the reader
 // allocate (about 200 bytes a node).
 inline constexpr std::size_t mostNodes = 4'000'000;

@@ -1,12 +1,10 @@
-// The shipped atlas, read once.
+// The shipped atlas, viewed once.
 #include "atlas/shipped.h"
-
-#include "atlas/reader.h"
 
 namespace ridgecal::atlas {
 
-const Atlas& shipped() {
-    static const Atlas atlas = prepared(readAtlas(shippedText()));
+const AtlasView& shipped() {
+    static const AtlasView atlas = unpack({shippedBytes, shippedSize});
     return atlas;
 }
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "atlas/reader.h"
+#include "atlas/lookup.h"
 #include "atlas/shipped.h"
 #include "ridgecal/ridgecal.h"
 
@@ -50,22 +50,21 @@ BENCHMARK(atlasLookupPerCrossSection);
 
 void interpolationPerCrossSection(benchmark::State& state) {
     const std::vector<Guide> guides = guidesInside();
-    const atlas::Atlas& shipped = atlas::shipped();
+    const atlas::AtlasView& shipped = atlas::shipped();
     std::size_t n = 0;
     for (auto _ : state) {
         const Guide& g = guides[n];
-        const std::size_t ridges = g.ridges == RidgeType::singleRidge ? atlas::singleRidges : atlas::doubleRidges;
         benchmark::DoNotOptimize(
-            atlas::lookup(shipped, ridges, {g.height / g.width, g.ridgeWidth / g.width, g.ridgeGap / g.height}));
+            atlas::lookup(shipped, g.ridges, {g.height / g.width, g.ridgeWidth / g.width, g.ridgeGap / g.height}));
         n = (n + 1) % guides.size();
     }
 }
 BENCHMARK(interpolationPerCrossSection);
 
-// Reading and preparing the shipped atlas: what the first lookup pays.
-void readShippedAtlas(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(atlas::prepared(atlas::readAtlas(atlas::shippedText())));
+// Viewing the packed shipped atlas in place: what the first lookup pays.
+void viewShippedAtlas(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(atlas::unpack({atlas::shippedBytes, atlas::shippedSize}));
 }
-BENCHMARK(readShippedAtlas)->Unit(benchmark::kMillisecond);
+BENCHMARK(viewShippedAtlas)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

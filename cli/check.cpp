@@ -39,183 +39,50 @@ struct CheckArgs {
     OutputArgs output;
 };
 
-// One row of the check: a figure of the closed form beside the full wave's.
-struct CheckRow {
-    std::string quantity;
-    std::string unit;
-    std::optional<double> closedForm;
-    std::optional<double> fullwave;
-    std::optional<double> atlas;          // the full-wave atlas's value, interpolated
-    std::optional<double> fullwaveError;  // percent of the full-wave value
-    std::optional<double> difference;     // percent
-    std::optional<double> threshold;      // percent
-    std::string note;
-    std::string status;
+// One row as shown: the library's row, or a warning after the rows.
+struct ShownRow {
+    const CheckRow* row = nullptr;  // nullptr for a warning
+    std::string_view warning;
 };
 
-Fields<CheckRow> checkFields() {
+// A row's figure in the unit it is shown in; empty stays empty.
+std::optional<double> shown(const CheckRow& row, const std::optional<double>& si) {
+    if (!si) return std::nullopt;
+    return *si / shownUnit(row.unit).perShown;
+}
+
+Fields<ShownRow> checkFields() {
     const auto number = [](std::string key, std::string heading, std::string unit = {}, int decimals = checkDecimals) {
         return Column{std::move(key), std::move(heading), std::move(unit), decimals, 10, {}, false};
     };
     const auto plain = [](double v) { return static_cast<float>(v); };
-    const std::string percent(percentName);
-    Fields<CheckRow> f;
-    f.add(columns::text("quantity", "quantity", quantityWidth), [](const CheckRow& r) { return textCell(r.quantity); });
-    f.add(columns::text("unit", "unit", unitWidth), [](const CheckRow& r) { return textCell(r.unit); });
-    f.add(number("closed_form", "closed form"), [plain](const CheckRow& r) { return numberCell(r.closedForm, plain); });
-    f.add(number("fullwave", "full wave"), [plain](const CheckRow& r) { return numberCell(r.fullwave, plain); });
-    f.add(number("atlas", "atlas"), [plain](const CheckRow& r) { return numberCell(r.atlas, plain); });
-    f.add(number("fullwave_error", "full-wave error", percent, errorDecimals),
-          [plain](const CheckRow& r) { return numberCell(r.fullwaveError, plain); });
-    f.add(number("difference", "difference", percent),
-          [plain](const CheckRow& r) { return numberCell(r.difference, plain); });
-    f.add(number("threshold", "threshold", percent),
-          [plain](const CheckRow& r) { return numberCell(r.threshold, plain); });
-    f.add(columns::text("status", "status", statusWidth), [](const CheckRow& r) { return textCell(r.status); });
-    f.add(columns::text("note", "note"), [](const CheckRow& r) { return textCell(r.note); });
+    const auto figure = [plain](std::optional<double> CheckRow::*member) {
+        return [plain, member](const ShownRow& r) {
+            return r.row != nullptr ? numberCell(shown(*r.row, (*r.row).*member), plain) : emptyCell();
+        };
+    };
+    const auto percent = [plain](std::optional<double> CheckRow::*member) {
+        return [plain, member](const ShownRow& r) {
+            return r.row != nullptr ? numberCell((*r.row).*member, plain) : emptyCell();
+        };
+    };
+    const std::string percentUnit(percentName);
+    Fields<ShownRow> f;
+    f.add(columns::text("quantity", "quantity", quantityWidth),
+          [](const ShownRow& r) { return textCell(r.row != nullptr ? std::string_view(r.row->quantity) : "warning"); });
+    f.add(columns::text("unit", "unit", unitWidth),
+          [](const ShownRow& r) { return r.row != nullptr ? textCell(shownUnit(r.row->unit).name) : emptyCell(); });
+    f.add(number("closed_form", "closed form"), figure(&CheckRow::closedForm));
+    f.add(number("fullwave", "full wave"), figure(&CheckRow::fullWave));
+    f.add(number("atlas", "atlas"), figure(&CheckRow::atlas));
+    f.add(number("fullwave_error", "full-wave error", percentUnit, errorDecimals), percent(&CheckRow::fullWaveError));
+    f.add(number("difference", "difference", percentUnit), percent(&CheckRow::difference));
+    f.add(number("threshold", "threshold", percentUnit), percent(&CheckRow::threshold));
+    f.add(columns::text("status", "status", statusWidth),
+          [](const ShownRow& r) { return textCell(r.row != nullptr ? name(r.row->status) : "warning"); });
+    f.add(columns::text("note", "note"),
+          [](const ShownRow& r) { return textCell(r.row != nullptr ? std::string_view(r.row->note) : r.warning); });
     return f;
-}
-
-// An estimated error as a share of the value it is the error of, in percent.
-std::optional<double> relativeError(double error, double value) {
-    if (!(value != 0.0)) return std::nullopt;
-    return error / value * percentPerShare;
-}
-
-std::optional<double> percentBetween(double closedForm, double fullwave) {
-    if (!(fullwave != 0.0)) return std::nullopt;
-    return (closedForm - fullwave) / fullwave * percentPerShare;
-}
-
-// How a compared figure is shown: its unit, the factor from the API's SI
-// value (a share 0..1 for the power share) and the note's words before "against".
-struct RowUnit {
-    std::string_view name;
-    double perShown = 1.0;
-    std::string_view note;
-};
-// Frequencies in GHz; impedances in ohms and peak power in kW, the TE10
-// mode's at infinite frequency on both sides; the power share in percent.
-constexpr RowUnit frequencyRow{gigahertzName, hertzPerGigahertz, ""};
-constexpr RowUnit impedanceRow{ohmName, 1.0, "at infinite frequency; "};
-constexpr RowUnit peakPowerRow{kilowattName, wattsPerKilowatt, "at infinite frequency; "};
-constexpr RowUnit shareRow{percentName, 1.0 / percentPerShare, "at infinite frequency; "};
-
-// A figure the closed form does not know is an empty cell with that status;
-// the full-wave side is always there.
-CheckRow comparisonRow(std::string quantity, const Comparison& c, const RowUnit& unit) {
-    const double scale = unit.perShown;
-    const std::string note = std::string(unit.note) + "against " + std::string(c.against);
-    CheckRow row{std::move(quantity), std::string(unit.name), {}, c.fullwave / scale, {},
-                 relativeError(c.fullwaveError, c.fullwave), {}, c.threshold, note, {}};
-    if (c.status == ComparisonStatus::compared && c.closedForm) {
-        row.closedForm = *c.closedForm / scale;
-        row.difference = c.difference;
-        row.status = c.exceeds ? "exceeds threshold" : "within threshold";
-    } else {
-        row.status = std::string(name(ComparisonStatus::closedFormNotKnown));
-    }
-    return row;
-}
-
-// "full wave: ends at TE20-type", or with a tie "... ends at TE01-type and
-// TE20-type (degenerate)".
-std::string bandNote(const ModeBand& real) {
-    if (real.status == BandStatus::noSingleModeBand) {
-        return "full wave: " + std::string(label(real.second)) + " at or below TE10";
-    }
-    std::string note = "full wave: ends at " + std::string(label(real.second));
-    if (real.tiedWith) note += " and " + std::string(label(*real.tiedWith)) + " (degenerate)";
-    return note;
-}
-
-// The atlas's value of each row beside the direct solve's: the figures
-// compared, and the real band (TE10 to the second mode, whatever its type).
-void addAtlasValues(std::vector<CheckRow>& rows, const AtlasSection& atlas) {
-    const auto inGigahertz = [](const std::optional<double>& hz) -> std::optional<double> {
-        if (!hz) return std::nullopt;
-        return *hz / hertzPerGigahertz;
-    };
-    const auto inUnit = [](const std::optional<double>& si, double perShown) -> std::optional<double> {
-        if (!si) return std::nullopt;
-        return *si / perShown;
-    };
-    const auto impedance = [&](double Impedances::*which) -> std::optional<double> {
-        if (!atlas.impedance) return std::nullopt;
-        return (*atlas.impedance).*which;
-    };
-    std::optional<double> ratio;
-    if (atlas.te10Cutoff && atlas.secondCutoff) ratio = *atlas.secondCutoff / *atlas.te10Cutoff;
-    const std::vector<std::pair<std::string_view, std::optional<double>>> values{
-        {"TE10 cutoff", inGigahertz(atlas.te10Cutoff)},
-        {"TE20 cutoff", inGigahertz(atlas.te20Cutoff)},
-        {"Z(P,V)", impedance(&Impedances::powerVoltage)},
-        {"Z(V,I)", impedance(&Impedances::voltageCurrent)},
-        {"Z(P,I)", impedance(&Impedances::powerCurrent)},
-        {"Z(V,I) ridge wall", impedance(&Impedances::voltageCurrent)},
-        {"Z(P,I) ridge wall", impedance(&Impedances::powerCurrent)},
-        {"Z(V,I) flat wall", atlas.voltageCurrentFlatWall},
-        {"Z(P,I) flat wall", atlas.powerCurrentFlatWall},
-        {"peak power", inUnit(atlas.peakPower, wattsPerKilowatt)},
-        {"power under the ridge", inUnit(atlas.ridgePowerShare, 1.0 / percentPerShare)},
-        {"single-mode band low", inGigahertz(atlas.te10Cutoff)},
-        {"single-mode band high", inGigahertz(atlas.secondCutoff)},
-        {"single-mode bandwidth ratio", ratio},
-    };
-    for (CheckRow& row : rows) {
-        for (const auto& [quantity, value] : values) {
-            if (row.quantity == quantity) row.atlas = value;
-        }
-    }
-}
-
-std::vector<CheckRow> checkRows(const Check& check, bool single) {
-    std::vector<CheckRow> rows;
-    rows.push_back(comparisonRow("TE10 cutoff", check.te10Cutoff, frequencyRow));
-    if (check.te20Cutoff) rows.push_back(comparisonRow("TE20 cutoff", *check.te20Cutoff, frequencyRow));
-    rows.push_back(comparisonRow("Z(P,V)", check.powerVoltage, impedanceRow));
-    rows.push_back(comparisonRow(single ? "Z(V,I) ridge wall" : "Z(V,I)", check.voltageCurrent, impedanceRow));
-    rows.push_back(comparisonRow(single ? "Z(P,I) ridge wall" : "Z(P,I)", check.powerCurrent, impedanceRow));
-    if (check.voltageCurrentFlatWall) {
-        rows.push_back(comparisonRow("Z(V,I) flat wall", *check.voltageCurrentFlatWall, impedanceRow));
-    }
-    if (check.powerCurrentFlatWall) {
-        rows.push_back(comparisonRow("Z(P,I) flat wall", *check.powerCurrentFlatWall, impedanceRow));
-    }
-    rows.push_back(comparisonRow("peak power", check.peakPower, peakPowerRow));
-    rows.push_back(comparisonRow("power under the ridge", check.ridgePowerShare, shareRow));
-    // The single-mode band: the model's TE10 to TE20 against TE10 to the
-    // second full-wave mode, whatever its type. A band that does not exist
-    // (a mode below TE10) or is not known is empty cells with the status.
-    const ModeBand& model = check.modelBand;
-    const ModeBand& real = check.realBand;
-    const std::string note = bandNote(real);
-    std::string status;
-    if (real.status == BandStatus::noSingleModeBand) status = name(real.status);
-    else if (model.status == BandStatus::closedFormNotKnown) status = name(model.status);
-    // The note (which mode ends the real band) once, on the band's last row.
-    const auto bandRow = [&](std::string quantity, std::string unit, std::optional<double> modelValue,
-                             std::optional<double> realValue, bool last) {
-        CheckRow row{std::move(quantity), std::move(unit), modelValue, realValue, {}, {}, {}, {},
-                     last ? note : std::string(), status};
-        if (modelValue && realValue) row.difference = percentBetween(*modelValue, *realValue);
-        return row;
-    };
-    const auto inGigahertz = [](std::optional<double> hz) -> std::optional<double> {
-        if (!hz) return std::nullopt;
-        return *hz / hertzPerGigahertz;
-    };
-    const std::string ghz(gigahertzName);
-    rows.push_back(bandRow("single-mode band low", ghz, inGigahertz(model.low), inGigahertz(real.low), false));
-    rows.push_back(bandRow("single-mode band high", ghz, inGigahertz(model.high), inGigahertz(real.high), false));
-    rows.push_back(bandRow("single-mode bandwidth ratio", "", model.ratio(), real.ratio(), true));
-    for (std::size_t i = 0; i < check.modes.size(); ++i) {
-        const FullwaveMode& m = check.modes[i];
-        CheckRow row{"mode " + std::to_string(i + 1), ghz, {}, m.cutoff / hertzPerGigahertz, {},
-                     relativeError(m.cutoffError, m.cutoff), {}, {}, std::string(label(m.type)), {}};
-        rows.push_back(std::move(row));
-    }
-    return rows;
 }
 
 int runCheck(const CheckArgs& args, const Io& io) {
@@ -237,25 +104,18 @@ int runCheck(const CheckArgs& args, const Io& io) {
     const Check check = translated(sources, [&] { return ridgecal::check(guide.guide, options); });
     progress.finish();
 
-    const bool single = guide.guide.ridges == RidgeType::singleRidge;
-    std::vector<CheckRow> rows = checkRows(check, single);
-    const AtlasSection atlas = atlasLookup(guide.guide);
-    addAtlasValues(rows, atlas);
+    std::vector<ShownRow> rows;
+    for (const CheckRow& row : check.rows) rows.push_back({&row, {}});
     if (format != Format::json) {
-        for (const std::string& warning : check.warnings) {
-            rows.push_back({"warning", "", {}, {}, {}, {}, {}, {}, warning, "warning"});
-        }
+        for (const std::string& warning : check.warnings) rows.push_back({nullptr, warning});
     }
-    const Fields<CheckRow> fields = checkFields();
+    const Fields<ShownRow> fields = checkFields();
     EchoGroup solver{"options", "", {}};
     solver.add("modes", static_cast<std::int64_t>(options.modes));
     solver.add("tolerance", static_cast<float>(options.tolerance));
-    const FullWaveSource atlasSource = atlas.status == AtlasStatus::inside    ? FullWaveSource::atlas
-                                       : atlas.status == AtlasStatus::outside ? FullWaveSource::outsideAtlas
-                                                                              : FullWaveSource::notSolved;
-    solver.add("atlas", std::string(name(atlasSource)));
+    solver.add("atlas", std::string(name(check.atlas.status)));
     const Echo echo = {guideEcho(guide, units), solver};
-    const auto rowAt = [&](std::uint64_t i) -> const CheckRow& { return rows[static_cast<std::size_t>(i)]; };
+    const auto rowAt = [&](std::uint64_t i) -> const ShownRow& { return rows[static_cast<std::size_t>(i)]; };
     writeDocument(io, format, {"check", echo, fields.columns()}, {rows.size(), 1, fields.filler(rowAt)},
                   &check.warnings);
     for (const std::string& warning : check.warnings) io.err << "warning: " << warning << '\n';
@@ -286,9 +146,13 @@ Command addCheck(CLI::App& root, OptionRules&) {
         "frequency, on both sides. For a single ridge, Z(V,I) and Z(P,I) are compared against the current\n"
         "on the ridge wall and again on the flat wall. Peak power is the TE10 power at infinite frequency\n"
         "when the field at the centre of the gap reaches breakdown; the power under the ridge is its share\n"
-        "within the ridge width, over the whole height. The note of the single-mode band, on its last row,\n"
-        "names the full-wave mode that ends it. The atlas column is the full-wave atlas's interpolated\n"
-        "value beside the direct solve's (empty outside the atlas: the echo says where the guide lies).\n"
+        "within the ridge width, over the whole height; the closed form counts the ridge step's fringing\n"
+        "field with the ridge region, so its share is defined otherwise and the row is a note, not a\n"
+        "warning. The second-mode cutoff sets the closed form's TE20 against the full wave's real second\n"
+        "mode, whatever its type: where each says the single-mode band ends. The note of the bandwidth\n"
+        "ratio names the full-wave mode that ends the band. The atlas column is the full-wave atlas's\n"
+        "interpolated value beside the direct solve's (empty outside the atlas: the echo says where the\n"
+        "guide lies).\n"
         "Warnings go to standard error as well as into the output.\n\n"
         "Exit status: 0 done; 3 done, a warning fired and --strict was given; 2 bad input (nothing\n"
         "written); 1 the solver or the output failed.\n\n"

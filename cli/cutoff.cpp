@@ -10,6 +10,7 @@
 #include "cli/document.h"
 #include "cli/fields.h"
 #include "cli/guide_options.h"
+#include "cli/model_columns.h"
 #include "cli/model_option.h"
 #include "cli/output_options.h"
 #include "cli/status.h"
@@ -24,54 +25,49 @@ struct CutoffArgs {
     OutputArgs output;
 };
 
-// A full-wave figure of the section, when the full wave is known.
-template <typename Figure>
-std::optional<double> fullWaveFigure(const CrossSection& x, Figure figure) {
-    if (!x.fullWave) return std::nullopt;
-    return figure(*x.fullWave);
-}
-
-Fields<CrossSection> cutoffFields(const Units& u, Format format) {
+Fields<CrossSection> cutoffFields(const Units& u, Format format, Model model) {
     const auto length = [u](double m) { return toLength(u, m); };
+    const auto section = [](const CrossSection& x) { return &x; };
     Fields<CrossSection> f;
     f.add(columns::frequency("te10_cutoff", "TE10 cutoff"),
           [](const CrossSection& x) { return numberCell(x.te10.frequency, toGigahertz); });
     f.add(columns::length(u, "te10_wavelength", "TE10 cutoff wavelength", "TE10 wl"),
           [length](const CrossSection& x) { return numberCell(x.te10.wavelength, length); });
-    f.add(columns::frequency("te20_cutoff", "TE20 cutoff"),
-          [](const CrossSection& x) { return numberCell(x.te20.frequency, toGigahertz); });
-    f.add(columns::length(u, "te20_wavelength", "TE20 cutoff wavelength", "TE20 wl"),
-          [length](const CrossSection& x) { return numberCell(x.te20.wavelength, length); });
-    f.add(columns::ratio("bandwidth_ratio", "fc20/fc10"), [](const CrossSection& x) { return bandwidthRatio(x); });
+    addBandColumns(f, model, u, true, section);
     f.add(columns::text("te10_status", "TE10 search", cutoffStatusWidth),
           [](const CrossSection& x) { return textCell(name(x.te10.status)); });
-    f.add(columns::text("te20_status", "TE20 search", cutoffStatusWidth),
-          [](const CrossSection& x) { return textCell(name(x.te20.status)); });
-    // The real single-mode band beside the model's: TE10 to the full wave's
-    // second mode, whatever its type.
-    const auto shortened = [](Column column, std::string shortHeading) {
-        column.shortHeading = std::move(shortHeading);
-        return column;
-    };
-    f.add(shortened(columns::frequency("fullwave_te10_cutoff", "full-wave TE10 cutoff"), "FW TE10"),
-          [](const CrossSection& x) {
-        return numberCell(fullWaveFigure(x, [](const AtlasSection& s) { return s.te10Cutoff; }), toGigahertz);
-    });
-    f.add(shortened(columns::frequency("fullwave_second_cutoff", "full-wave second mode cutoff"), "FW second"),
-          [](const CrossSection& x) {
-        return numberCell(fullWaveFigure(x, [](const AtlasSection& s) { return s.secondCutoff; }), toGigahertz);
-    });
-    f.add(columns::text("fullwave_second_mode", "second mode", secondModeWidth), [](const CrossSection& x) {
-        return x.fullWave && x.fullWave->secondMode ? textCell(label(*x.fullWave->secondMode)) : emptyCell();
-    });
-    f.add(shortened(columns::ratio("fullwave_bandwidth_ratio", "full-wave fc2/fc10"), "FW ratio"),
-          [](const CrossSection& x) {
-        if (!x.fullWave || !x.fullWave->te10Cutoff || !x.fullWave->secondCutoff) return emptyCell();
-        return numberCell(static_cast<float>(*x.fullWave->secondCutoff / *x.fullWave->te10Cutoff));
-    });
+    if (model == Model::closedForm) {
+        f.add(columns::text("te20_status", "TE20 search", cutoffStatusWidth),
+              [](const CrossSection& x) { return textCell(name(x.te20.status)); });
+        // The real single-mode band beside the model's: TE10 to the full
+        // wave's second mode, whatever its type.
+        const auto shortened = [](Column column, std::string shortHeading) {
+            column.shortHeading = std::move(shortHeading);
+            return column;
+        };
+        f.add(shortened(columns::frequency("fullwave_te10_cutoff", "full-wave TE10 cutoff"), "FW TE10"),
+              [](const CrossSection& x) {
+            return x.fullWave ? numberCell(x.fullWave->te10Cutoff, toGigahertz) : emptyCell();
+        });
+        f.add(shortened(columns::frequency("fullwave_second_cutoff", "full-wave second mode cutoff"), "FW second"),
+              [](const CrossSection& x) {
+            return x.fullWave ? numberCell(x.fullWave->secondCutoff, toGigahertz) : emptyCell();
+        });
+        f.add(columns::text("fullwave_second_mode", "second mode", secondModeWidth), [](const CrossSection& x) {
+            return x.fullWave && x.fullWave->secondMode ? textCell(label(*x.fullWave->secondMode)) : emptyCell();
+        });
+        f.add(shortened(columns::ratio("fullwave_bandwidth_ratio", "full-wave fc2/fc10"), "FW ratio"),
+              [](const CrossSection& x) {
+            if (!x.fullWave || !x.fullWave->bandwidthRatio()) return emptyCell();
+            return numberCell(static_cast<float>(*x.fullWave->bandwidthRatio()));
+        });
+    } else {
+        f.add(columns::text("second_status", "second-mode search", cutoffStatusWidth),
+              [](const CrossSection& x) { return textCell(name(x.second.status)); });
+    }
     f.add(columns::text("fullwave_source", "full wave from", fullWaveSourceWidth),
           [](const CrossSection& x) { return textCell(name(x.fullWaveSource)); });
-    if (offColumn(format)) {
+    if (model == Model::closedForm && offColumn(format)) {
         f.add(columns::closedFormOff(), [](const CrossSection& x) { return textCell(name(x.closedFormOff)); });
     }
     return f;
@@ -89,7 +85,7 @@ int runCutoff(const CutoffArgs& args, const Io& io) {
     });
     progress.finish();
 
-    const Fields<CrossSection> fields = cutoffFields(units, args.output.format);
+    const Fields<CrossSection> fields = cutoffFields(units, args.output.format, args.model);
     EchoGroup options{"options", "", {}};
     options.add("model", std::string(nameOf(args.model)));
     const Echo echo = {guideEcho(guide, units), options};
@@ -112,9 +108,10 @@ Command addCutoff(CLI::App& root, OptionRules&) {
     app->footer(
         "The full-wave columns give the real single-mode band beside the model's: TE10 to the full\n"
         "wave's second mode, whatever its type (TE20-, TE01- or TE11-type), from the full-wave atlas;\n"
-        "empty outside it, where --model full-wave solves the guide directly. In CSV and JSON the\n"
-        "'closed form off' column names the closed form's figures off from the full wave by more than\n"
-        "the check's thresholds; a table has them as warnings on standard error.\n\n"
+        "empty outside it. In CSV and JSON the 'closed form off' column names the closed form's figures\n"
+        "off from the full wave by more than the check's thresholds; a table has them as warnings on\n"
+        "standard error. With --model full-wave the band is the real one alone: TE10, the second mode's\n"
+        "cutoff and type, and fc2/fc10 (the atlas; a direct solve outside it).\n\n"
         "Example:\n"
         "  ridgecal cutoff --size WRD-750\n"
         "  ridgecal cutoff --size WRD-750 --gap 0.1 --ridges single --format json\n"

@@ -12,6 +12,7 @@
 #include "cli/fields.h"
 #include "cli/guide_options.h"
 #include "cli/magnitudes.h"
+#include "cli/model_columns.h"
 #include "cli/model_option.h"
 #include "cli/numbers.h"
 #include "cli/options.h"
@@ -57,9 +58,7 @@ Fields<MapRow> mapFields(const Units& u, bool atFrequency, Model model, Format f
     f.add(columns::length(u, "ridge_width", "ridge width s"), [](const MapRow& r) { return numberCell(r.ridgeWidth); });
     f.add(columns::frequency("te10_cutoff", "TE10 cutoff"),
           [](const MapRow& r) { return numberCell(r.x.te10.frequency, toGigahertz); });
-    f.add(columns::frequency("te20_cutoff", "TE20 cutoff"),
-          [](const MapRow& r) { return numberCell(r.x.te20.frequency, toGigahertz); });
-    f.add(columns::ratio("bandwidth_ratio", "fc20/fc10"), [](const MapRow& r) { return bandwidthRatio(r.x); });
+    addBandColumns(f, model, u, false, [](const MapRow& r) { return &r.x; });
     f.add(columns::impedance("z_pi", "Z(P,I)"),
           [](const MapRow& r) { return impedanceCell(r.impedance(), ImpedanceDefinition::powerCurrent); });
     f.add(columns::impedance("z_vi", "Z(V,I)"),
@@ -73,15 +72,11 @@ Fields<MapRow> mapFields(const Units& u, bool atFrequency, Model model, Format f
         });
     }
     // The full wave's status names the second mode, or says the cell lies outside the atlas.
-    if (model == Model::fullWave) {
-        f.add(columns::status(), [](const MapRow& r) { return textCell(name(r.validity())); });
-        return f;
-    }
-    f.add(columns::status(), [](const MapRow& r) { return textCell(r.status()); });
-    f.add(columns::fullWaveStatus(), [](const MapRow& r) { return textCell(name(r.validity())); });
-    if (offColumn(format)) {
-        f.add(columns::closedFormOff(), [](const MapRow& r) { return textCell(name(r.x.closedFormOff)); });
-    }
+    addStatusColumns(
+        f, model, format,
+        [model](const MapRow& r) { return model == Model::fullWave ? name(r.validity()) : r.status(); },
+        [](const MapRow& r) { return std::optional<Validity>(r.validity()); },
+        [](const MapRow& r) { return std::optional<ClosedFormOff>(r.x.closedFormOff); });
     return f;
 }
 
@@ -177,8 +172,8 @@ int runMap(const MapArgs& args, const Io& io) {
 Command addMap(CLI::App& root, OptionRules& rules) {
     auto args = std::make_shared<MapArgs>();
     CLI::App* app = root.add_subcommand(
-        "map", "Design chart over ridge gap x ridge width: cutoffs, fc20/fc10, impedances, peak power and loss, "
-               "at one frequency or at infinite frequency");
+        "map", "Design chart over ridge gap x ridge width: cutoffs, the single-mode band ratio, impedances, peak "
+               "power and loss, at one frequency or at infinite frequency");
     addGuideOptions(*app, args->guide, outerOnly);
     addRangeOptions(*app, args->gaps, "Ridge gap", "inches (mm with --unit mm)", rules);
     addRangeOptions(*app, args->ridgeWidths, "Ridge width", "inches (mm with --unit mm)", rules);
@@ -199,8 +194,9 @@ Command addMap(CLI::App& root, OptionRules& rules) {
         "One row per cell, the gap varying slowest; at most " + grouped(mostRows) + " cells. The 'full wave'\n"
         "column says where the cell stands by the full wave's real modes (the atlas): the mode that ends\n"
         "its single-mode band, or at --frequency whether the row is multimode and above which mode. With\n"
-        "--model full-wave the figures are the atlas's, and a cell outside the atlas has none: its\n"
-        "status says so (the map never solves a cell directly, nor extrapolates).\n\n"
+        "--model full-wave the figures are the atlas's (the band's end is the real second mode, its\n"
+        "type named, and the ratio fc2/fc10 the real band's), and a cell outside the atlas has none:\n"
+        "its status says so (the map never solves a cell directly, nor extrapolates).\n\n"
         "Example:\n"
         "  ridgecal map --size WRD-750 --gap-from 0.02 --gap-to 0.3 --gap-step 0.02 \\\n"
         "               --ridge-width-from 0.05 --ridge-width-to 0.35 --ridge-width-step 0.05 --frequency 10\n"

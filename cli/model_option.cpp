@@ -16,8 +16,8 @@ constexpr std::array<Choice<Model>, 2> models{{
     {"full-wave", Model::fullWave},
 }};
 
-// Table widths: "multimode (above TE20-type)"; "closed form off: TE10 cutoff, ..." is CSV and JSON only.
-constexpr int validityWidth = 27;
+// Table widths: "multimode (above a higher mode)"; "closed form off: TE10 cutoff, ..." is CSV and JSON only.
+constexpr int validityWidth = 31;
 
 }  // namespace
 

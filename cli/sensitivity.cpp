@@ -12,6 +12,7 @@
 #include "cli/guide_options.h"
 #include "cli/kind_option.h"
 #include "cli/magnitudes.h"
+#include "cli/model_columns.h"
 #include "cli/model_option.h"
 #include "cli/numbers.h"
 #include "cli/options.h"
@@ -47,7 +48,7 @@ struct SensitivityRow {
     Sensitivity s;
     std::string_view status;
     Validity validity = Validity::notKnown;  // the row's frequency by the full wave
-    std::string_view closedFormOff;
+    ClosedFormOff closedFormOff;
 };
 
 Fields<SensitivityRow> sensitivityFields(const Units& u, ImpedanceDefinition kind, Model model, Format format) {
@@ -69,11 +70,10 @@ Fields<SensitivityRow> sensitivityFields(const Units& u, ImpedanceDefinition kin
           [plain](const Row& r) { return numberCell(r.s.ridgeGap, plain); });
     f.add(columns::sensitivity("to_ridge_width", "sensitivity to ridge width s", "to s"),
           [plain](const Row& r) { return numberCell(r.s.ridgeWidth, plain); });
-    f.add(columns::status(), [](const Row& r) { return textCell(r.status); });
-    if (model == Model::closedForm) {
-        f.add(columns::fullWaveStatus(), [](const Row& r) { return textCell(name(r.validity)); });
-        if (offColumn(format)) f.add(columns::closedFormOff(), [](const Row& r) { return textCell(r.closedFormOff); });
-    }
+    addStatusColumns(
+        f, model, format, [](const Row& r) { return r.status; },
+        [](const Row& r) { return std::optional<Validity>(r.validity); },
+        [](const Row& r) { return std::optional<ClosedFormOff>(r.closedFormOff); });
     return f;
 }
 
@@ -166,7 +166,7 @@ int runSensitivity(const SensitivityArgs& args, const Io& io) {
         const float coordinate = rows.coordinate(i);
         return SensitivityRow{versusWidth ? frequency : coordinate,
                               versusWidth ? coordinate : toLength(units, g.ridgeWidth), s,
-                              rowStatus(s, p, args.model), p.validity, name(x.closedFormOff)};
+                              rowStatus(s, p, args.model), p.validity, x.closedFormOff};
     };
     writeDocument(io, args.output.format, {"sensitivity", echo, fields.columns()},
                   {rows.count, jobs, fields.filler(rowAt)});

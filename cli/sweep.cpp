@@ -12,6 +12,7 @@
 #include "cli/fields.h"
 #include "cli/guide_options.h"
 #include "cli/magnitudes.h"
+#include "cli/model_columns.h"
 #include "cli/model_option.h"
 #include "cli/numbers.h"
 #include "cli/options.h"
@@ -126,16 +127,12 @@ Fields<SweepRow> sweepFields(const Units& u, bool cp, Model model, Format format
               [](const SweepRow& r) { return textCell(name(r.p.cp.status)); });
     }
     // The band by the model: the full wave's own words name the second mode.
-    if (model == Model::fullWave) {
-        f.add(columns::status(), [](const SweepRow& r) { return textCell(name(r.p.validity)); });
-        return f;
-    }
-    f.add(columns::status(), [](const SweepRow& r) { return textCell(name(r.p.band)); });
-    f.add(columns::fullWaveStatus(), [](const SweepRow& r) { return textCell(name(r.p.validity)); });
-    if (offColumn(format)) {
-        const std::string_view off = name(section.closedFormOff);
-        f.add(columns::closedFormOff(), [off](const SweepRow&) { return textCell(off); });
-    }
+    const ClosedFormOff off = section.closedFormOff;
+    addStatusColumns(
+        f, model, format,
+        [model](const SweepRow& r) { return model == Model::fullWave ? name(r.p.validity) : name(r.p.band); },
+        [](const SweepRow& r) { return std::optional<Validity>(r.p.validity); },
+        [off](const SweepRow&) { return std::optional<ClosedFormOff>(off); });
     return f;
 }
 
@@ -209,7 +206,8 @@ Command addSweep(CLI::App& root, OptionRules& rules) {
         "Without a range (--from, --to, --step, --points) the rows cover the guide's single-mode band:\n"
         "from " + shortest(static_cast<float>(bandStartPerTe10)) + " x fc10 to " +
         shortest(static_cast<float>(bandEndPerTe20)) +
-        " x fc20, in a round step (1, 2, 2.5 or 5 x 10^n GHz) of about " + shortest(static_cast<float>(bandRows)) +
+        " x the band's end (fc20 by the closed form, the real second mode's cutoff with --model\n"
+        "full-wave), in a round step (1, 2, 2.5 or 5 x 10^n GHz) of about " + shortest(static_cast<float>(bandRows)) +
         " rows.\n"
         "Rows: below cutoff, single-mode, or multimode (above TE20); the 'full wave' column says the same\n"
         "by the full wave's real modes, naming the mode above which a row is multimode (TE20-, TE01- or\n"

@@ -13,6 +13,7 @@
 #include "cli/guide_options.h"
 #include "cli/kind_option.h"
 #include "cli/magnitudes.h"
+#include "cli/model_columns.h"
 #include "cli/model_option.h"
 #include "cli/numbers.h"
 #include "cli/options.h"
@@ -89,10 +90,7 @@ Fields<SynthRow> synthFields(const Units& u, ImpedanceDefinition kind, Model mod
         const CrossSection* x = found(r);
         return x != nullptr ? numberCell(x->te10.frequency, toGigahertz) : emptyCell();
     });
-    f.add(columns::frequency("te20_cutoff", "TE20 cutoff"), [found](const SynthRow& r) {
-        const CrossSection* x = found(r);
-        return x != nullptr ? numberCell(x->te20.frequency, toGigahertz) : emptyCell();
-    });
+    addBandColumns(f, model, u, false, found);
     f.add(columns::impedance("z_pi_infinite", "Z(P,I) at infinite f", "Z(P,I) oo"),
           infinite(ImpedanceDefinition::powerCurrent));
     f.add(columns::impedance("z_vi_infinite", "Z(V,I) at infinite f", "Z(V,I) oo"),
@@ -109,17 +107,17 @@ Fields<SynthRow> synthFields(const Units& u, ImpedanceDefinition kind, Model mod
         if (x == nullptr) return emptyCell();
         return numberCell(x->ridgePowerShare, [](double share) { return static_cast<float>(share * percentPerShare); });
     });
-    f.add(columns::status(), [](const SynthRow& r) { return textCell(r.status); });
-    if (model == Model::closedForm) {
-        f.add(columns::fullWaveStatus(),
-              [](const SynthRow& r) { return r.validity ? textCell(name(*r.validity)) : emptyCell(); });
-        if (offColumn(format)) {
-            f.add(columns::closedFormOff(), [found](const SynthRow& r) {
-                const CrossSection* x = found(r);
-                return x != nullptr ? textCell(name(x->closedFormOff)) : emptyCell();
-            });
-        }
-    }
+    addStatusColumns(
+        f, model, format, [](const SynthRow& r) { return r.status; },
+        [](const SynthRow& r) -> std::optional<Validity> {
+            if (r.validity || r.s.status == SynthesisStatus::found) return r.validity;
+            return std::nullopt;
+        },
+        [found](const SynthRow& r) -> std::optional<ClosedFormOff> {
+            const CrossSection* x = found(r);
+            if (x == nullptr) return std::nullopt;
+            return x->closedFormOff;
+        });
     return f;
 }
 

@@ -23,6 +23,12 @@ inline constexpr double wideShare = 0.3;
 // Above this share the field varies mainly along the height (TE_0n-like).
 inline constexpr double tallShare = 0.7;
 
+// The type a mode of the class (te10Family: Hz odd about x = a/2;
+// horizontalParity: +1 / -1 Hz even / odd about y = b/2 in a double ridge, 0
+// in a single one) with the height share takes when its label is still free:
+// the rule above for every mode but TE10.
+ModeType typeByField(bool te10Family, int horizontalParity, double heightShare);
+
 // Sets the type of every mode; `modes` in ascending cutoff with their class
 // and height share filled in.
 void labelModes(std::vector<Mode>& modes);

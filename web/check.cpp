@@ -14,18 +14,21 @@ val optionalNumber(const std::optional<double>& value) {
     return value ? val(*value) : val::null();
 }
 
-// One row of the table: a figure of the closed form beside the full wave's,
-// in `perUnit` (GHz, ohms); the difference in percent.
-val rowOf(const std::string& figureName, const Comparison& c, double perUnit) {
+// One row of the table as the library gives it, in the unit it is shown in.
+val rowOf(const CheckRow& r) {
+    const ShownUnit unit = shownUnit(r.unit);
+    const auto shown = [&](const std::optional<double>& si) { return si ? val(*si / unit.perShown) : val::null(); };
     val row = val::object();
-    row.set("figure", figureName);
-    row.set("against", std::string(c.against));
-    row.set("closedForm", c.closedForm ? val(*c.closedForm / perUnit) : val::null());
-    row.set("fullwave", c.fullwave / perUnit);
-    row.set("fullwaveError", c.fullwaveError / perUnit);
-    row.set("difference", optionalNumber(c.difference));
-    row.set("exceeds", c.exceeds);
-    row.set("status", std::string(name(c.status)));
+    row.set("figure", unit.name.empty() ? r.quantity : r.quantity + " (" + std::string(unit.name) + ")");
+    row.set("note", r.note);
+    row.set("closedForm", shown(r.closedForm));
+    row.set("fullwave", shown(r.fullWave));
+    row.set("atlas", shown(r.atlas));
+    row.set("fullwaveError", optionalNumber(r.fullWaveError));
+    row.set("difference", optionalNumber(r.difference));
+    row.set("threshold", optionalNumber(r.threshold));
+    row.set("exceeds", r.status == CheckRowStatus::exceedsThreshold);
+    row.set("status", std::string(name(r.status)));
     return row;
 }
 
@@ -53,13 +56,9 @@ val fullwaveCheck(const PageInput& input) {
     const Check c = check(design.guide);
     val rows = val::array();
     const double ghz = units::hertzPerGigahertz;
-    rows.call<void>("push", rowOf("TE10 cutoff (GHz)", c.te10Cutoff, ghz));
-    if (c.te20Cutoff) rows.call<void>("push", rowOf("TE20 cutoff (GHz)", *c.te20Cutoff, ghz));
-    rows.call<void>("push", rowOf("Z(P,V) (ohm)", c.powerVoltage, 1.0));
-    rows.call<void>("push", rowOf("Z(V,I) (ohm)", c.voltageCurrent, 1.0));
-    rows.call<void>("push", rowOf("Z(P,I) (ohm)", c.powerCurrent, 1.0));
-    if (c.voltageCurrentFlatWall) rows.call<void>("push", rowOf("Z(V,I) (ohm)", *c.voltageCurrentFlatWall, 1.0));
-    if (c.powerCurrentFlatWall) rows.call<void>("push", rowOf("Z(P,I) (ohm)", *c.powerCurrentFlatWall, 1.0));
+    // The compared figures and the band's ratio; the modes go in their own list.
+    for (const CheckRow& r : c.rows)
+        if (!r.mode) rows.call<void>("push", rowOf(r));
 
     val modes = val::array();
     for (const FullwaveMode& m : c.modes) {

@@ -37,6 +37,8 @@ enum class CutoffStatus {
     solved,           // full wave: a direct solve (the guide lies outside the atlas)
     notAmongModes,    // full wave: no mode of this type among the modes solved
     notInAtlas,       // full wave, atlas only: the guide lies outside the atlas, or where it was not solved
+    notSecondMode,    // full wave, TE20: the single-mode band ends at a mode of another type, and a
+                      // TE20-type mode above it is not a figure the full wave gives (see `second`)
 };
 
 // Where the full wave's figures of a cross-section come from.
@@ -47,16 +49,33 @@ enum class FullWaveSource {
     notSolved,    // none: the atlas was not solved there (no direct solve was asked for)
 };
 
+// A figure of the closed form set beside the full wave's: in the check's
+// rows, in the warnings and in the `closed form off` flags, each by one
+// rule (its words, its threshold, what it is compared against).
+enum class ComparedFigure : unsigned {
+    te10Cutoff,              // TE10 cutoff, threshold CheckOptions::cutoffThreshold
+    secondCutoff,            // the closed form's TE20 against the full wave's real second mode,
+                             // whatever its type: where each says the single-mode band ends
+    powerVoltage,            // Z(P,V) at infinite frequency
+    voltageCurrent,          // Z(V,I), the current on the (lower) ridge's broad wall
+    powerCurrent,            // Z(P,I), likewise
+    voltageCurrentFlatWall,  // single ridge: Z(V,I) against the flat wall's current
+    powerCurrentFlatWall,    // single ridge: Z(P,I), likewise
+    peakPower,               // peak power at infinite frequency, the gap centre's field at breakdown
+    ridgePowerShare,         // the share of it under the ridge: a note, never a warning (the closed
+                             // form counts the ridge step's fringing field with the ridge region)
+};
+inline constexpr unsigned comparedFigureCount = 9;
+
 // The closed form's figures that are off from the full wave by more than the
-// check's thresholds (checkDefaults in ridgecal/check.h); all false where the
-// full wave is not known.
+// check's thresholds (checkDefaults in ridgecal/check.h); none where the
+// full wave is not known. name(ClosedFormOff) gives their words.
 struct ClosedFormOff {
-    bool te10Cutoff = false;      // against the full-wave TE10
-    bool te20Cutoff = false;      // against the lowest TE20-type mode
-    bool powerVoltage = false;    // Z(P,V) at infinite frequency
-    bool voltageCurrent = false;  // Z(V,I), the current on the (lower) ridge's wall
-    bool powerCurrent = false;    // Z(P,I), likewise
-    bool any() const { return te10Cutoff || te20Cutoff || powerVoltage || voltageCurrent || powerCurrent; }
+    unsigned figures = 0;      // one bit per ComparedFigure
+    bool singleRidge = false;  // whose words name the ridge wall's current
+    bool has(ComparedFigure f) const { return (figures >> static_cast<unsigned>(f) & 1u) != 0; }
+    void set(ComparedFigure f) { figures |= 1u << static_cast<unsigned>(f); }
+    bool any() const { return figures != 0; }
 };
 
 // Where a frequency, or a cross-section's single-mode band, stands by the
@@ -67,9 +86,14 @@ enum class Validity {
     multimodeTe20,  // at or above the real second mode's cutoff, a TE20-type mode
     multimodeTe01,  // ... a TE01-type mode
     multimodeTe11,  // ... a TE11-type mode
+    multimodeTe30,  // ... a TE30-type mode
+    multimodeHigher,  // ... a mode of higher order
     bandEndsTe20,   // no frequency: the single-mode band ends at a TE20-type mode
     bandEndsTe01,   // ... at a TE01-type mode
     bandEndsTe11,   // ... at a TE11-type mode
+    bandEndsTe30,   // ... at a TE30-type mode
+    bandEndsHigher, // ... at a mode of higher order
+    noSingleModeBand,  // a mode lies at or below TE10 (degenerate with it, or below): no band
     outsideAtlas,   // the guide lies outside the atlas: not known
     notSolved,      // the atlas was not solved there: not known
     notKnown,       // the full wave holds no TE10 cutoff or no second mode here
@@ -117,12 +141,14 @@ struct CrossSection {
     std::optional<double> peakPower;          // W at infinite frequency, gap field at breakdown
     std::optional<double> ridgePowerShare;    // share of the peak power under the ridge, 0..1
     // Which model the figures above come from. With the full wave: cutoffs,
-    // impedances, peak power and ridge power share are the full wave's, te20
-    // the lowest TE20-type mode, stepSusceptance empty.
+    // impedances, peak power and ridge power share are the full wave's,
+    // stepSusceptance empty, and te20 the real second mode's cutoff where that
+    // is TE20-type (or tied with one), else empty (notSecondMode): a TE20-type
+    // mode above the band's end is no figure of the full-wave model.
     Model source = Model::closedForm;
     // The mode that ends the single-mode band by this section's model: TE20
     // by the closed form; by the full wave the real second mode, the lowest
-    // of the TE20-, TE01- and TE11-type modes.
+    // mode but TE10, whatever its type (a tie named as mode_type.h says).
     ModeType secondMode = ModeType::te20;
     Cutoff second;
     // The full wave's figures for the guide, whatever the model: the atlas's,
@@ -137,6 +163,13 @@ struct CrossSection {
     // ones analysed: a section whose guide was edited (or made by hand) is
     // analysed afresh from its guide, so a result never disagrees with it.
     std::shared_ptr<const detail::ModelState> model;
+
+    // The single-mode bandwidth ratio by this section's model: second / TE10
+    // cutoff (fc20/fc10 by the closed form, the real band by the full wave).
+    std::optional<double> bandwidthRatio() const {
+        if (!te10.frequency || !second.frequency) return std::nullopt;
+        return *second.frequency / *te10.frequency;
+    }
 };
 
 // What the full-wave model does where the atlas has no figures.
@@ -163,8 +196,9 @@ Validity validity(const CrossSection& section);
 Validity validity(const CrossSection& section, double frequency);
 
 // The closed form's figures off from the full wave, one plain sentence each
-// with both values ("TE20 cutoff: the closed form's 16.2001 GHz is 2.01 %
-// above the full-wave 15.8821 GHz (threshold 1 %)"); none for a full-wave section.
+// with both values, as the check words them ("second-mode cutoff: the closed
+// form's TE20 at 16.2001 GHz is 2.01 % above the full-wave TE20-type at
+// 15.8821 GHz (threshold 1 %)"); none for a full-wave section.
 std::vector<std::string> closedFormWarnings(const CrossSection& section);
 
 // Where an operating frequency stands for a guide.

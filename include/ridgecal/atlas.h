@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "ridgecal/analysis.h"
-#include "ridgecal/check.h"
 #include "ridgecal/guide.h"
 
 namespace ridgecal {
@@ -23,21 +22,20 @@ enum class AtlasStatus {
     notSolved,  // inside, but a node it needs has no solution (the solver failed there)
 };
 
-// The full-wave figures of one cross-section, interpolated. Every value is
-// empty unless the status is inside; a mode type's cutoff is also empty where
-// the atlas holds no mode of that type among the modes it solved (it then lies
-// above all of them).
+// The full-wave figures of one cross-section: interpolated in the atlas, or
+// (CrossSection::fullWave) a direct solve's. Every value is empty unless the
+// status is inside (or the figures are a direct solve's).
 struct AtlasSection {
     AtlasStatus status = AtlasStatus::outside;
     std::optional<double> te10Cutoff;  // Hz
-    std::optional<double> te20Cutoff;  // Hz, the lowest TE20-type mode
-    std::optional<double> te01Cutoff;  // Hz, the lowest TE01-type mode
-    std::optional<double> te11Cutoff;  // Hz, the lowest TE11-type mode
-    // The real second mode: the lowest mode but TE10, of whatever type
-    // (its cutoff stays smooth where the types' labels cross); its type is
-    // the lowest of the TE20-, TE01- and TE11-type cutoffs'.
+    // The real second mode: the lowest mode but TE10, whatever its type, the
+    // end of the single-mode band. Two modes within tiedCutoffShare are a tie
+    // (mode_type.h): the type first in ModeType's order names it, the other
+    // is secondTiedWith. A mode type above the second has no figure here: the
+    // atlas holds only each symmetry class's candidate for the second mode.
     std::optional<ModeType> secondMode;
     std::optional<double> secondCutoff;  // Hz
+    std::optional<ModeType> secondTiedWith;
     // TE10 impedances at infinite frequency, ohms; the currents on the broad
     // wall that carries the (lower) ridge.
     std::optional<Impedances> impedance;
@@ -48,6 +46,12 @@ struct AtlasSection {
     // flows under the ridge (|x − a/2| ≤ s/2), 0..1.
     std::optional<double> peakPower;
     std::optional<double> ridgePowerShare;
+
+    // The real single-mode bandwidth ratio, second / TE10 cutoff.
+    std::optional<double> bandwidthRatio() const {
+        if (!te10Cutoff || !secondCutoff) return std::nullopt;
+        return *secondCutoff / *te10Cutoff;
+    }
 };
 
 // One axis of the grid: `count` nodes from `first` to `last`; the lookup
@@ -87,6 +91,31 @@ AtlasSection atlasLookup(const Guide& guide, double breakdownField = defaultBrea
 
 // The shipped atlas's grid and settings.
 const AtlasInfo& atlasInfo();
+
+// One node of the atlas solved directly, as the builder writes it: every
+// stored figure (AtlasFormat::quantities), in the file's order and
+// scale-free unit, with its estimated error (0 for a figure without an
+// estimate, NaN for a figure the node does not have). The guide is the
+// node's ratios at a width of 1 m. Throws InvalidInput for ratios the model
+// cannot take and std::runtime_error when the solver cannot resolve the guide.
+struct AtlasNodeFigure {
+    std::string name;
+    double value = 0.0;
+    double error = 0.0;
+};
+std::vector<AtlasNodeFigure> solveAtlasNode(RidgeType ridges, double heightWidth, double ridgeWidthWidth,
+                                            double gapHeight, int modes, double tolerance);
+
+// The real second mode of an atlas node from its stored figures (by name, as
+// solveAtlasNode gives them or a file holds them; a figure missing or NaN is
+// none), by the rule the lookup applies: cutoff in the figures' unit (Hz·m).
+// Empty when the node holds no candidate.
+struct AtlasSecondMode {
+    double cutoff = 0.0;
+    ModeType type = ModeType::higher;
+    std::optional<ModeType> tiedWith;
+};
+std::optional<AtlasSecondMode> atlasNodeSecondMode(RidgeType ridges, const std::vector<AtlasNodeFigure>& figures);
 
 // The words of the atlas file's format as this library reads it
 // (docs/atlas-format.md): what the atlas builder writes. Reads no atlas.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ridgecal/analysis.h"
+#include "ridgecal/atlas.h"
 #include "ridgecal/guide.h"
 #include "ridgecal/limits.h"
 #include "ridgecal/mode_type.h"
@@ -26,7 +27,7 @@ struct FullwaveMode {
     double heightShare = 0.0;  // share of the field's variation along the height, 0..1
 };
 
-// How a comparison ended. The full-wave side never depends on the closed form.
+// How a comparison ended.
 enum class ComparisonStatus {
     compared,            // both sides known: difference and exceeds are set
     closedFormNotKnown,  // the closed form's search failed: only the full-wave side
@@ -34,14 +35,15 @@ enum class ComparisonStatus {
 
 // One figure of the closed form against the full-wave value.
 struct Comparison {
+    ComparedFigure figure = ComparedFigure::te10Cutoff;
     ComparisonStatus status = ComparisonStatus::closedFormNotKnown;
     std::optional<double> closedForm;  // empty when the closed form does not know it
     double fullwave = 0.0;
     double fullwaveError = 0.0;        // estimated, same unit
     std::optional<double> difference;  // (closed form − full wave) / full wave, percent; empty as closedForm
-    double threshold = 0.0;            // percent; above it the check warns
+    std::optional<double> threshold;   // percent; above it the check warns; empty for a note (no threshold)
     bool exceeds = false;              // false unless compared
-    std::string_view against;          // what the full-wave figure is: "TE10", "ridge wall current", ...
+    std::string against;               // what the full-wave figure is: "TE10", "the ridge's broad wall current", ...
 };
 
 // How a single-mode band ended.
@@ -58,13 +60,45 @@ struct ModeBand {
     std::optional<double> low;   // Hz
     std::optional<double> high;  // Hz
     ModeType second = ModeType::te20;  // the mode that ends the band (or, with no band, lies below TE10)
-    // A mode whose cutoff agrees with `second`'s within their estimated
-    // errors: the two are degenerate, and neither ends the band before the other.
+    // A mode whose cutoff cannot be told from `second`'s (a tie, mode_type.h):
+    // the two are degenerate, and neither ends the band before the other.
     std::optional<ModeType> tiedWith;
     std::optional<double> ratio() const {
         if (!low || !high) return std::nullopt;
         return *high / *low;
     }
+};
+
+// What a figure of the check measures, which decides its unit: SI in the
+// library (Hz, ohm, W, a share 0..1, a plain number); figure_text.h has the
+// units the front ends show.
+enum class FigureUnit { frequency, impedance, power, share, ratio };
+
+// How a row of the check ends.
+enum class CheckRowStatus {
+    withinThreshold,     // compared, within the threshold
+    exceedsThreshold,    // compared, beyond it: a warning says so
+    definition,          // compared without a threshold: the two sides define the figure differently
+    closedFormNotKnown,  // the closed form does not know the figure: only the full-wave side
+    noSingleModeBand,    // the band's ratio: a mode lies at or below TE10
+    listed,              // a mode of the full wave, listed
+};
+
+// One row of the check as every front end shows it: a figure of the closed
+// form beside the full wave's (the direct solve's and the atlas's), or a
+// mode of the full wave.
+struct CheckRow {
+    std::string quantity;  // "TE10 cutoff", "Z(V,I) ridge wall", "single-mode bandwidth ratio", "mode 3"
+    FigureUnit unit = FigureUnit::ratio;
+    std::optional<double> closedForm;     // SI
+    std::optional<double> fullWave;       // SI, the direct solve's
+    std::optional<double> atlas;          // SI, the atlas's interpolation, where the guide lies inside it
+    std::optional<double> fullWaveError;  // percent of the full-wave value
+    std::optional<double> difference;     // percent, closed form against the direct solve
+    std::optional<double> threshold;      // percent
+    CheckRowStatus status = CheckRowStatus::listed;
+    std::string note;
+    std::optional<std::size_t> mode;  // a mode's row: its index in Check::modes
 };
 
 // The check's defaults, read by CheckOptions, the full-wave solver's own
@@ -73,7 +107,7 @@ namespace checkDefaults {
 inline constexpr int modes = 6;                  // full-wave modes to find
 inline constexpr double tolerance = 1e-4;        // relative error aimed at on the cutoffs
 inline constexpr double cutoffThreshold = 0.5;     // percent, TE10 cutoff
-inline constexpr double te20Threshold = 1.0;       // percent, TE20 cutoff
+inline constexpr double te20Threshold = 1.0;       // percent, second-mode cutoff (the closed form's TE20)
 inline constexpr double impedanceThreshold = 3.0;  // percent, each impedance and both power figures
 inline constexpr std::size_t maxUnknowns = 400'000;
 // Well above the work itself: the slowest guides known take about 30 s on a
@@ -86,7 +120,9 @@ struct CheckOptions {
     // Relative error aimed at on the full-wave cutoffs, smallestTolerance to largestTolerance.
     double tolerance = checkDefaults::tolerance;
     double cutoffThreshold = checkDefaults::cutoffThreshold;        // percent, TE10 cutoff
-    double te20Threshold = checkDefaults::te20Threshold;            // percent, TE20 cutoff
+    // Percent, the second-mode cutoff: the closed form's TE20 against the full
+    // wave's real second mode, whatever its type.
+    double te20Threshold = checkDefaults::te20Threshold;
     // Percent, each impedance, the peak power and the power under the ridge:
     // the three are figures of the same TE10 field at infinite frequency.
     double impedanceThreshold = checkDefaults::impedanceThreshold;
@@ -107,28 +143,33 @@ struct Check {
     // Ascending cutoff. TE10 is usually modes[0] but not always: a tall guide
     // can have a TE01-type mode below it. Find it by its type.
     std::vector<FullwaveMode> modes;
-    Comparison te10Cutoff;                 // against the full-wave TE10, wherever it lies
-    std::optional<Comparison> te20Cutoff;  // against the lowest TE20-type mode, when found
-    // TE10 impedances at infinite frequency, the full-wave side always set.
+    // Every figure of the closed form against the full wave that applies to
+    // the guide (a single ridge's flat-wall impedances only to a single
+    // ridge), in ComparedFigure's order; the full-wave side always set.
     // For a single ridge the two broad walls carry different currents: Z(V,I)
     // and Z(P,I) are compared against the ridge wall's current, and again
-    // against the flat wall's.
-    Comparison powerVoltage;
-    Comparison voltageCurrent;
-    Comparison powerCurrent;
-    std::optional<Comparison> voltageCurrentFlatWall;
-    std::optional<Comparison> powerCurrentFlatWall;
-    // TE10 at infinite frequency as the closed form defines them: the power
-    // carried when the field at the centre of the gap (x = a/2, mid-height of
-    // the gap) reaches closedForm.breakdownField, W; and the share of the
-    // power flowing under the ridge, |x − a/2| ≤ s/2 over the whole height,
-    // 0..1. The difference is in percent of the full-wave value, as for the others,
-    // and both use the impedance threshold.
-    Comparison peakPower;
-    Comparison ridgePowerShare;
+    // against the flat wall's. The peak power and the share of it under the
+    // ridge are TE10's at infinite frequency as the closed form defines them:
+    // the power carried when the field at the centre of the gap (x = a/2,
+    // mid-height of the gap) reaches closedForm.breakdownField, W; and the
+    // share flowing under the ridge, |x − a/2| ≤ s/2 over the whole height.
+    std::vector<Comparison> comparisons;
     ModeBand modelBand;  // TE10 to TE20 by the closed form, when it knows both
     ModeBand realBand;   // TE10 to the lowest other full-wave mode, whatever its type
+    // The atlas's figures for the guide beside the direct solve's: its status,
+    // and the figures where it is inside.
+    AtlasSection atlas;
+    // The rows every front end shows, made from the above: the compared
+    // figures, the single-mode bandwidth ratio, then the modes.
+    std::vector<CheckRow> rows;
     std::vector<std::string> warnings;  // plain sentences, most important first
+
+    // The comparison of a figure; nullptr where it does not apply to the guide.
+    const Comparison* comparison(ComparedFigure figure) const {
+        for (const Comparison& c : comparisons)
+            if (c.figure == figure) return &c;
+        return nullptr;
+    }
 };
 
 // Solves the cross-section with the full-wave mode solver and compares.

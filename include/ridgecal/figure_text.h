@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "ridgecal/check.h"
 #include "ridgecal/guide.h"
 
 namespace ridgecal {
@@ -31,6 +32,14 @@ inline constexpr std::string_view microInch = "micro-inch";
 inline constexpr std::string_view micrometre = "micrometre";
 inline constexpr std::string_view percent = "%";
 }  // namespace unitNames
+
+// A check row's figure as the front ends show it: frequencies in GHz, power
+// in kW, a share in percent, impedances in ohms, a ratio as it is.
+struct ShownUnit {
+    std::string_view name;  // "GHz", "kW", "%", "ohm", ""
+    double perShown = 1.0;  // SI per shown unit
+};
+ShownUnit shownUnit(FigureUnit unit);
 
 // The refusal's reason with every "(<number> <SI unit>)" in it written as
 // the shortest float in the user's unit: "must not exceed the height (0.321 in)"

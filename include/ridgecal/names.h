@@ -22,8 +22,13 @@ std::string_view name(BandStatus status);          // "found", "closed form not 
 std::string_view name(Model model);                // "closed form", "full wave"
 std::string_view name(FullWaveSource source);      // "atlas", "direct solve", "outside atlas", ...
 std::string_view name(Validity validity);          // "single-mode", "multimode (above TE01-type)", ...
-// "" when none is off, else "closed form off: TE20 cutoff, Z(P,V)".
+// "" when none is off, else "closed form off: second-mode cutoff, Z(P,V)".
 std::string_view name(const ClosedFormOff& off);
+// A program's name for a compared figure: "te10_cutoff", "second_cutoff",
+// "z_pv", ..., "z_vi_flat_wall", "peak_power", "ridge_power_share".
+std::string_view key(ComparedFigure figure);
+// "within threshold", "exceeds threshold", "defined otherwise", ...; "" for a mode's row.
+std::string_view name(CheckRowStatus status);
 std::string_view name(AtlasStatus status);         // "inside atlas", "outside atlas", "atlas node not solved"
 
 }  // namespace ridgecal

@@ -72,6 +72,8 @@ SENSITIVITY_STATUS_NAMES = _ridgecal.SENSITIVITY_STATUS_NAMES
 VALIDITY_NAMES = _ridgecal.VALIDITY_NAMES
 """Names of the full wave's validity codes (FrequencyResponse.validity, CrossSection.validity)."""
 FULLWAVE_SOURCE_NAMES = _ridgecal.FULLWAVE_SOURCE_NAMES
+MODE_TYPE_NAMES = _ridgecal.MODE_TYPE_NAMES
+"""Names of the mode-type codes (``DesignGrid.second_mode_code``): 'TE10', 'TE20-type', ..."""
 """Names of where a section's full-wave figures come from (CrossSection.fullwave_source)."""
 MODELS = ("closed-form", "full-wave")
 """The models the analysis and design functions take as ``model``."""
@@ -84,7 +86,8 @@ __all__ = [
     "Check", "Comparison", "Mode", "ModeBand", "ModeField", "check", "mode_field",
     "atlas_lookup", "atlas_info", "ATLAS_INFO",
     "DEFAULT_BREAKDOWN_FIELD", "DB_PER_NEPER", "BAND_NAMES", "CP_STATUS_NAMES", "CUTOFF_STATUS_NAMES",
-    "SYNTHESIS_STATUS_NAMES", "SENSITIVITY_STATUS_NAMES", "VALIDITY_NAMES", "FULLWAVE_SOURCE_NAMES", "MODELS",
+    "SYNTHESIS_STATUS_NAMES", "SENSITIVITY_STATUS_NAMES", "VALIDITY_NAMES", "FULLWAVE_SOURCE_NAMES", "MODE_TYPE_NAMES",
+    "MODELS",
     "plot",
 ]
 

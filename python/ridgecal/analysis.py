@@ -35,14 +35,17 @@ class CrossSection:
     breakdown_field : float
         Field strength the peak power assumes, V/m.
     te10_cutoff, te20_cutoff : float
-        Cutoff frequencies, Hz; NaN when the search gave up.
+        Cutoff frequencies, Hz; NaN when the search gave up. By the full wave
+        te20_cutoff is the real second mode's where that is TE20-type, else
+        NaN with te20_status 'not the second mode': read ``second_cutoff``.
     te10_wavelength, te20_wavelength : float
         Free-space wavelengths at cutoff, m; NaN likewise.
     te10_status, te20_status : str
         How each cutoff was found (``ridgecal.CUTOFF_STATUS_NAMES``): 'found'
         (the root of the transverse resonance), 'closed form (no ridge)' (the
-        rectangular guide's formula) or 'search failed' (not known; the values
-        are NaN).
+        rectangular guide's formula), 'search failed' (not known; the values
+        are NaN), or by the full wave 'full wave (atlas)', 'full wave (direct
+        solve)', 'not the second mode', ...
     step_susceptance : float
         B/Y0 of the ridge step at the TE10 cutoff (no unit).
     z_pi, z_vi, z_pv : float
@@ -55,8 +58,11 @@ class CrossSection:
         The mode that ends the single-mode band by the section's model:
         'TE20-type' by the closed form; by the full wave the real second mode
         ('TE20-type', 'TE01-type' or 'TE11-type').
-    second_cutoff : float
-        Its cutoff, Hz.
+    second_cutoff, second_wavelength : float
+        Its cutoff, Hz, and the free-space wavelength there, m: the end of
+        the single-mode band by the section's model.
+    second_status : str
+        How that cutoff was found (``ridgecal.CUTOFF_STATUS_NAMES``).
     fullwave_source : str
         Where the full wave's figures come from (``ridgecal.FULLWAVE_SOURCE_NAMES``):
         'atlas', 'direct solve', or none ('outside atlas', ...).
@@ -69,7 +75,9 @@ class CrossSection:
         check's thresholds ('closed form off: TE20 cutoff, Z(P,V)'); '' when
         none is, or the section is the full wave's.
     bandwidth_ratio : float
-        te20_cutoff / te10_cutoff, the single-mode bandwidth ratio (property).
+        second_cutoff / te10_cutoff, the single-mode bandwidth ratio by the
+        section's model (property): fc20/fc10 by the closed form, the real
+        band by the full wave.
     """
 
     guide: Guide
@@ -88,13 +96,15 @@ class CrossSection:
     ridge_power_share: float
     second_mode: str
     second_cutoff: float
+    second_wavelength: float
+    second_status: str
     fullwave_source: str
     validity: str
     closed_form_off: str
 
     @property
     def bandwidth_ratio(self):
-        return self.te20_cutoff / self.te10_cutoff
+        return self.second_cutoff / self.te10_cutoff
 
     def impedance(self, definition=DEFAULT_DEFINITION):
         """The impedance of one definition at infinite frequency.
@@ -116,6 +126,7 @@ def _section(guide, d):
     d = dict(d)
     d["te10_status"] = CUTOFF_STATUS_NAMES[d["te10_status"]]
     d["te20_status"] = CUTOFF_STATUS_NAMES[d["te20_status"]]
+    d["second_status"] = CUTOFF_STATUS_NAMES[d["second_status"]]
     d["fullwave_source"] = FULLWAVE_SOURCE_NAMES[d["fullwave_source"]]
     d["validity"] = VALIDITY_NAMES[d["validity"]]
     return CrossSection(guide=guide, **d)
@@ -183,15 +194,20 @@ class FrequencyResponse:
         Peak power with the gap field at breakdown, W.
     loss_db_per_m : ndarray
         Conductor attenuation, dB/m.
+    model : str
+        'closed-form' or 'full-wave'.
     band : ndarray of str
-        The command line's words (``ridgecal.BAND_NAMES``): 'below cutoff'
+        Where each frequency stands by the model, in the command line's
+        words. By the closed form (``ridgecal.BAND_NAMES``): 'below cutoff'
         (at or below TE10: nothing propagates), 'single-mode' (between the
         TE10 and TE20 cutoffs), 'multimode (above TE20)', 'propagating (TE20
-        cutoff not known)' or 'TE10 cutoff not known'. Made on first access from ``band_code``.
+        cutoff not known)' or 'TE10 cutoff not known'. By the full wave its
+        own words, ``validity``: 'multimode (above TE01-type)' names the real
+        second mode. Made on first access.
     band_code : ndarray of int8
-        The same as codes: ``ridgecal.BAND_NAMES[code]`` is the name
-        (0 below cutoff, 1 single-mode, 2 multimode, 3 propagating, 4 TE10 cutoff not known);
-        cheaper than strings for masks over long sweeps.
+        The closed form's band as codes: ``ridgecal.BAND_NAMES[code]`` is the
+        name (0 below cutoff, 1 single-mode, 2 multimode, 3 propagating, 4 TE10
+        cutoff not known); cheaper than strings for masks over long sweeps.
     cp_position : ndarray
         Circular-polarization point, m from the side wall; NaN unless
         ``cp_status`` is 'found'.
@@ -208,8 +224,9 @@ class FrequencyResponse:
         mode), ..., or 'outside atlas'. Made on first access from ``validity_code``.
     validity_code : ndarray of int8
         The same as codes into ``ridgecal.VALIDITY_NAMES``.
-    te10_cutoff, te20_cutoff : float
-        The section's cutoffs, Hz (properties).
+    te10_cutoff, te20_cutoff, second_cutoff : float
+        The section's cutoffs, Hz (properties); second_cutoff ends the
+        single-mode band by the model.
     gamma : ndarray of complex
         Propagation constant alpha + j*beta of the guide as a line, 1/m, on
         both sides of the TE10 cutoff, with fields varying as exp(-gamma*z).
@@ -231,6 +248,7 @@ class FrequencyResponse:
     section: CrossSection
     wall: Wall
     definition: str
+    model: str
     frequency: np.ndarray
     free_space_wavelength: np.ndarray
     guide_wavelength: np.ndarray
@@ -254,6 +272,8 @@ class FrequencyResponse:
 
     @cached_property
     def band(self):
+        if self.model == "full-wave":
+            return self.validity
         return names(self.band_code, BAND_NAMES, np.shape(self.band_code))
 
     @cached_property
@@ -267,6 +287,10 @@ class FrequencyResponse:
     @property
     def te20_cutoff(self):
         return self.section.te20_cutoff
+
+    @property
+    def second_cutoff(self):
+        return self.section.second_cutoff
 
     def impedance(self, definition=DEFAULT_DEFINITION):
         """The impedance of one definition at every frequency.
@@ -360,6 +384,7 @@ def frequency_response(guide, frequency, wall=None, definition=DEFAULT_DEFINITIO
         section=_section(guide, d["section"]),
         wall=wall,
         definition=str(definition).lower(),
+        model=str(model).lower(),
         frequency=shaped(flat["frequency"], shape),
         free_space_wavelength=shaped(d["free_space_wavelength"], shape),
         guide_wavelength=shaped(d["guide_wavelength"], shape),

@@ -9,8 +9,9 @@ import numpy as np
 
 from . import _ridgecal
 from ._arguments import full_wave, real
-from ._arrays import (BAND_NAMES, VALIDITY_NAMES, DEFAULT_DEFINITION, SENSITIVITY_STATUS_NAMES, SYNTHESIS_STATUS_NAMES,
-                      as_array, broadcast, call, definition_code, guide_args, names, shaped, wall_args)
+from ._arrays import (BAND_NAMES, MODE_TYPE_NAMES, VALIDITY_NAMES, DEFAULT_DEFINITION, SENSITIVITY_STATUS_NAMES,
+                      SYNTHESIS_STATUS_NAMES, as_array, broadcast, call, definition_code, guide_args, names, shaped,
+                      wall_args)
 from ._statuses import SYNTHESIS_FOUND
 from .analysis import DEFAULT_BREAKDOWN_FIELD
 from .guide import Guide
@@ -41,7 +42,11 @@ class GapSynthesis:
     impedance : ndarray
         The impedance of the guide with that gap at the frequency, ohm.
     te10_cutoff, te20_cutoff : ndarray
-        Cutoffs of the guide with that gap, Hz.
+        Cutoffs of the guide with that gap, Hz (te20_cutoff by the full wave
+        only where the band ends at a TE20-type mode, else NaN).
+    second_cutoff : ndarray
+        The cutoff that ends its single-mode band by the model, Hz: TE20 by
+        the closed form, the real second mode by the full wave.
     status : ndarray of str
         ``ridgecal.SYNTHESIS_STATUS_NAMES``: 'found'; 'out of reach (needs a
         gap above the height)' (the target exceeds the rectangular guide's
@@ -57,6 +62,7 @@ class GapSynthesis:
     impedance: np.ndarray
     te10_cutoff: np.ndarray
     te20_cutoff: np.ndarray
+    second_cutoff: np.ndarray
     status: np.ndarray
 
     def guide_at(self, index=()):
@@ -137,6 +143,7 @@ def synthesize_gap(guide, impedance, frequency, definition=DEFAULT_DEFINITION, r
         impedance=shaped(d["impedance"], shape),
         te10_cutoff=shaped(d["te10_cutoff"], shape),
         te20_cutoff=shaped(d["te20_cutoff"], shape),
+        second_cutoff=shaped(d["second_cutoff"], shape),
         status=names(d["status"], SYNTHESIS_STATUS_NAMES, shape),
     )
 
@@ -157,10 +164,22 @@ class DesignGrid:
         m.
     frequency : ndarray or None
         Hz; None for infinite frequency.
+    model : str
+        'closed-form' or 'full-wave'.
     te10_cutoff, te20_cutoff : ndarray
-        Hz; NaN where a search gave up.
+        Hz; NaN where a search gave up. By the full wave te20_cutoff is NaN
+        where the band ends at a mode of another type: read second_cutoff.
+    second_cutoff : ndarray
+        Hz, the end of the single-mode band by the model: TE20 by the closed
+        form, the real second mode (whatever its type) by the full wave.
+    second_mode : ndarray of str
+        Its type ('TE20-type', 'TE01-type', ...; ``ridgecal.MODE_TYPE_NAMES``).
+        Made on first access from ``second_mode_code``.
+    second_mode_code : ndarray of int8
+        The same as codes into ``ridgecal.MODE_TYPE_NAMES``.
     bandwidth_ratio : ndarray
-        te20_cutoff / te10_cutoff (property).
+        second_cutoff / te10_cutoff (property): fc20/fc10 by the closed
+        form, the real single-mode band by the full wave.
     z_pi, z_vi, z_pv : ndarray
         Impedances at the frequency (at infinite frequency when it is None),
         ohm; NaN below cutoff.
@@ -171,7 +190,8 @@ class DesignGrid:
     loss_db_per_m : ndarray or None
         dB/m at the frequency; None at infinite frequency.
     band : ndarray of str or None
-        As in :class:`FrequencyResponse`; None at infinite frequency.
+        As in :class:`FrequencyResponse` (by the full wave its ``validity``);
+        None at infinite frequency.
     band_code : ndarray of int8 or None
         The same as codes into ``ridgecal.BAND_NAMES``.
     validity : ndarray of str
@@ -188,8 +208,11 @@ class DesignGrid:
     ridge_gap: np.ndarray
     ridge_width: np.ndarray
     frequency: object
+    model: str
     te10_cutoff: np.ndarray
     te20_cutoff: np.ndarray
+    second_cutoff: np.ndarray
+    second_mode_code: np.ndarray
     z_pi: np.ndarray
     z_vi: np.ndarray
     z_pv: np.ndarray
@@ -206,11 +229,17 @@ class DesignGrid:
     def band(self):
         if self.band_code is None:
             return None
+        if self.model == "full-wave":
+            return self.validity
         return names(self.band_code, BAND_NAMES, np.shape(self.band_code))
+
+    @cached_property
+    def second_mode(self):
+        return names(self.second_mode_code, MODE_TYPE_NAMES, np.shape(self.second_mode_code))
 
     @property
     def bandwidth_ratio(self):
-        return self.te20_cutoff / self.te10_cutoff
+        return self.second_cutoff / self.te10_cutoff
 
     @property
     def z(self):
@@ -286,8 +315,11 @@ def design_grid(guide, ridge_gap, ridge_width, frequency=None, wall=None, defini
         ridge_gap=shaped(flat["ridge_gap"], shape),
         ridge_width=shaped(flat["ridge_width"], shape),
         frequency=shaped(flat["frequency"], shape) if at_frequency else None,
+        model=str(model).lower(),
         te10_cutoff=shaped(d["te10_cutoff"], shape),
         te20_cutoff=shaped(d["te20_cutoff"], shape),
+        second_cutoff=shaped(d["second_cutoff"], shape),
+        second_mode_code=shaped(d["second_mode"], shape),
         z_pi=shaped(d["z_pi"], shape),
         z_vi=shaped(d["z_vi"], shape),
         z_pv=shaped(d["z_pv"], shape),

@@ -66,8 +66,9 @@ class Comparison:
         The full-wave value and its estimated error, same unit.
     difference_percent : float or None
         (closed form - full wave) / full wave, %.
-    threshold_percent : float
-        %; above it the check warns.
+    threshold_percent : float or None
+        %; above it the check warns. None for a figure the two sides define
+        differently (the power under the ridge): a note, never a warning.
     exceeds : bool
         |difference| > threshold; False unless compared.
     against : str
@@ -79,7 +80,7 @@ class Comparison:
     fullwave: float
     fullwave_error: float
     difference_percent: Optional[float]
-    threshold_percent: float
+    threshold_percent: Optional[float]
     exceeds: bool
     against: str
 
@@ -134,8 +135,10 @@ class Check:
         by its ``type``.
     te10_cutoff : Comparison
         Against the full-wave TE10, wherever it lies; Hz.
-    te20_cutoff : Comparison or None
-        Against the lowest TE20-type mode, when one was found; Hz.
+    second_cutoff : Comparison
+        The closed form's TE20 against the full wave's real second mode,
+        whatever its type (``real_band.second`` names it): where each says
+        the single-mode band ends; Hz.
     z_pv, z_vi, z_pi : Comparison
         TE10 impedances at infinite frequency, ohm. For a single ridge Z(V,I)
         and Z(P,I) use the ridge wall's current.
@@ -147,6 +150,12 @@ class Check:
     ridge_power_share : Comparison
         The share of that power flowing under the ridge (within the ridge
         width, over the whole height), 0..1; the difference in percent of it.
+        A note without a threshold: the closed form counts the ridge step's
+        fringing field with the ridge region, a difference of definition.
+    atlas : dict
+        The atlas's figures for the guide beside the direct solve's, as
+        :func:`ridgecal.atlas_lookup` gives them ('status' says whether the
+        guide lies inside it).
     model_band : ModeBand
         TE10 to TE20 by the closed form, when it knows both.
     real_band : ModeBand
@@ -158,7 +167,7 @@ class Check:
     closed_form: CrossSection
     modes: List[Mode]
     te10_cutoff: Comparison
-    te20_cutoff: Optional[Comparison]
+    second_cutoff: Comparison
     z_pv: Comparison
     z_vi: Comparison
     z_pi: Comparison
@@ -168,6 +177,7 @@ class Check:
     ridge_power_share: Comparison
     model_band: ModeBand
     real_band: ModeBand
+    atlas: dict
     warnings: List[str]
 
 
@@ -230,7 +240,7 @@ def check(guide, modes=_D["modes"], tolerance=_D["tolerance"], cutoff_threshold=
         closed_form=_section(guide, d["closed_form"]),
         modes=[Mode(**m) for m in d["modes"]],
         te10_cutoff=Comparison(**d["te10_cutoff"]),
-        te20_cutoff=_comparison(d["te20_cutoff"]),
+        second_cutoff=Comparison(**d["second_cutoff"]),
         z_pv=Comparison(**d["z_pv"]),
         z_vi=Comparison(**d["z_vi"]),
         z_pi=Comparison(**d["z_pi"]),
@@ -240,6 +250,7 @@ def check(guide, modes=_D["modes"], tolerance=_D["tolerance"], cutoff_threshold=
         ridge_power_share=Comparison(**d["ridge_power_share"]),
         model_band=ModeBand(**d["model_band"]),
         real_band=ModeBand(**d["real_band"]),
+        atlas=dict(d["atlas"]),
         warnings=list(d["warnings"]),
     )
 

@@ -126,14 +126,16 @@ py::dict designGrid(const GuideTuple& guideArgs, double breakdownField, const Wa
     const double* width = input(ridgeWidth, "ridge_width", n);
     const double* f = frequency ? input(*frequency, "frequency", n) : nullptr;
 
-    Doubles te10 = doubles(n), te20 = doubles(n);
-    Codes te10Status = codes(n), te20Status = codes(n), sectionValidity = codes(n);
+    Doubles te10 = doubles(n), te20 = doubles(n), second = doubles(n);
+    Codes te10Status = codes(n), te20Status = codes(n), sectionValidity = codes(n), secondMode = codes(n);
     PointColumns columns(n);
     std::int8_t* sectionValidityOut = sectionValidity.mutable_data();
     // A grid is never solved cell by cell: outside the atlas a cell says so.
     const FullWaveOptions atlasOnly{false, {}};
     double* te10Out = te10.mutable_data();
     double* te20Out = te20.mutable_data();
+    double* secondOut = second.mutable_data();
+    std::int8_t* secondModeOut = secondMode.mutable_data();
     std::int8_t* te10StatusOut = te10Status.mutable_data();
     std::int8_t* te20StatusOut = te20Status.mutable_data();
     {
@@ -146,6 +148,8 @@ py::dict designGrid(const GuideTuple& guideArgs, double breakdownField, const Wa
             sectionValidityOut[i] = code(validity(x));
             te10Out[i] = orNaN(x.te10.frequency);
             te20Out[i] = orNaN(x.te20.frequency);
+            secondOut[i] = orNaN(x.second.frequency);
+            secondModeOut[i] = code(x.secondMode);
             te10StatusOut[i] = code(x.te10.status);
             te20StatusOut[i] = code(x.te20.status);
             if (f) {
@@ -166,6 +170,8 @@ py::dict designGrid(const GuideTuple& guideArgs, double breakdownField, const Wa
     d["te20_cutoff"] = te20;
     d["te10_status"] = te10Status;
     d["te20_status"] = te20Status;
+    d["second_cutoff"] = second;
+    d["second_mode"] = secondMode;
     d["section_validity"] = sectionValidity;
     columns.into(d);
     return d;

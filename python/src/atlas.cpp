@@ -4,23 +4,26 @@
 
 #include "python/src/arrays.h"
 #include "python/src/bindings.h"
+#include "python/src/section.h"
 
 namespace ridgecal::python {
-namespace {
 
+namespace {
 py::object valueOrNone(const std::optional<double>& value) {
     return value ? py::object(py::float_(*value)) : py::object(py::none());
 }
 
-py::dict lookupDict(const AtlasSection& s) {
+}  // namespace
+
+py::dict atlasDict(const AtlasSection& s) {
     py::dict d;
     d["status"] = std::string(name(s.status));
     d["te10_cutoff"] = valueOrNone(s.te10Cutoff);
-    d["te20_cutoff"] = valueOrNone(s.te20Cutoff);
-    d["te01_cutoff"] = valueOrNone(s.te01Cutoff);
-    d["te11_cutoff"] = valueOrNone(s.te11Cutoff);
     d["second_mode"] = s.secondMode ? py::object(py::str(std::string(label(*s.secondMode)))) : py::object(py::none());
     d["second_cutoff"] = valueOrNone(s.secondCutoff);
+    d["second_tied_with"] =
+        s.secondTiedWith ? py::object(py::str(std::string(label(*s.secondTiedWith)))) : py::object(py::none());
+    d["bandwidth_ratio"] = valueOrNone(s.bandwidthRatio());
     d["z_pv"] = valueOrNone(s.impedance ? std::optional(s.impedance->powerVoltage) : std::nullopt);
     d["z_vi"] = valueOrNone(s.impedance ? std::optional(s.impedance->voltageCurrent) : std::nullopt);
     d["z_pi"] = valueOrNone(s.impedance ? std::optional(s.impedance->powerCurrent) : std::nullopt);
@@ -31,8 +34,10 @@ py::dict lookupDict(const AtlasSection& s) {
     return d;
 }
 
+namespace {
+
 py::dict lookup(const GuideTuple& guide, double breakdownField) {
-    return lookupDict(atlasLookup(toGuide(guide), breakdownField));
+    return atlasDict(atlasLookup(toGuide(guide), breakdownField));
 }
 
 py::dict info() {
@@ -61,6 +66,33 @@ py::dict info() {
     return d;
 }
 
+// One node solved for the builder: {quantity name: (value, error)}, in the
+// file's order and units. The solve runs without the GIL.
+py::dict solveNode(const std::string& ridges, double heightWidth, double ridgeWidthWidth, double gapHeight,
+                   int modes, double tolerance) {
+    const RidgeType type = ridges == "single" ? RidgeType::singleRidge : RidgeType::doubleRidge;
+    std::vector<AtlasNodeFigure> figures;
+    {
+        py::gil_scoped_release released;
+        figures = solveAtlasNode(type, heightWidth, ridgeWidthWidth, gapHeight, modes, tolerance);
+    }
+    py::dict d;
+    for (const AtlasNodeFigure& f : figures) d[py::str(f.name)] = py::make_tuple(f.value, f.error);
+    return d;
+}
+
+// A node's real second mode from its figures {name: value} (NaN for none):
+// (cutoff Hz·m, type, tied-with type or None), or None without a candidate.
+py::object nodeSecondMode(const std::string& ridges, const py::dict& values) {
+    std::vector<AtlasNodeFigure> figures;
+    for (const auto& [name, value] : values) figures.push_back({py::cast<std::string>(name), py::cast<double>(value), 0.0});
+    const RidgeType type = ridges == "single" ? RidgeType::singleRidge : RidgeType::doubleRidge;
+    const std::optional<AtlasSecondMode> second = atlasNodeSecondMode(type, figures);
+    if (!second) return py::none();
+    return py::make_tuple(second->cutoff, std::string(label(second->type)),
+                          second->tiedWith ? py::object(py::str(std::string(label(*second->tiedWith)))) : py::object(py::none()));
+}
+
 py::dict format() {
     const AtlasFormat f = atlasFormat();
     py::list leading;
@@ -83,6 +115,8 @@ void bindAtlas(py::module_& m) {
     m.def("atlas_lookup", &lookup);
     m.def("atlas_info", &info);
     m.def("atlas_format", &format);
+    m.def("solve_atlas_node", &solveNode);
+    m.def("atlas_node_second_mode", &nodeSecondMode);
 }
 
 }  // namespace ridgecal::python

@@ -24,12 +24,13 @@ py::dict synthesize(const GuideTuple& guideArgs, int definition, const Doubles& 
     const double* f = input(frequency, "frequency", n);
     const double* s = input(ridgeWidth, "ridge_width", n);
 
-    Doubles gap = doubles(n), achieved = doubles(n), te10 = doubles(n), te20 = doubles(n);
+    Doubles gap = doubles(n), achieved = doubles(n), te10 = doubles(n), te20 = doubles(n), second = doubles(n);
     Codes status = codes(n);
     double* gapOut = gap.mutable_data();
     double* achievedOut = achieved.mutable_data();
     double* te10Out = te10.mutable_data();
     double* te20Out = te20.mutable_data();
+    double* secondOut = second.mutable_data();
     std::int8_t* statusOut = status.mutable_data();
     {
         py::gil_scoped_release released;
@@ -43,6 +44,7 @@ py::dict synthesize(const GuideTuple& guideArgs, int definition, const Doubles& 
             achievedOut[i] = orNaN(r.impedance);
             te10Out[i] = r.section ? orNaN(r.section->te10.frequency) : nan;
             te20Out[i] = r.section ? orNaN(r.section->te20.frequency) : nan;
+            secondOut[i] = r.section ? orNaN(r.section->second.frequency) : nan;
         });
     }
     py::dict d;
@@ -50,6 +52,7 @@ py::dict synthesize(const GuideTuple& guideArgs, int definition, const Doubles& 
     d["impedance"] = achieved;
     d["te10_cutoff"] = te10;
     d["te20_cutoff"] = te20;
+    d["second_cutoff"] = second;
     d["status"] = status;
     return d;
 }

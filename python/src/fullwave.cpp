@@ -33,15 +33,12 @@ py::dict comparisonDict(const Comparison& c) {
     d["fullwave"] = c.fullwave;
     d["fullwave_error"] = c.fullwaveError;
     d["difference_percent"] = orNone(c.difference);
-    d["threshold_percent"] = c.threshold;
+    d["threshold_percent"] = orNone(c.threshold);
     d["exceeds"] = c.exceeds;
     d["against"] = std::string(c.against);
     return d;
 }
 
-py::object comparisonOrNone(const std::optional<Comparison>& c) {
-    return c ? py::object(comparisonDict(*c)) : py::object(py::none());
-}
 
 py::dict bandDict(const ModeBand& b) {
     py::dict d;
@@ -60,15 +57,14 @@ py::dict checkDict(const Check& c) {
     for (const std::string& w : c.warnings) warnings.append(w);
     py::dict d;
     d["modes"] = modes;
-    d["te10_cutoff"] = comparisonDict(c.te10Cutoff);
-    d["te20_cutoff"] = comparisonOrNone(c.te20Cutoff);
-    d["z_pv"] = comparisonDict(c.powerVoltage);
-    d["z_vi"] = comparisonDict(c.voltageCurrent);
-    d["z_pi"] = comparisonDict(c.powerCurrent);
-    d["z_vi_flat_wall"] = comparisonOrNone(c.voltageCurrentFlatWall);
-    d["z_pi_flat_wall"] = comparisonOrNone(c.powerCurrentFlatWall);
-    d["peak_power"] = comparisonDict(c.peakPower);
-    d["ridge_power_share"] = comparisonDict(c.ridgePowerShare);
+    // Every compared figure by its key; None where it does not apply (a double
+    // ridge's flat-wall figures).
+    for (unsigned f = 0; f < comparedFigureCount; ++f) {
+        const auto figure = static_cast<ComparedFigure>(f);
+        const Comparison* comparison = c.comparison(figure);
+        d[py::str(std::string(key(figure)))] = comparison ? py::object(comparisonDict(*comparison)) : py::object(py::none());
+    }
+    d["atlas"] = atlasDict(c.atlas);
     d["model_band"] = bandDict(c.modelBand);
     d["real_band"] = bandDict(c.realBand);
     d["warnings"] = warnings;

@@ -47,6 +47,9 @@ PYBIND11_MODULE(_ridgecal, m) {
     m.attr("CP_STATUS_NAMES") = names(cpStatusOrder);
     m.attr("VALIDITY_NAMES") = names(validityOrder);
     m.attr("FULLWAVE_SOURCE_NAMES") = names(fullWaveSourceOrder);
+    py::tuple modeTypes(modeTypeOrder.size());
+    for (std::size_t i = 0; i < modeTypeOrder.size(); ++i) modeTypes[i] = py::str(std::string(ridgecal::label(modeTypeOrder[i])));
+    m.attr("MODE_TYPE_NAMES") = modeTypes;
     m.attr("SYNTHESIS_STATUS_NAMES") = names(synthesisStatusOrder);
     m.attr("SENSITIVITY_STATUS_NAMES") = names(sensitivityStatusOrder);
     // Limits and defaults, the library's own (ridgecal/limits.h, ridgecal/check.h).

@@ -24,6 +24,8 @@ py::dict sectionDict(const CrossSection& x) {
     d["breakdown_field"] = x.breakdownField;
     d["second_mode"] = std::string(label(x.secondMode));
     d["second_cutoff"] = orNaN(x.second.frequency);
+    d["second_wavelength"] = orNaN(x.second.wavelength);
+    d["second_status"] = code(x.second.status);
     d["fullwave_source"] = code(x.fullWaveSource);
     d["validity"] = code(validity(x));
     d["closed_form_off"] = std::string(name(x.closedFormOff));

@@ -17,11 +17,14 @@ inline constexpr std::array bandOrder{Band::belowCutoff, Band::singleMode, Band:
 inline constexpr std::array cutoffStatusOrder{CutoffStatus::found,         CutoffStatus::closedForm,
                                               CutoffStatus::searchFailed,  CutoffStatus::interpolated,
                                               CutoffStatus::solved,        CutoffStatus::notAmongModes,
-                                              CutoffStatus::notInAtlas};
-inline constexpr std::array validityOrder{Validity::singleMode,    Validity::belowCutoff,   Validity::multimodeTe20,
-                                          Validity::multimodeTe01, Validity::multimodeTe11, Validity::bandEndsTe20,
-                                          Validity::bandEndsTe01,  Validity::bandEndsTe11,  Validity::outsideAtlas,
-                                          Validity::notSolved,     Validity::notKnown};
+                                              CutoffStatus::notInAtlas,    CutoffStatus::notSecondMode};
+inline constexpr std::array validityOrder{
+    Validity::singleMode,    Validity::belowCutoff,     Validity::multimodeTe20,  Validity::multimodeTe01,
+    Validity::multimodeTe11, Validity::bandEndsTe20,    Validity::bandEndsTe01,   Validity::bandEndsTe11,
+    Validity::outsideAtlas,  Validity::notSolved,       Validity::notKnown,       Validity::multimodeTe30,
+    Validity::multimodeHigher, Validity::bandEndsTe30,  Validity::bandEndsHigher, Validity::noSingleModeBand};
+inline constexpr std::array modeTypeOrder{ModeType::te10, ModeType::te20, ModeType::te01,
+                                          ModeType::te11, ModeType::te30, ModeType::higher};
 inline constexpr std::array fullWaveSourceOrder{FullWaveSource::atlas, FullWaveSource::directSolve,
                                                 FullWaveSource::outsideAtlas, FullWaveSource::notSolved};
 inline constexpr std::array cpStatusOrder{CpStatus::notRequested, CpStatus::found,     CpStatus::belowCutoff,
@@ -42,6 +45,7 @@ inline std::int8_t code(CutoffStatus v) { return codeIn(cutoffStatusOrder, v); }
 inline std::int8_t code(CpStatus v) { return codeIn(cpStatusOrder, v); }
 inline std::int8_t code(Validity v) { return codeIn(validityOrder, v); }
 inline std::int8_t code(FullWaveSource v) { return codeIn(fullWaveSourceOrder, v); }
+inline std::int8_t code(ModeType v) { return codeIn(modeTypeOrder, v); }
 
 // The model from the Python code's flag.
 inline Model modelOf(bool fullWave) { return fullWave ? Model::fullWave : Model::closedForm; }

@@ -6,6 +6,8 @@
 // form happens to fail today.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,15 +60,18 @@ TEST(ApiCheckEndings, ClosedFormSearchFailedLeavesTheFullWaveSideWhole) {
     closed.ridgePowerShare.reset();
     const Check c = detail::compareWithFullwave(closed, solution(usualModes), {});
 
-    EXPECT_EQ(c.te10Cutoff.status, ComparisonStatus::closedFormNotKnown);
-    EXPECT_EQ(c.te10Cutoff.fullwave, 5.73152 * gigahertz);
-    EXPECT_EQ(c.te10Cutoff.fullwaveError, 1e-5 * gigahertz);
-    EXPECT_FALSE(c.te10Cutoff.closedForm || c.te10Cutoff.difference || c.te10Cutoff.exceeds);
-    ASSERT_TRUE(c.te20Cutoff);
-    EXPECT_EQ(c.te20Cutoff->status, ComparisonStatus::closedFormNotKnown);
-    EXPECT_EQ(c.te20Cutoff->fullwave, 15.88208 * gigahertz);
-    for (const Comparison* z : {&c.powerVoltage, &c.voltageCurrent, &c.powerCurrent, &*c.voltageCurrentFlatWall,
-                                &*c.powerCurrentFlatWall}) {
+    const Comparison& te10 = apitest::comparisonOf(c, ComparedFigure::te10Cutoff);
+    EXPECT_EQ(te10.status, ComparisonStatus::closedFormNotKnown);
+    EXPECT_EQ(te10.fullwave, 5.73152 * gigahertz);
+    EXPECT_EQ(te10.fullwaveError, 1e-5 * gigahertz);
+    EXPECT_FALSE(te10.closedForm || te10.difference || te10.exceeds);
+    const Comparison& second = apitest::comparisonOf(c, ComparedFigure::secondCutoff);
+    EXPECT_EQ(second.status, ComparisonStatus::closedFormNotKnown);
+    EXPECT_EQ(second.fullwave, 15.88208 * gigahertz);
+    for (const ComparedFigure figure : {ComparedFigure::powerVoltage, ComparedFigure::voltageCurrent,
+                                        ComparedFigure::powerCurrent, ComparedFigure::voltageCurrentFlatWall,
+                                        ComparedFigure::powerCurrentFlatWall}) {
+        const Comparison* z = &apitest::comparisonOf(c, figure);
         EXPECT_EQ(z->status, ComparisonStatus::closedFormNotKnown) << z->against;
         EXPECT_GT(z->fullwave, 100.0) << z->against;
         EXPECT_FALSE(z->closedForm || z->difference || z->exceeds) << z->against;
@@ -74,10 +79,10 @@ TEST(ApiCheckEndings, ClosedFormSearchFailedLeavesTheFullWaveSideWhole) {
     // The peak power in watts at the closed form's breakdown field: the
     // solver's figure per unit field and width times (E a)^2.
     const double fieldWidth = closed.breakdownField * closed.guide.width;
-    EXPECT_DOUBLE_EQ(c.peakPower.fullwave, 1.29856e-4 * fieldWidth * fieldWidth);
-    EXPECT_DOUBLE_EQ(c.peakPower.fullwaveError, 1e-7 * fieldWidth * fieldWidth);
-    EXPECT_EQ(c.ridgePowerShare.fullwave, 0.509753);
-    for (const Comparison* p : {&c.peakPower, &c.ridgePowerShare}) {
+    EXPECT_DOUBLE_EQ(apitest::comparisonOf(c, ComparedFigure::peakPower).fullwave, 1.29856e-4 * fieldWidth * fieldWidth);
+    EXPECT_DOUBLE_EQ(apitest::comparisonOf(c, ComparedFigure::peakPower).fullwaveError, 1e-7 * fieldWidth * fieldWidth);
+    EXPECT_EQ(apitest::comparisonOf(c, ComparedFigure::ridgePowerShare).fullwave, 0.509753);
+    for (const Comparison* p : {&apitest::comparisonOf(c, ComparedFigure::peakPower), &apitest::comparisonOf(c, ComparedFigure::ridgePowerShare)}) {
         EXPECT_EQ(p->status, ComparisonStatus::closedFormNotKnown) << p->against;
         EXPECT_FALSE(p->closedForm || p->difference || p->exceeds) << p->against;
     }
@@ -96,9 +101,9 @@ TEST(ApiCheckEndings, OnlyTheTe20SearchFailed) {
     ASSERT_TRUE(closed.te10.frequency);
     closed.te20 = {CutoffStatus::searchFailed, std::nullopt, std::nullopt};
     const Check c = detail::compareWithFullwave(closed, solution(usualModes), {});
-    EXPECT_EQ(c.te10Cutoff.status, ComparisonStatus::compared);
-    EXPECT_EQ(c.te20Cutoff->status, ComparisonStatus::closedFormNotKnown);
-    EXPECT_EQ(c.powerVoltage.status, ComparisonStatus::compared);
+    EXPECT_EQ(apitest::comparisonOf(c, ComparedFigure::te10Cutoff).status, ComparisonStatus::compared);
+    EXPECT_EQ(apitest::comparisonOf(c, ComparedFigure::secondCutoff).status, ComparisonStatus::closedFormNotKnown);
+    EXPECT_EQ(apitest::comparisonOf(c, ComparedFigure::powerVoltage).status, ComparisonStatus::compared);
     EXPECT_EQ(c.modelBand.status, BandStatus::closedFormNotKnown);
 }
 
@@ -106,7 +111,7 @@ TEST(ApiCheckEndings, ModeBelowTe10LeavesNoBand) {
     const CrossSection closed = analyze(apitest::wrd750(RidgeType::singleRidge));
     const Check c = detail::compareWithFullwave(
         closed, solution({mode(2.14, FwType::te01), mode(2.4439, FwType::te10), mode(7.1, FwType::te20)}), {});
-    EXPECT_EQ(c.te10Cutoff.fullwave, 2.4439 * gigahertz);
+    EXPECT_EQ(apitest::comparisonOf(c, ComparedFigure::te10Cutoff).fullwave, 2.4439 * gigahertz);
     EXPECT_EQ(c.realBand.status, BandStatus::noSingleModeBand);
     EXPECT_EQ(c.realBand.second, ModeType::te01);
     EXPECT_FALSE(c.realBand.low || c.realBand.high || c.realBand.ratio());
@@ -114,26 +119,32 @@ TEST(ApiCheckEndings, ModeBelowTe10LeavesNoBand) {
     EXPECT_NE(c.warnings.front().find("TE01-type mode at 2.1400 GHz lies below TE10 at 2.4439 GHz"),
               std::string::npos)
         << c.warnings.front();
-    EXPECT_FALSE(warnedAbout(c, "the second mode"));
+    EXPECT_FALSE(warnedAbout(c, "the single-mode band is"));
 }
 
-TEST(ApiCheckEndings, CutoffsWithinTheirErrorsAreATieNotAnOrder) {
-    // The second mode's neighbour at 14.7536 GHz, its errors 1e-5 GHz each.
+TEST(ApiCheckEndings, CutoffsThatCannotBeToldApartAreATieNamedByType) {
+    // The second mode at 14.7536 GHz and a neighbour, errors 1e-5 GHz each.
+    // Within their errors or within 0.1 % the two are a tie, named by the
+    // order of the types (TE20, TE01, TE11), whichever is the lower: the
+    // atlas and a direct solve name it alike. The closed form's TE20 (16.17
+    // GHz) is off either way; the real band is told only where it does not
+    // end at a TE20-type mode.
     struct Case {
         const char* what;
         FwType second;
         FwType neighbour;
         double neighbourGhz;
-        bool tie;
-        bool warned;  // "the second mode is ..., not TE20"
+        ModeType named;
+        std::optional<ModeType> tiedWith;
     };
     const std::vector<Case> cases = {
-        {"TE01 and TE20 apart by less than their errors", FwType::te01, FwType::te20, 14.753605, true, false},
-        // 1e-5 relative: within the tolerance of 1e-4 the solve aimed at.
-        {"apart by more than the errors, within the tolerance", FwType::te01, FwType::te20, 14.7538, true, false},
-        {"TE20 clearly above", FwType::te01, FwType::te20, 14.80, false, true},
-        {"tied, but neither is TE20", FwType::te01, FwType::te11, 14.753605, true, true},
-        {"TE20 first, TE01 tied", FwType::te20, FwType::te01, 14.753605, true, false},
+        {"TE01 and TE20 apart by less than their errors", FwType::te01, FwType::te20, 14.753605, ModeType::te20,
+         ModeType::te01},
+        {"apart by 1e-5, within 0.1 %", FwType::te01, FwType::te20, 14.7538, ModeType::te20, ModeType::te01},
+        {"TE11 0.05 % below TE01: still a tie", FwType::te11, FwType::te01, 14.7610, ModeType::te01, ModeType::te11},
+        {"TE20 0.3 % above: an order", FwType::te01, FwType::te20, 14.80, ModeType::te01, std::nullopt},
+        {"tied, neither is TE20", FwType::te01, FwType::te11, 14.753605, ModeType::te01, ModeType::te11},
+        {"TE20 first, TE01 tied", FwType::te20, FwType::te01, 14.753605, ModeType::te20, ModeType::te01},
     };
     const CrossSection closed = analyze(apitest::wrd750(RidgeType::singleRidge));
     for (const Case& k : cases) {
@@ -141,9 +152,11 @@ TEST(ApiCheckEndings, CutoffsWithinTheirErrorsAreATieNotAnOrder) {
             closed, solution({mode(5.0, FwType::te10), mode(14.7536, k.second), mode(k.neighbourGhz, k.neighbour)}),
             {});
         ASSERT_EQ(c.realBand.status, BandStatus::found) << k.what;
-        EXPECT_EQ(c.realBand.tiedWith.has_value(), k.tie) << k.what;
-        EXPECT_EQ(warnedAbout(c, "the second mode"), k.warned) << k.what;
-        EXPECT_FALSE(warnedAbout(c, "0 % narrower")) << k.what;
+        EXPECT_EQ(c.realBand.second, k.named) << k.what;
+        EXPECT_EQ(c.realBand.tiedWith, k.tiedWith) << k.what;
+        EXPECT_EQ(*c.realBand.high, 14.7536 * gigahertz) << k.what;  // the lower of a tie
+        EXPECT_TRUE(warnedAbout(c, "second-mode cutoff: the closed form's TE20")) << k.what;
+        EXPECT_EQ(warnedAbout(c, "the single-mode band is"), k.named != ModeType::te20) << k.what;
     }
 }
 

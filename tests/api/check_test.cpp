@@ -3,9 +3,9 @@
 // independent solver reference values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -24,6 +24,7 @@ constexpr double cutoffTolerance = 2e-4;
 // Impedances: 0.1 %, the reference's stated agreement for impedances.
 constexpr double impedanceTolerance = 1e-3;
 
+// The comparison of a figure, which the guide must have.
 bool hasWarningWith(const Check& c, const std::string& text) {
     for (const std::string& w : c.warnings) {
         if (w.find(text) != std::string::npos) return true;
@@ -36,24 +37,27 @@ TEST(ApiCheck, Wrd750DoubleRidgeAgreesWithTheClosedForm) {
     ASSERT_GE(c.modes.size(), 6u);
     EXPECT_EQ(c.modes[0].type, ModeType::te10);
     EXPECT_EQ(c.realBand.second, ModeType::te20);
-    EXPECT_FALSE(c.te10Cutoff.exceeds);
-    ASSERT_EQ(c.te10Cutoff.status, ComparisonStatus::compared);
-    EXPECT_LT(std::fabs(*c.te10Cutoff.difference), 0.5);
-    ASSERT_TRUE(c.te20Cutoff);
-    EXPECT_FALSE(c.te20Cutoff->exceeds);
-    // The peak power agrees within the threshold. The one warning is the
-    // share under the ridge: the closed form counts the fringing field of the
-    // ridge step with the ridge region (74 %), where the field puts 59 %
-    // within the ridge width.
-    EXPECT_FALSE(c.peakPower.exceeds);
-    ASSERT_TRUE(c.ridgePowerShare.closedForm);
-    EXPECT_GT(*c.ridgePowerShare.closedForm, c.ridgePowerShare.fullwave);
-    ASSERT_EQ(c.warnings.size(), 1u);
-    EXPECT_TRUE(hasWarningWith(c, "power under the ridge: the closed form's")) << c.warnings.front();
+    const Comparison& te10 = apitest::comparisonOf(c, ComparedFigure::te10Cutoff);
+    EXPECT_FALSE(te10.exceeds);
+    ASSERT_EQ(te10.status, ComparisonStatus::compared);
+    EXPECT_LT(std::fabs(*te10.difference), 0.5);
+    EXPECT_FALSE(apitest::comparisonOf(c, ComparedFigure::secondCutoff).exceeds);
+    EXPECT_EQ(apitest::comparisonOf(c, ComparedFigure::secondCutoff).against, "TE20-type");
+    // The peak power agrees within the threshold. The share under the ridge
+    // is a note, not a warning: the closed form counts the fringing field of
+    // the ridge step with the ridge region (74 %), where the field puts 59 %
+    // within the ridge width, a difference of definition.
+    EXPECT_FALSE(apitest::comparisonOf(c, ComparedFigure::peakPower).exceeds);
+    const Comparison& share = apitest::comparisonOf(c, ComparedFigure::ridgePowerShare);
+    ASSERT_TRUE(share.closedForm);
+    EXPECT_GT(*share.closedForm, share.fullwave);
+    EXPECT_FALSE(share.threshold);
+    EXPECT_FALSE(share.exceeds);
+    EXPECT_TRUE(c.warnings.empty()) << c.warnings.front();
     // Differences are (closed form - full wave) / full wave in percent.
-    EXPECT_NEAR(*c.powerVoltage.difference,
-                (*c.powerVoltage.closedForm - c.powerVoltage.fullwave) / c.powerVoltage.fullwave * 100, 1e-12);
-    EXPECT_FALSE(c.voltageCurrentFlatWall);
+    const Comparison& zpv = apitest::comparisonOf(c, ComparedFigure::powerVoltage);
+    EXPECT_NEAR(*zpv.difference, (*zpv.closedForm - zpv.fullwave) / zpv.fullwave * 100, 1e-12);
+    EXPECT_EQ(c.comparison(ComparedFigure::voltageCurrentFlatWall), nullptr);
 }
 
 TEST(ApiCheck, TallSingleRidgeHasATe01ModeBelowTe20) {
@@ -66,13 +70,22 @@ TEST(ApiCheck, TallSingleRidgeHasATe01ModeBelowTe20) {
     // The closed form puts TE20 near 10.9 GHz: its band is far wider than the real one.
     ASSERT_EQ(c.modelBand.status, BandStatus::found);
     EXPECT_NEAR(*c.modelBand.high / gigahertz, 10.9, 0.05);
+    // One warning says both: the closed form's TE20 against the real second
+    // mode, and the real band.
     ASSERT_FALSE(c.warnings.empty());
-    EXPECT_NE(c.warnings.front().find("the second mode is TE01-type at 6.727"), std::string::npos)
+    EXPECT_NE(c.warnings.front().find("second-mode cutoff: the closed form's TE20 at 10.9"), std::string::npos)
         << c.warnings.front();
-    ASSERT_TRUE(c.te20Cutoff);
-    EXPECT_NEAR(c.te20Cutoff->fullwave / (12.23339 * gigahertz), 1.0, cutoffTolerance);
-    EXPECT_TRUE(c.te20Cutoff->exceeds);
-    EXPECT_TRUE(hasWarningWith(c, "TE20 cutoff: the closed form's"));
+    EXPECT_NE(c.warnings.front().find("the full-wave TE01-type at 6.727"), std::string::npos) << c.warnings.front();
+    EXPECT_NE(c.warnings.front().find("the single-mode band is 2.7307 to 6.7270 GHz"), std::string::npos)
+        << c.warnings.front();
+    const Comparison& second = apitest::comparisonOf(c, ComparedFigure::secondCutoff);
+    EXPECT_TRUE(second.exceeds);
+    EXPECT_NEAR(second.fullwave / (6.72696 * gigahertz), 1.0, cutoffTolerance);
+    // The TE20-type mode above it is among the modes, with the reference's cutoff.
+    const auto te20 = std::find_if(c.modes.begin(), c.modes.end(),
+                                   [](const FullwaveMode& m) { return m.type == ModeType::te20; });
+    ASSERT_NE(te20, c.modes.end());
+    EXPECT_NEAR(te20->cutoff / (12.23339 * gigahertz), 1.0, cutoffTolerance);
 }
 
 TEST(ApiCheck, SingleRidgeCurrentsOfBothBroadWalls) {
@@ -80,16 +93,23 @@ TEST(ApiCheck, SingleRidgeCurrentsOfBothBroadWalls) {
     // ridge wall's current, 144.061 from the flat wall's; the closed form's
     // 136.5 lies between.
     const Check c = check(apitest::wrd750(RidgeType::singleRidge));
-    EXPECT_NEAR(c.voltageCurrent.fullwave / 128.444, 1.0, impedanceTolerance);
-    ASSERT_TRUE(c.voltageCurrentFlatWall && c.powerCurrentFlatWall);
-    EXPECT_NEAR(c.voltageCurrentFlatWall->fullwave / 144.061, 1.0, impedanceTolerance);
-    EXPECT_NEAR(c.powerCurrentFlatWall->fullwave / 137.455, 1.0, impedanceTolerance);
-    EXPECT_NEAR(c.powerVoltage.fullwave / 150.984, 1.0, impedanceTolerance);
-    ASSERT_TRUE(c.voltageCurrent.closedForm);
-    EXPECT_GT(*c.voltageCurrent.closedForm, c.voltageCurrent.fullwave);
-    EXPECT_LT(*c.voltageCurrent.closedForm, c.voltageCurrentFlatWall->fullwave);
-    EXPECT_EQ(c.voltageCurrent.against, "current on the ridge wall");
-    EXPECT_EQ(c.voltageCurrentFlatWall->against, "current on the flat wall");
+    const Comparison& ridgeWall = apitest::comparisonOf(c, ComparedFigure::voltageCurrent);
+    const Comparison& flatWall = apitest::comparisonOf(c, ComparedFigure::voltageCurrentFlatWall);
+    EXPECT_NEAR(ridgeWall.fullwave / 128.444, 1.0, impedanceTolerance);
+    EXPECT_NEAR(flatWall.fullwave / 144.061, 1.0, impedanceTolerance);
+    EXPECT_NEAR(apitest::comparisonOf(c, ComparedFigure::powerCurrentFlatWall).fullwave / 137.455, 1.0, impedanceTolerance);
+    EXPECT_NEAR(apitest::comparisonOf(c, ComparedFigure::powerVoltage).fullwave / 150.984, 1.0, impedanceTolerance);
+    ASSERT_TRUE(ridgeWall.closedForm);
+    EXPECT_GT(*ridgeWall.closedForm, ridgeWall.fullwave);
+    EXPECT_LT(*ridgeWall.closedForm, flatWall.fullwave);
+    EXPECT_EQ(ridgeWall.against, "current on the ridge's broad wall");
+    EXPECT_EQ(flatWall.against, "current on the flat broad wall");
+    // Each wall's figure has its own row, named for its wall.
+    const auto row = [&](const std::string& quantity) {
+        return std::find_if(c.rows.begin(), c.rows.end(), [&](const CheckRow& r) { return r.quantity == quantity; });
+    };
+    EXPECT_NE(row("Z(V,I) ridge wall"), c.rows.end());
+    EXPECT_NE(row("Z(V,I) flat wall"), c.rows.end());
 }
 
 TEST(ApiCheck, GuideTallerThanWideHasNoSingleModeBand) {
@@ -97,7 +117,7 @@ TEST(ApiCheck, GuideTallerThanWideHasNoSingleModeBand) {
     // (14.754 GHz). TE10 is not modes[0]; the check finds it by its type. The
     // band from TE10 up to a lower mode does not exist: no numbers, a status.
     const Check c = check(inches(0.4f, 0.9f, 0.9f, 0.1f));
-    EXPECT_NEAR(c.te10Cutoff.fullwave / (14.75357 * gigahertz), 1.0, cutoffTolerance);
+    EXPECT_NEAR(apitest::comparisonOf(c, ComparedFigure::te10Cutoff).fullwave / (14.75357 * gigahertz), 1.0, cutoffTolerance);
     EXPECT_EQ(c.modes[0].type, ModeType::te01);
     EXPECT_EQ(c.realBand.status, BandStatus::noSingleModeBand);
     EXPECT_FALSE(c.realBand.low || c.realBand.high || c.realBand.ratio());
@@ -107,14 +127,14 @@ TEST(ApiCheck, GuideTallerThanWideHasNoSingleModeBand) {
 
 TEST(ApiCheck, EmptyGuideTwiceAsWideAsHighHasTe20AndTe01Tied) {
     // 0.8 x 0.4 inch: TE20 and TE01 both cut off at c / 0.8 inch = 14.7536
-    // GHz. Neither comes first: no warning that the second mode is not TE20.
+    // GHz. Neither comes first: a tie, named by the order of the types (TE20
+    // before TE01), whichever the solver puts lower; no warning.
     const Check c = check(inches(0.8f, 0.4f, 0.4f, 0.1f));
     ASSERT_EQ(c.realBand.status, BandStatus::found);
-    ASSERT_TRUE(c.realBand.tiedWith);
-    const std::set<ModeType> pair = {c.realBand.second, *c.realBand.tiedWith};
-    EXPECT_EQ(pair, (std::set<ModeType>{ModeType::te20, ModeType::te01}));
+    EXPECT_EQ(c.realBand.second, ModeType::te20);
+    EXPECT_EQ(c.realBand.tiedWith, ModeType::te01);
     EXPECT_NEAR(*c.realBand.high / (14.75357 * gigahertz), 1.0, cutoffTolerance);
-    EXPECT_FALSE(hasWarningWith(c, "the second mode")) << c.warnings.front();
+    EXPECT_TRUE(c.warnings.empty()) << c.warnings.front();
 }
 
 TEST(ApiCheck, EmptyGuidePeakPowerAndShareAreTheTextbookValues) {
@@ -131,12 +151,14 @@ TEST(ApiCheck, EmptyGuidePeakPowerAndShareAreTheTextbookValues) {
     const double peak = field * field * g.width * g.height / (4 * eta0);
     const double widthShare = g.ridgeWidth / g.width;
     const double share = widthShare + std::sin(std::numbers::pi * widthShare) / std::numbers::pi;
-    EXPECT_NEAR(c.peakPower.fullwave / peak, 1.0, fullwaveTolerance);
-    EXPECT_NEAR(c.ridgePowerShare.fullwave / share, 1.0, fullwaveTolerance);
-    ASSERT_TRUE(c.peakPower.closedForm && c.ridgePowerShare.closedForm);
-    EXPECT_NEAR(*c.peakPower.closedForm / peak, 1.0, closedFormTolerance);
-    EXPECT_NEAR(*c.ridgePowerShare.closedForm / share, 1.0, closedFormTolerance);
-    EXPECT_EQ(c.peakPower.threshold, checkDefaults::impedanceThreshold);
+    const Comparison& power = apitest::comparisonOf(c, ComparedFigure::peakPower);
+    const Comparison& ridgeShare = apitest::comparisonOf(c, ComparedFigure::ridgePowerShare);
+    EXPECT_NEAR(power.fullwave / peak, 1.0, fullwaveTolerance);
+    EXPECT_NEAR(ridgeShare.fullwave / share, 1.0, fullwaveTolerance);
+    ASSERT_TRUE(power.closedForm && ridgeShare.closedForm);
+    EXPECT_NEAR(*power.closedForm / peak, 1.0, closedFormTolerance);
+    EXPECT_NEAR(*ridgeShare.closedForm / share, 1.0, closedFormTolerance);
+    EXPECT_EQ(power.threshold, checkDefaults::impedanceThreshold);
     EXPECT_FALSE(hasWarningWith(c, "power")) << c.warnings.front();
 }
 

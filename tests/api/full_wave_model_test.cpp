@@ -58,8 +58,12 @@ TEST(FullWaveModel, TallGuideOutsideTheAtlasIsSolvedAndMultimodeAboveItsTe01Type
     EXPECT_EQ(x.fullWaveSource, FullWaveSource::directSolve);
     EXPECT_EQ(x.te10.status, CutoffStatus::solved);
     ASSERT_EQ(x.secondMode, ModeType::te01);
-    ASSERT_TRUE(x.second.frequency && x.te10.frequency && x.te20.frequency);
-    EXPECT_LT(*x.second.frequency, 0.6 * *x.te20.frequency);
+    ASSERT_TRUE(x.second.frequency && x.te10.frequency);
+    // TE20 does not end the band: the full-wave model gives no figure for it.
+    EXPECT_FALSE(x.te20.frequency);
+    EXPECT_EQ(x.te20.status, CutoffStatus::notSecondMode);
+    EXPECT_LT(*x.second.frequency, 0.6 * *analyze(g).te20.frequency);
+    EXPECT_EQ(x.bandwidthRatio(), *x.second.frequency / *x.te10.frequency);
     EXPECT_EQ(validity(x), Validity::bandEndsTe01);
     const double between = 0.5 * (*x.te10.frequency + *x.second.frequency);
     const double above = 1.01 * *x.second.frequency;
@@ -108,7 +112,7 @@ TEST(FullWaveSynthesis, DirectSolveOfTheGapFoundAgreesWithTheTarget) {
                                               Model::fullWave);
     ASSERT_EQ(s.status, SynthesisStatus::found);
     const Check direct = check(s.guide);
-    EXPECT_NEAR(direct.powerVoltage.fullwave / 120.0, 1.0, 3e-4) << s.guide.ridgeGap;
+    EXPECT_NEAR(direct.comparison(ComparedFigure::powerVoltage)->fullwave / 120.0, 1.0, 3e-4) << s.guide.ridgeGap;
 }
 
 TEST(FullWaveSensitivity, MatchesTheClosedFormsSignsOnWrd750) {
@@ -119,11 +123,17 @@ TEST(FullWaveSensitivity, MatchesTheClosedFormsSignsOnWrd750) {
     EXPECT_LT(*s.ridgeWidth, 0.0);
 }
 
-TEST(ClosedFormOffNames, OneWordPerFigureInTheStructsOrder) {
+TEST(ClosedFormOffNames, OneWordPerFigureInTheirOrderNamedForTheRidgeType) {
     EXPECT_EQ(name(ClosedFormOff{}), "");
-    EXPECT_EQ(name(ClosedFormOff{false, true, true, false, false}), "closed form off: TE20 cutoff, Z(P,V)");
-    EXPECT_EQ(name(ClosedFormOff{true, true, true, true, true}),
-              "closed form off: TE10 cutoff, TE20 cutoff, Z(P,V), Z(V,I), Z(P,I)");
+    ClosedFormOff off;
+    off.set(ComparedFigure::powerVoltage);
+    off.set(ComparedFigure::secondCutoff);
+    EXPECT_EQ(name(off), "closed form off: second-mode cutoff, Z(P,V)");
+    off.set(ComparedFigure::voltageCurrent);
+    off.set(ComparedFigure::voltageCurrentFlatWall);
+    EXPECT_EQ(name(off), "closed form off: second-mode cutoff, Z(P,V), Z(V,I), Z(V,I) flat wall");
+    off.singleRidge = true;
+    EXPECT_EQ(name(off), "closed form off: second-mode cutoff, Z(P,V), Z(V,I) ridge wall, Z(V,I) flat wall");
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // conversion back to inches gives exactly those floats.
 #pragma once
 
+#include <stdexcept>
+#include <string>
+
 #include "ridgecal/ridgecal.h"
 
 namespace ridgecal::apitest {
@@ -27,5 +30,12 @@ inline Guide wrd750(RidgeType ridges = RidgeType::doubleRidge) {
 
 // A value in the model's units from an SI value: float(si / factor).
 inline float modelValue(double si, double factor) { return static_cast<float>(si / factor); }
+
+// The check's comparison of a figure, which the guide must have.
+inline const Comparison& comparisonOf(const Check& c, ComparedFigure figure) {
+    const Comparison* found = c.comparison(figure);
+    if (found == nullptr) throw std::logic_error("the check has no comparison of " + std::string(key(figure)));
+    return *found;
+}
 
 }  // namespace ridgecal::apitest

@@ -1,16 +1,22 @@
-// The lookup over handmade atlases whose figures are known everywhere: a
-// cubic reproduced to rounding (at the grid's edges too), the grid's ends
-// inside and the smallest step beyond them outside, failed nodes and missing
-// mode types.
+// The lookup over handmade atlases whose figures are known everywhere,
+// packed as the shipped atlas is: a cubic reproduced to the packed form's
+// rounding (at the grid's edges too), the grid's ends inside and a step
+// beyond them outside, failed nodes, a candidate rebuilt from its pair, a
+// missing mode, and the real second mode from the candidates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <cstring>
 #include <random>
-#include <span>
 
+#include "api/atlas_section.h"
 #include "atlas/lookup.h"
+#include "atlas/packed.h"
 #include "atlas/reader.h"
+#include "ridgecal/ridgecal.h"
 #include "tests/atlas/fixture.h"
 
 namespace ridgecal::atlastest {
@@ -20,34 +26,49 @@ using atlas::Figures;
 using atlas::Ratios;
 using atlas::Standing;
 
-// Rounding only: the interpolation sums 64 products of values near 10 (or
-// their logarithms) with weights below 2 in magnitude.
+// The packed form holds each figure (or its logarithm) in single precision:
+// 6e-8 of a value near 1 to 20, about 1e-6 of the figure at most after the
+// exponential, summed over 64 nodes with weights below 2.
+constexpr double packedTolerance = 2e-6;
+// The cubic fixture's linear figures are sums of terms up to 5 in size: their
+// rounding is of that size even where the sum comes near 0.
+constexpr double fixtureTermSize = 5.0;
+// Rounding of doubles only (a stencil's weights).
 constexpr double roundingTolerance = 1e-12;
 
-const atlas::Atlas& cubicAtlas() {
-    static const atlas::Atlas a = atlas::prepared(atlas::readAtlas(cubicFixture()));
-    return a;
+constexpr std::array<RidgeType, atlas::ridgeTypeCount> ridgeTypes{RidgeType::doubleRidge, RidgeType::singleRidge};
+
+// An atlas made from the fixture's text, packed and viewed as the shipped one.
+std::unique_ptr<atlas::PackedAtlas> packedFrom(const std::string& text) {
+    return std::make_unique<atlas::PackedAtlas>(atlas::readAtlas(text));
+}
+
+const atlas::AtlasView& cubicAtlas() {
+    static const std::unique_ptr<atlas::PackedAtlas> a = packedFrom(cubicFixture());
+    return a->view();
 }
 
 // The lower mode of each pair is rebuilt from the pair, which is no cubic
-// here (AModeIsRebuiltFromItsPairThroughANearCrossing).
-bool rebuiltFromAPair(std::size_t ridgeType, Quantity q) {
-    for (const atlas::ModePair& pair : atlas::modePairs(ridgeType))
-        if (pair.lower == q) return true;
+// here (ACandidateIsRebuiltFromItsPairThroughANearCrossing).
+bool rebuiltFromAPair(Quantity q) {
+    for (const atlas::Candidate& c : atlas::candidates)
+        if (c.cutoff == q) return true;
     return false;
 }
 
 void expectCubic(const Ratios& at) {
     for (std::size_t r = 0; r < atlas::ridgeTypeCount; ++r) {
-        const Figures f = atlas::lookup(cubicAtlas(), r, at);
+        const Figures f = atlas::lookup(cubicAtlas(), ridgeTypes[r], at);
         ASSERT_EQ(f.standing, Standing::inside);
         for (std::size_t q = 0; q < atlas::quantityCount; ++q) {
             const auto quantity = static_cast<Quantity>(q);
-            if (rebuiltFromAPair(r, quantity)) continue;
+            if (rebuiltFromAPair(quantity)) continue;
             SCOPED_TRACE(std::string(atlas::stored(quantity).name) + " " + std::string(atlas::ridgeTypeNames[r]));
             const double expected = cubicFigure(quantity, r, at.heightWidth, at.ridgeWidthWidth, at.gapHeight);
             ASSERT_TRUE(f[quantity].has_value());
-            EXPECT_NEAR(*f[quantity], expected, roundingTolerance * std::abs(expected));
+            const double size = atlas::stored(quantity).logarithmic ? std::abs(expected)
+                                                                   : std::max(std::abs(expected), fixtureTermSize);
+            EXPECT_NEAR(*f[quantity], expected, packedTolerance * size);
         }
     }
 }
@@ -104,11 +125,14 @@ TEST(AtlasInterpolation, StencilStaysInsideTheGrid) {
     }
 }
 
-TEST(AtlasInterpolation, GridEndsAreInsideAndTheNextDoubleBeyondIsOutside) {
-    const double inf = std::numeric_limits<double>::infinity();
+// An end's value typed and rounded to single precision on its way (0.01 →
+// 0.0099999998) lies inside; a ratio beyond the end by more than the slack
+// (1e-6 relative) is outside, never extrapolated.
+TEST(AtlasInterpolation, GridEndsAreInsideAndBeyondTheirSlackIsOutside) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const auto below = [inf](double v) { return std::nextafter(v, -inf); };
-    const auto above = [inf](double v) { return std::nextafter(v, inf); };
+    const auto below = [](double v) { return v * (1.0 - 2.0 * atlas::endSlack); };
+    const auto above = [](double v) { return v * (1.0 + 2.0 * atlas::endSlack); };
+    const auto asFloat = [](double v) { return static_cast<double>(static_cast<float>(v)); };
     struct Case {
         Ratios at;
         Standing standing;
@@ -116,6 +140,8 @@ TEST(AtlasInterpolation, GridEndsAreInsideAndTheNextDoubleBeyondIsOutside) {
     for (const Case& c : {
              Case{{0.2, 0.1, 0.01}, Standing::inside},
              Case{{1.0, 0.7, 1.0}, Standing::inside},  // d/b = 1: the guide without ridges
+             Case{{asFloat(0.2), asFloat(0.1), asFloat(0.01)}, Standing::inside},
+             Case{{std::nextafter(0.2, 0.0), 0.4, 0.1}, Standing::inside},
              Case{{below(0.2), 0.4, 0.1}, Standing::outside},
              Case{{above(1.0), 0.4, 0.1}, Standing::outside},
              Case{{0.5, below(0.1), 0.1}, Standing::outside},
@@ -127,7 +153,7 @@ TEST(AtlasInterpolation, GridEndsAreInsideAndTheNextDoubleBeyondIsOutside) {
          }) {
         SCOPED_TRACE(::testing::Message() << c.at.heightWidth << " " << c.at.ridgeWidthWidth << " "
                                           << c.at.gapHeight);
-        const Figures f = atlas::lookup(cubicAtlas(), atlas::doubleRidges, c.at);
+        const Figures f = atlas::lookup(cubicAtlas(), RidgeType::doubleRidge, c.at);
         EXPECT_EQ(f.standing, c.standing);
         for (const auto& value : f.values) EXPECT_EQ(value.has_value(), c.standing == Standing::inside);
     }
@@ -138,72 +164,112 @@ TEST(AtlasInterpolation, GridEndsAreInsideAndTheNextDoubleBeyondIsOutside) {
 // point whose gap stencil reaches it is not solved, one whose gap stencil
 // stops short of it (k 0..3) is interpolated, and single ridges are untouched.
 TEST(AtlasInterpolation, AFailedNodeInTheStencilLeavesThePointNotSolved) {
-    const atlas::Atlas a = atlas::prepared(atlas::readAtlas(fixtureText(
+    const auto a = packedFrom(fixtureText(
         [](Quantity q, const Node& n) { return cubicFigure(q, n.ridge, n.heightWidth, n.ridgeWidthWidth, n.gapHeight); },
-        [](const Node& n) { return n.ridge == atlas::doubleRidges && n.i == 2 && n.j == 1 && n.k == 5; })));
-    EXPECT_EQ(a.data.ridges[atlas::doubleRidges].failedNodes, 1);
+        [](const Node& n) { return n.ridge == atlas::doubleRidges && n.i == 2 && n.j == 1 && n.k == 5; }));
+    EXPECT_EQ(a->view().tables[atlas::doubleRidges].failedNodes, 1);
     const double nearTop = std::pow(10.0, -2.0 + 2.0 * 4.5 / 5.0);   // t = 4.5 on the gap axis: k 2..5
     const double lowGap = std::pow(10.0, -2.0 + 2.0 * 1.5 / 5.0);    // t = 1.5: k 0..3
     struct Case {
-        std::size_t ridge;
+        RidgeType ridge;
         Ratios at;
         Standing standing;
     };
-    for (const Case& c : {Case{atlas::doubleRidges, {0.6, 0.3, nearTop}, Standing::notSolved},
-                          Case{atlas::doubleRidges, {0.45, 0.55, 1.0}, Standing::notSolved},
-                          Case{atlas::doubleRidges, {0.6, 0.3, lowGap}, Standing::inside},
-                          Case{atlas::singleRidges, {0.6, 0.3, nearTop}, Standing::inside}}) {
+    for (const Case& c : {Case{RidgeType::doubleRidge, {0.6, 0.3, nearTop}, Standing::notSolved},
+                          Case{RidgeType::doubleRidge, {0.45, 0.55, 1.0}, Standing::notSolved},
+                          Case{RidgeType::doubleRidge, {0.6, 0.3, lowGap}, Standing::inside},
+                          Case{RidgeType::singleRidge, {0.6, 0.3, nearTop}, Standing::inside}}) {
         SCOPED_TRACE(::testing::Message() << c.at.heightWidth << " " << c.at.ridgeWidthWidth << " " << c.at.gapHeight);
-        const Figures f = atlas::lookup(a, c.ridge, c.at);
+        const Figures f = atlas::lookup(a->view(), c.ridge, c.at);
         EXPECT_EQ(f.standing, c.standing);
         EXPECT_EQ(f[Quantity::te10Cutoff].has_value(), c.standing == Standing::inside);
     }
 }
 
-// No TE01-type mode among the modes solved at one node (its cutoff lies
-// above them): the TE01-type cutoff is empty wherever the stencil uses that
-// node, and every other figure is still there.
-// Where the second mode is at every stencil node the lowest of a double
-// ridge's types (or the lower of a single ridge's two families), the lookup
-// takes the lowest of those interpolated: exact for two cubics that cross
-// between the nodes, where interpolating their minimum node by node is not.
-// The pairs' partners are missing, so each candidate is its own column
-// interpolated.
-TEST(AtlasInterpolation, SecondModeIsTheLowestOfItsCandidatesInterpolated) {
-    const auto crossing = [](Quantity q, const Node& n) {
+// The real second mode is the lowest of the classes' candidates
+// interpolated, typed by its class and its interpolated height share: exact
+// for two smooth candidates that cross between nodes, where interpolating
+// their minimum node by node is not. Here TE20's class (its lowest mode wide:
+// TE20-type) rises through TE01's (tall: TE01-type) near b/a 0.6; TE11's
+// class lies above both, and a single ridge has no TE01 class, so there TE10's
+// class's second mode (not wide: TE11-type) takes TE01's place.
+TEST(AtlasSecondMode, IsTheLowestCandidateInterpolatedTypedByItsClassAndShare) {
+    const auto figure = [](Quantity q, const Node& n) {
         const double x = n.heightWidth;
+        const bool single = n.ridge == atlas::singleRidges;
         switch (q) {
-            case Quantity::te20FamilySecondCutoff:
-            case Quantity::te10FamilyThirdCutoff:
-            case Quantity::te20ClassSecondCutoff:
-            case Quantity::te01ClassSecondCutoff:
-            case Quantity::te11ClassSecondCutoff: return std::nan("");
-            case Quantity::te20Cutoff:
-            case Quantity::te20FamilyCutoff: return std::exp(1.0 + x * x * x);  // rises through 2.2 near b/a 0.6
-            case Quantity::te01Cutoff:
-            case Quantity::te10FamilySecondCutoff: return std::exp(2.2 - 0.1 * x);
-            case Quantity::te11Cutoff: return std::exp(3.0);
+            case Quantity::te10ClassThird:
+            case Quantity::te20ClassSecond:
+            case Quantity::te01ClassSecond:
+            case Quantity::te11ClassSecond: return std::nan("");
+            case Quantity::te20ClassFirst: return std::exp(19.0 + x * x * x);  // Hz·m, rises through the other
+            case Quantity::te20ClassFirstShare: return 0.1;
+            case Quantity::te01ClassFirst: return single ? std::nan("") : std::exp(20.2 - 0.1 * x);
+            case Quantity::te01ClassFirstShare: return single ? std::nan("") : 0.9;
+            case Quantity::te11ClassFirst: return single ? std::nan("") : std::exp(21.0);
+            case Quantity::te11ClassFirstShare: return single ? std::nan("") : 0.5;
+            case Quantity::te10ClassSecond: return single ? std::exp(20.2 - 0.1 * x) : std::exp(21.5);
+            case Quantity::te10ClassSecondShare: return single ? 0.5 : 0.1;
             default: break;
         }
         return cubicFigure(q, n.ridge, n.heightWidth, n.ridgeWidthWidth, n.gapHeight);
     };
-    const auto withSecond = [crossing](Quantity q, const Node& n) {
-        if (q != Quantity::secondCutoff) return crossing(q, n);
-        return n.ridge == atlas::doubleRidges
-                   ? std::min({crossing(Quantity::te20Cutoff, n), crossing(Quantity::te01Cutoff, n),
-                               crossing(Quantity::te11Cutoff, n)})
-                   : std::min(crossing(Quantity::te20FamilyCutoff, n), crossing(Quantity::te10FamilySecondCutoff, n));
-    };
-    const atlas::Atlas a = atlas::prepared(atlas::readAtlas(fixtureText(withSecond)));
+    const auto a = packedFrom(fixtureText(figure));
+    const double width = 0.02;  // m
     for (const double x : {0.55, 0.62, 0.7, 0.9}) {
-        const double expected = std::min(std::exp(1.0 + x * x * x), std::exp(2.2 - 0.1 * x));
-        for (std::size_t r = 0; r < atlas::ridgeTypeCount; ++r) {
-            SCOPED_TRACE(::testing::Message() << atlas::ridgeTypeNames[r] << " b/a " << x);
-            const Figures f = atlas::lookup(a, r, Ratios{x, 0.3, 0.1});
-            ASSERT_TRUE(f[Quantity::secondCutoff].has_value());
-            EXPECT_NEAR(*f[Quantity::secondCutoff], expected, roundingTolerance * expected);
+        const double rising = std::exp(19.0 + x * x * x) / width;
+        const double falling = std::exp(20.2 - 0.1 * x) / width;
+        for (const RidgeType ridges : ridgeTypes) {
+            SCOPED_TRACE(::testing::Message() << (ridges == RidgeType::singleRidge ? "single" : "double") << " b/a " << x);
+            Guide g;
+            g.width = width;
+            g.height = x * width;
+            g.ridgeWidth = 0.3 * width;
+            g.ridgeGap = 0.1 * g.height;
+            g.ridges = ridges;
+            const AtlasSection s = detail::atlasSectionOf(a->view(), g, defaultBreakdownField);
+            ASSERT_EQ(s.status, AtlasStatus::inside);
+            ASSERT_TRUE(s.secondCutoff && s.secondMode);
+            EXPECT_NEAR(*s.secondCutoff, std::min(rising, falling), packedTolerance * std::min(rising, falling));
+            const ModeType other = ridges == RidgeType::singleRidge ? ModeType::te11 : ModeType::te01;
+            EXPECT_EQ(*s.secondMode, rising < falling ? ModeType::te20 : other);
+            EXPECT_FALSE(s.secondTiedWith);
         }
     }
+}
+
+// Two candidates that agree within tiedCutoffShare are a tie, named by the
+// order of the types whichever is the lower.
+TEST(AtlasSecondMode, CandidatesWithinATieAreNamedByTheOrderOfTheTypes) {
+    const auto figure = [](Quantity q, const Node& n) {
+        switch (q) {
+            case Quantity::te10ClassThird:
+            case Quantity::te20ClassSecond:
+            case Quantity::te01ClassSecond:
+            case Quantity::te11ClassSecond: return std::nan("");
+            case Quantity::te01ClassFirst: return 5e8 * (1.0 + 4e-4);  // 0.04 % above TE11's class
+            case Quantity::te01ClassFirstShare: return 0.9;
+            case Quantity::te11ClassFirst: return 5e8;
+            case Quantity::te11ClassFirstShare: return 0.5;
+            case Quantity::te20ClassFirst:
+            case Quantity::te10ClassSecond: return 9e8;
+            case Quantity::te20ClassFirstShare:
+            case Quantity::te10ClassSecondShare: return 0.1;
+            default: break;
+        }
+        return cubicFigure(q, n.ridge, n.heightWidth, n.ridgeWidthWidth, n.gapHeight);
+    };
+    const auto a = packedFrom(fixtureText(figure));
+    Guide g;
+    g.width = 1.0;
+    g.height = 0.5;
+    g.ridgeWidth = 0.3;
+    g.ridgeGap = 0.05;
+    const AtlasSection s = detail::atlasSectionOf(a->view(), g, defaultBreakdownField);
+    ASSERT_TRUE(s.secondMode && s.secondCutoff);
+    EXPECT_EQ(*s.secondMode, ModeType::te01);
+    EXPECT_EQ(s.secondTiedWith, ModeType::te11);
+    EXPECT_NEAR(*s.secondCutoff, 5e8, packedTolerance * 5e8);  // the lower of the tie
 }
 
 // Two modes of one symmetry class that nearly cross between nodes:
@@ -211,50 +277,63 @@ TEST(AtlasInterpolation, SecondModeIsTheLowestOfItsCandidatesInterpolated) {
 // whose spread R = (l2 − l1)² / S² a quadratic in b/a that almost reaches 0
 // near 0.62. The lower bends sharply there; the lookup rebuilds it from S
 // and R, which it interpolates exactly, where the lower's own column would
-// miss the bend. Each ridge type's first pair (a double ridge's TE20 type,
-// a single ridge's TE20 family) holds the second mode; every other
-// candidate lies twice as high.
-TEST(AtlasInterpolation, AModeIsRebuiltFromItsPairThroughANearCrossing) {
+// miss the bend. TE20's class's candidate holds it; the other candidates lie
+// twice as high.
+TEST(AtlasInterpolation, ACandidateIsRebuiltFromItsPairThroughANearCrossing) {
     const auto sum = [](double x) { return std::exp(4.0 + x * x); };
     const auto spread = [](double x) { return 0.09 * (x - 0.62) * (x - 0.62) + 1e-6; };
     const auto cutoff = [&](double x, double sign) { return std::sqrt(0.5 * sum(x) * (1.0 + sign * std::sqrt(spread(x)))); };
     const auto figure = [&](Quantity q, const Node& n) {
         const double x = n.heightWidth;
-        const std::span<const atlas::ModePair> pairs = atlas::modePairs(n.ridge);
-        for (std::size_t p = 0; p < pairs.size(); ++p) {
+        for (std::size_t p = 0; p < atlas::candidateCount; ++p) {
             const double scale = p == 0 ? 1.0 : 2.0;
-            if (q == pairs[p].lower) return scale * cutoff(x, -1.0);
-            if (q == pairs[p].upper) return scale * cutoff(x, 1.0);
+            if (q == atlas::candidates[p].cutoff) return scale * cutoff(x, -1.0);
+            if (q == atlas::candidates[p].partner) return scale * cutoff(x, 1.0);
         }
-        if (q == Quantity::secondCutoff) return cutoff(x, -1.0);
         return cubicFigure(q, n.ridge, n.heightWidth, n.ridgeWidthWidth, n.gapHeight);
     };
-    const atlas::Atlas a = atlas::prepared(atlas::readAtlas(fixtureText(figure)));
+    const auto a = packedFrom(fixtureText(figure));
     // The lower's own column interpolated is 0.33 % off at b/a 0.5 and 0.62; rebuilt, it is exact to rounding.
-    for (std::size_t r = 0; r < atlas::ridgeTypeCount; ++r)
+    const Quantity lower = atlas::candidates[0].cutoff;
+    for (const RidgeType ridges : ridgeTypes)
         for (const double x : {0.5, 0.6, 0.62, 0.65, 0.83}) {
-            SCOPED_TRACE(::testing::Message() << atlas::ridgeTypeNames[r] << " b/a " << x);
-            const Figures f = atlas::lookup(a, r, Ratios{x, 0.3, 0.1});
-            const Quantity lower = atlas::modePairs(r)[0].lower;
+            SCOPED_TRACE(::testing::Message() << " b/a " << x);
+            const Figures f = atlas::lookup(a->view(), ridges, Ratios{x, 0.3, 0.1});
             const double expected = cutoff(x, -1.0);
-            ASSERT_TRUE(f[lower].has_value() && f[Quantity::secondCutoff].has_value());
-            EXPECT_NEAR(*f[lower], expected, roundingTolerance * expected);
-            EXPECT_NEAR(*f[Quantity::secondCutoff], expected, roundingTolerance * expected);
+            ASSERT_TRUE(f[lower].has_value());
+            EXPECT_NEAR(*f[lower], expected, packedTolerance * expected);
         }
 }
 
-TEST(AtlasInterpolation, AModeTypeMissingAtAStencilNodeLeavesItsCutoffEmpty) {
-    const atlas::Atlas a = atlas::prepared(atlas::readAtlas(fixtureText([](Quantity q, const Node& n) {
-        if (q == Quantity::te01Cutoff && n.i == 0 && n.j == 0 && n.k == 0) return std::nan("");
+// No mode of TE01's class among the modes solved at one node (its cutoff
+// lies above them): that candidate is empty wherever the stencil uses that
+// node, and every other figure is still there.
+TEST(AtlasInterpolation, ACandidateMissingAtAStencilNodeLeavesItsCutoffEmpty) {
+    const auto a = packedFrom(fixtureText([](Quantity q, const Node& n) {
+        if (q == Quantity::te01ClassFirst && n.i == 0 && n.j == 0 && n.k == 0) return std::nan("");
         return cubicFigure(q, n.ridge, n.heightWidth, n.ridgeWidthWidth, n.gapHeight);
-    })));
-    const Figures near = atlas::lookup(a, atlas::doubleRidges, {0.5, 0.3, 0.05});   // i 0..3, j 0..3, k 0..3
-    const Figures far = atlas::lookup(a, atlas::doubleRidges, {0.9, 0.3, 0.05});    // i 1..4
+    }));
+    const Figures near = atlas::lookup(a->view(), RidgeType::doubleRidge, {0.5, 0.3, 0.05});  // i 0..3, j 0..3, k 0..3
+    const Figures far = atlas::lookup(a->view(), RidgeType::doubleRidge, {0.9, 0.3, 0.05});   // i 1..4
     ASSERT_EQ(near.standing, Standing::inside);
-    EXPECT_FALSE(near[Quantity::te01Cutoff].has_value());
-    EXPECT_TRUE(near[Quantity::te20Cutoff].has_value());
+    EXPECT_FALSE(near[Quantity::te01ClassFirst].has_value());
+    EXPECT_TRUE(near[Quantity::te20ClassFirst].has_value());
     EXPECT_TRUE(near[Quantity::zPv].has_value());
-    EXPECT_TRUE(far[Quantity::te01Cutoff].has_value());
+    EXPECT_TRUE(far[Quantity::te01ClassFirst].has_value());
+}
+
+// The packed bytes are what the lookup reads: a truncated or foreign blob is
+// refused, never read past its end.
+TEST(AtlasPacked, RefusesBytesThatAreNotAPackedAtlas) {
+    const std::string bytes = atlas::pack(atlas::readAtlas(cubicFixture()));
+    std::vector<std::uint64_t> storage(bytes.size() / 8 + 1);
+    std::memcpy(storage.data(), bytes.data(), bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(storage.data());
+    EXPECT_NO_THROW(atlas::unpack({p, bytes.size()}));
+    EXPECT_THROW(atlas::unpack({p, bytes.size() - 1}), atlas::FormatError);
+    EXPECT_THROW(atlas::unpack({p, bytes.size() / 2}), atlas::FormatError);
+    EXPECT_THROW(atlas::unpack({p + 8, bytes.size() - 8}), atlas::FormatError);
+    EXPECT_THROW(atlas::unpack({p, 4}), atlas::FormatError);
 }
 
 }  // namespace

@@ -15,8 +15,20 @@ namespace ridgecal::atlastest {
 namespace {
 
 // The fixture's lines: 1 format, 2 made-by, 3 tolerance, 4 modes, 5–7 axes,
-// 8–26 quantities (z_pv on 20, z_pi on 22), 27 columns, 28 data, 29–328 rows
-// (2 ridge types × 5 × 5 × 6 nodes).
+// then one line per quantity, the columns, data, and the rows (2 ridge types
+// × 5 × 5 × 6 nodes). Line numbers follow from the quantity count.
+constexpr int firstQuantityLine = 8;
+constexpr int columnsLine = firstQuantityLine + static_cast<int>(atlas::quantityCount);
+constexpr int dataLine = columnsLine + 1;
+constexpr int firstRow = dataLine + 1;
+constexpr int rowWords = 5 + 2 * static_cast<int>(atlas::quantityCount);
+
+// A quantity's line, and the word of its value in a row (from 0).
+constexpr int quantityLine(Quantity q) { return firstQuantityLine + static_cast<int>(q); }
+constexpr std::size_t valueWord(Quantity q) { return 5 + 2 * static_cast<std::size_t>(q); }
+
+std::string line(int n) { return "line " + std::to_string(n) + ": "; }
+
 using Lines = std::vector<std::string>;
 
 Lines split(const std::string& text) {
@@ -46,11 +58,13 @@ TEST(AtlasReader, RefusesABrokenFileNamingTheLine) {
     struct Case {
         const char* what;
         std::function<void(Lines&)> broken;
-        const char* message;
+        std::string message;
     };
+    const int zPi = quantityLine(Quantity::zPi);
+    const std::string rows = std::to_string(2 * 5 * 5 * 6);
     const std::vector<Case> cases{
         {"another format version", [](Lines& l) { l[0] = "ridgecal-atlas 1"; },
-         "line 1: not a ridgecal atlas of this version: the first line must be 'ridgecal-atlas 3'"},
+         "line 1: not a ridgecal atlas of this version: the first line must be '" + std::string(atlas::firstLine) + "'"},
         {"unknown header line", [](Lines& l) { l[1] = "made-with 1.3.0"; },
          "line 2: unknown header line 'made-with'"},
         {"axes out of order", [](Lines& l) { l[4] = l[5]; },
@@ -69,35 +83,38 @@ TEST(AtlasReader, RefusesABrokenFileNamingTheLine) {
         {"a listed node that is no number",
          [](Lines& l) { l[5] = "axis ridge-width/width linear at 0.1 0.25 x 0.55 0.7"; },
          "line 6: axis node 'x' is not a finite number"},
-        {"missing axis", [](Lines& l) { eraseLine(l, 7); }, "line 27: 'data' before the axis 'gap/height'"},
+        {"missing axis", [](Lines& l) { eraseLine(l, 7); }, line(dataLine - 1) + "'data' before the axis 'gap/height'"},
         {"missing quantity",
-         [](Lines& l) {
-             eraseLine(l, 22);
-             l[25].erase(l[25].find(" z_pi z_pi_error"), std::string(" z_pi z_pi_error").size());
+         [zPi](Lines& l) {
+             eraseLine(l, zPi);
+             std::string& columns = l[static_cast<std::size_t>(columnsLine - 2)];
+             columns.erase(columns.find(" z_pi z_pi_error"), std::string(" z_pi z_pi_error").size());
          },
-         "line 27: 'data' before the quantity 'z_pi'"},
-        {"columns not as the quantity lines", [](Lines& l) { eraseLine(l, 22); },
-         "line 26: column 34 is 'z_pi' where the quantity lines give 'z_vi_flat'"},
-        {"a quantity in another unit", [](Lines& l) { l[19] = "quantity z_pv kohm"; },
-         "line 20: quantity 'z_pv' in 'kohm' where its unit is 'ohm'"},
+         line(dataLine - 1) + "'data' before the quantity 'z_pi'"},
+        {"columns not as the quantity lines", [zPi](Lines& l) { eraseLine(l, zPi); },
+         line(columnsLine - 1) + "column " + std::to_string(valueWord(Quantity::zPi) + 1) +
+             " is 'z_pi' where the quantity lines give 'z_vi_flat'"},
+        {"a quantity in another unit", [](Lines& l) { l[quantityLine(Quantity::zPv) - 1] = "quantity z_pv kohm"; },
+         line(quantityLine(Quantity::zPv)) + "quantity 'z_pv' in 'kohm' where its unit is 'ohm'"},
         {"the file ends in the header", [](Lines& l) { l.resize(19); },
          "line 19: the file ends before its 'data' line"},
         {"a row short", [](Lines& l) { l.pop_back(); },
-         "line 28: 299 data rows where the grid has 300 (2 ridge types × 5 × 5 × 6)"},
+         line(dataLine) + "299 data rows where the grid has " + rows + " (2 ridge types × 5 × 5 × 6)"},
         {"a row too many", [](Lines& l) { l.push_back(l.back()); },
-         "line 28: 301 data rows where the grid has 300 (2 ridge types × 5 × 5 × 6)"},
-        {"rows out of order", [](Lines& l) { std::swap(l[28], l[29]); },
-         "line 29: a row for node 'double 0 0 0' was expected here (double ridges first, k fastest)"},
-        {"an unknown status", [](Lines& l) { setWord(l, 29, 4, "converged"); },
-         "line 29: status 'converged' is neither 'solved' nor 'failed'"},
-        {"a value that is no number", [](Lines& l) { setWord(l, 29, 5, "1.2.3"); },
-         "line 29: te10_cutoff '1.2.3' is neither a finite number nor 'nan'"},
-        {"an infinite error", [](Lines& l) { setWord(l, 30, 6, "inf"); },
-         "line 30: te10_cutoff_error 'inf' is neither a finite number nor 'nan'"},
-        {"a negative impedance", [](Lines& l) { setWord(l, 269, 29, "-50"); },
-         "line 269: z_pv '-50' is not positive (it is interpolated in its logarithm)"},
-        {"a column short", [](Lines& l) { l[28].erase(l[28].rfind(' ')); },
-         "line 29: 42 columns where the columns line names 43"},
+         line(dataLine) + "301 data rows where the grid has " + rows + " (2 ridge types × 5 × 5 × 6)"},
+        {"rows out of order", [](Lines& l) { std::swap(l[firstRow - 1], l[firstRow]); },
+         line(firstRow) + "a row for node 'double 0 0 0' was expected here (double ridges first, k fastest)"},
+        {"an unknown status", [](Lines& l) { setWord(l, firstRow, 4, "converged"); },
+         line(firstRow) + "status 'converged' is neither 'solved' nor 'failed'"},
+        {"a value that is no number", [](Lines& l) { setWord(l, firstRow, 5, "1.2.3"); },
+         line(firstRow) + "te10_cutoff '1.2.3' is neither a finite number nor 'nan'"},
+        {"an infinite error", [](Lines& l) { setWord(l, firstRow + 1, 6, "inf"); },
+         line(firstRow + 1) + "te10_cutoff_error 'inf' is neither a finite number nor 'nan'"},
+        {"a negative impedance", [](Lines& l) { setWord(l, firstRow + 240, valueWord(Quantity::zPv), "-50"); },
+         line(firstRow + 240) + "z_pv '-50' is not positive (it is interpolated in its logarithm)"},
+        {"a column short", [](Lines& l) { l[firstRow - 1].erase(l[firstRow - 1].rfind(' ')); },
+         line(firstRow) + std::to_string(rowWords - 1) + " columns where the columns line names " +
+             std::to_string(rowWords)},
     };
     const Lines good = split(cubicFixture());
     for (const Case& c : cases) {
@@ -133,7 +150,8 @@ TEST(AtlasReader, ReadsTheHeaderAndEachNodeInItsPlace) {
     EXPECT_EQ(d.axes[2].nodes.back(), 1.0);  // evenly spaced: the end exactly
     const auto at = [](int i, int j, int k) { return static_cast<std::size_t>((i * 5 + j) * 6 + k); };
     const atlas::RidgeTable& single = d.ridges[atlas::singleRidges];
-    EXPECT_EQ(single.values[static_cast<std::size_t>(Quantity::zPi)][at(3, 2, 5)], 141326.0);
+    EXPECT_EQ(single.values[static_cast<std::size_t>(Quantity::zPi)][at(3, 2, 5)],
+              static_cast<double>(Quantity::zPi) * 1e4 + 1326.0);
     EXPECT_EQ(single.errors[static_cast<std::size_t>(Quantity::zPi)][at(3, 2, 5)], 1e-7);
     EXPECT_EQ(d.ridges[atlas::doubleRidges].values[0][at(0, 1, 2)], 13.0);
     EXPECT_EQ(single.failedNodes, 1);

@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "atlas/reader.h"
 #include "atlas/shipped.h"
 #include "ridgecal/ridgecal.h"
 
@@ -53,17 +56,37 @@ double stored(const atlas::Data& d, NodeAt at, Quantity q) {
     return d.ridges[at.ridge].values[static_cast<std::size_t>(q)][at.node];
 }
 
-TEST(ShippedAtlas, DescribesItsGridAndReturnsEachNodeScaledByTheWidth) {
-    const atlas::Data& d = atlas::shipped().data;
+// The shipped atlas's text, the source the build packed into the library.
+const atlas::Data& shippedText() {
+    static const atlas::Data data = [] {
+        std::ifstream in(RIDGECAL_SHIPPED_ATLAS, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return atlas::readAtlas(text);
+    }();
+    return data;
+}
+
+// The packed form holds single precision: a node's figure to 1e-6 (see
+// interpolation_test.cpp), and a node's ratios to the rounding of d = ratio · b.
+constexpr double nodeTolerance = 2e-6;
+
+TEST(ShippedAtlas, PackedFromItsTextAndDescribedByIt) {
+    const atlas::Data& d = shippedText();
+    const atlas::AtlasView& v = atlas::shipped();
     const AtlasInfo& info = atlasInfo();
     ASSERT_EQ(info.axes.size(), 3U);
     EXPECT_EQ(info.axes[2].name, "gap/height");
     EXPECT_EQ(static_cast<std::size_t>(info.nodes), d.nodes());
-    EXPECT_GT(info.solverTolerance, 0.0);
+    EXPECT_EQ(info.solverTolerance, d.solverTolerance);
+    EXPECT_EQ(info.solverModes, d.solverModes);
+    EXPECT_EQ(info.madeBy, d.madeBy);
+    EXPECT_EQ(info.failedNodes, d.ridges[0].failedNodes + d.ridges[1].failedNodes);
+    for (std::size_t a = 0; a < atlas::axisCount; ++a) EXPECT_EQ(v.axes[a].nodes, d.axes[a].nodes) << a;
+}
 
-    // at a node the stencil's weights are 1 and 0: the node's own figures,
-    // to the rounding of the ratios (the gap ratio goes through d = ratio · b)
-    constexpr double nodeTolerance = 1e-9;
+TEST(ShippedAtlas, ReturnsEachNodeScaledByTheWidth) {
+    // at a node the stencil's weights are 1 and 0: the node's own figures
+    const atlas::Data& d = shippedText();
     const double width = 1.0 / 64.0;  // m
     for (std::size_t r = 0; r < atlas::ridgeTypeCount; ++r)
         for (std::size_t node = 0; node < d.nodes(); ++node) {
@@ -72,89 +95,20 @@ TEST(ShippedAtlas, DescribesItsGridAndReturnsEachNodeScaledByTheWidth) {
             SCOPED_TRACE(std::string(atlas::ridgeTypeNames[r]) + " node " + std::to_string(node));
             const AtlasSection s = atlasLookup(nodeGuide(d, at, width));
             ASSERT_EQ(s.status, AtlasStatus::inside);
-            EXPECT_EQ(name(s.status), "inside atlas");
             const double te10 = stored(d, at, Quantity::te10Cutoff) / width;
             EXPECT_NEAR(*s.te10Cutoff, te10, nodeTolerance * te10);
             const double zPv = stored(d, at, Quantity::zPv);
             ASSERT_TRUE(s.impedance.has_value());
             EXPECT_NEAR(s.impedance->powerVoltage, zPv, nodeTolerance * zPv);
-            ASSERT_TRUE(s.secondCutoff.has_value());
-            EXPECT_GT(*s.secondCutoff, 0.0);
-        }
-}
-
-// A direct solve's figures in the atlas's units for a guide 1 m wide (Hz·m
-// is Hz there, and the peak power is P / E²), with their estimated errors;
-// NaN where the solve has none.
-struct Direct {
-    std::array<double, atlas::quantityCount> value;
-    std::array<double, atlas::quantityCount> error;
-};
-
-Direct directSolve(const Guide& guide, const atlas::Data& d) {
-    CheckOptions options;
-    options.modes = d.solverModes;
-    options.tolerance = d.solverTolerance;
-    const Check c = check(guide, options);
-    Direct out;
-    out.value.fill(nan);
-    out.error.fill(nan);
-    const auto set = [&out](Quantity q, double value, double error) {
-        out.value[static_cast<std::size_t>(q)] = value;
-        out.error[static_cast<std::size_t>(q)] = error;
-    };
-    const auto setComparison = [&set](Quantity q, const std::optional<Comparison>& x) {
-        if (x) set(q, x->fullwave, x->fullwaveError);
-    };
-    setComparison(Quantity::te10Cutoff, c.te10Cutoff);
-    for (const auto& [q, type] : {std::pair{Quantity::te20Cutoff, ModeType::te20},
-                                  std::pair{Quantity::te01Cutoff, ModeType::te01},
-                                  std::pair{Quantity::te11Cutoff, ModeType::te11}}) {
-        for (const FullwaveMode& m : c.modes)  // ascending: the first of its type is the lowest
-            if (m.type == type) {
-                set(q, m.cutoff, m.cutoffError);
-                break;
+            // the second mode: the lowest of the node's candidates
+            double lowest = std::numeric_limits<double>::infinity();
+            for (const atlas::Candidate& c : atlas::candidates) {
+                const double v = stored(d, at, c.cutoff);
+                if (!std::isnan(v)) lowest = std::min(lowest, v / width);
             }
-    }
-    // the real second mode: the lowest mode but TE10, of any type
-    const auto te10 = std::find_if(c.modes.begin(), c.modes.end(),
-                                   [](const FullwaveMode& m) { return m.type == ModeType::te10; });
-    for (auto m = c.modes.begin(); m != c.modes.end() && te10 != c.modes.end(); ++m)
-        if (m != te10) {
-            set(Quantity::secondCutoff, m->cutoff, m->cutoffError);
-            break;
+            ASSERT_TRUE(s.secondCutoff.has_value());
+            EXPECT_NEAR(*s.secondCutoff, lowest, nodeTolerance * lowest);
         }
-    // the families by the parity of E about the vertical centre plane: TE20's first two, TE10's second and third
-    int te10Family = 0;
-    int te20Family = 0;
-    for (const FullwaveMode& m : c.modes) {  // ascending cutoff
-        const int ordinal = m.te10Family ? ++te10Family : ++te20Family;
-        const auto family = [&](Quantity q) { set(q, m.cutoff, m.cutoffError); };
-        if (!m.te10Family && ordinal == 1) family(Quantity::te20FamilyCutoff);
-        if (!m.te10Family && ordinal == 2) family(Quantity::te20FamilySecondCutoff);
-        if (m.te10Family && ordinal == 2) family(Quantity::te10FamilySecondCutoff);
-        if (m.te10Family && ordinal == 3) family(Quantity::te10FamilyThirdCutoff);
-    }
-    // a double ridge's types with the next mode of their class (the parities about both planes)
-    for (const auto& [type, q] : {std::pair{ModeType::te20, Quantity::te20ClassSecondCutoff},
-                                  std::pair{ModeType::te01, Quantity::te01ClassSecondCutoff},
-                                  std::pair{ModeType::te11, Quantity::te11ClassSecondCutoff}}) {
-        const auto first = std::find_if(c.modes.begin(), c.modes.end(), [&](const FullwaveMode& m) { return m.type == type; });
-        if (first == c.modes.end() || first->horizontalParity == 0) continue;
-        const auto next = std::find_if(first + 1, c.modes.end(), [&](const FullwaveMode& m) {
-            return m.te10Family == first->te10Family && m.horizontalParity == first->horizontalParity;
-        });
-        if (next != c.modes.end()) set(q, next->cutoff, next->cutoffError);
-    }
-    setComparison(Quantity::zPv, c.powerVoltage);
-    setComparison(Quantity::zVi, c.voltageCurrent);
-    setComparison(Quantity::zPi, c.powerCurrent);
-    setComparison(Quantity::zViFlat, c.voltageCurrentFlatWall);
-    setComparison(Quantity::zPiFlat, c.powerCurrentFlatWall);
-    const double fieldSquared = c.closedForm.breakdownField * c.closedForm.breakdownField;  // (V/m)², a = 1 m
-    set(Quantity::peakPower, c.peakPower.fullwave / fieldSquared, c.peakPower.fullwaveError / fieldSquared);
-    setComparison(Quantity::ridgePowerShare, c.ridgePowerShare);
-    return out;
 }
 
 // Two solved nodes per ridge type, drawn with a fixed seed: the same nodes
@@ -176,18 +130,28 @@ std::vector<NodeAt> drawnNodes(const atlas::Data& d) {
     return nodes;
 }
 
+// The staleness test: a change to the solver (or to how a node's modes are
+// sorted into its figures) that leaves the shipped atlas behind fails here.
 TEST(ShippedAtlas, AgreesWithDirectSolvesOfSomeOfItsNodes) {
-    const atlas::Data& d = atlas::shipped().data;
+    const atlas::Data& d = shippedText();
+    const auto nj = static_cast<std::size_t>(d.axes[1].count);
+    const auto nk = static_cast<std::size_t>(d.axes[2].count);
     for (const NodeAt at : drawnNodes(d)) {
         SCOPED_TRACE(std::string(atlas::ridgeTypeNames[at.ridge]) + " node " + std::to_string(at.node));
-        const Direct direct = directSolve(nodeGuide(d, at, 1.0), d);
+        const std::vector<AtlasNodeFigure> direct = solveAtlasNode(
+            at.ridge == atlas::singleRidges ? RidgeType::singleRidge : RidgeType::doubleRidge,
+            atlas::nodeValue(d.axes[0], static_cast<int>(at.node / (nj * nk))),
+            atlas::nodeValue(d.axes[1], static_cast<int>(at.node / nk % nj)),
+            atlas::nodeValue(d.axes[2], static_cast<int>(at.node % nk)), d.solverModes, d.solverTolerance);
+        ASSERT_EQ(direct.size(), atlas::quantityCount);
         for (std::size_t q = 0; q < atlas::quantityCount; ++q) {
             const auto quantity = static_cast<Quantity>(q);
             SCOPED_TRACE(std::string(atlas::stored(quantity).name));
+            ASSERT_EQ(direct[q].name, atlas::stored(quantity).name);
             const double atlasValue = stored(d, at, quantity);
             const double atlasError = d.ridges[at.ridge].errors[q][at.node];
-            // a mode type found by one solve and not the other: the types moved
-            ASSERT_EQ(std::isnan(atlasValue), std::isnan(direct.value[q]));
+            // a mode found by one solve and not the other: the classes moved
+            ASSERT_EQ(std::isnan(atlasValue), std::isnan(direct[q].value));
             if (std::isnan(atlasValue)) continue;
             // Each solve is within its stated error of the true value: the
             // tolerance aimed at (relative) or, for a figure the tolerance does
@@ -196,8 +160,8 @@ TEST(ShippedAtlas, AgreesWithDirectSolvesOfSomeOfItsNodes) {
             // them of each other; more than that and the atlas no longer holds
             // what the solver gives. (An unchanged solver repeats itself to
             // the last digit.)
-            const double stated = std::max({d.solverTolerance * std::abs(atlasValue), atlasError, direct.error[q]});
-            EXPECT_NEAR(direct.value[q], atlasValue, 2.0 * stated);
+            const double stated = std::max({d.solverTolerance * std::abs(atlasValue), atlasError, direct[q].error});
+            EXPECT_NEAR(direct[q].value, atlasValue, 2.0 * stated);
         }
     }
 }

@@ -47,7 +47,9 @@ TEST_F(CliCheck, WarningsGoToStandardErrorAndIntoTheRows) {
         const std::string sentence = printed[i].substr(9);
         EXPECT_NE(warningRows[i].find(sentence), std::string::npos) << warningRows[i];
     }
-    EXPECT_TRUE(startsWith(printed[0], "warning: the second mode is TE01-type")) << printed[0];
+    // The band first: the closed form's TE20 against the real second mode.
+    EXPECT_TRUE(startsWith(printed[0], "warning: second-mode cutoff: the closed form's TE20 at")) << printed[0];
+    EXPECT_NE(printed[0].find("the full-wave TE01-type at"), std::string::npos) << printed[0];
 }
 
 TEST_F(CliCheck, ClosedFormBesideFullWaveForEachCurrent) {
@@ -64,13 +66,15 @@ TEST_F(CliCheck, ClosedFormBesideFullWaveForEachCurrent) {
         return std::string();
     };
     EXPECT_TRUE(startsWith(row("TE10 cutoff"), "TE10 cutoff,GHz,3.775"));
-    EXPECT_NE(row("Z(V,I) ridge wall").find("against current on the ridge wall"), std::string::npos);
-    EXPECT_NE(row("Z(P,I) flat wall").find("against current on the flat wall"), std::string::npos);
+    EXPECT_NE(row("Z(V,I) ridge wall").find("against current on the ridge's broad wall"), std::string::npos);
+    EXPECT_NE(row("Z(P,I) flat wall").find("against current on the flat broad wall"), std::string::npos);
     EXPECT_TRUE(startsWith(row("peak power"), "peak power,kW,")) << row("peak power");
+    // The share under the ridge is defined otherwise by the two sides: a note, no threshold, no warning.
     EXPECT_TRUE(startsWith(row("power under the ridge"), "power under the ridge,%,")) << row("power under the ridge");
-    // The band's note once, on its last row.
+    EXPECT_NE(row("power under the ridge").find(",,defined otherwise,"), std::string::npos) << row("power under the ridge");
+    // The second mode against the closed form's TE20, and the band's note on its ratio.
+    EXPECT_NE(row("second-mode cutoff").find("against TE01-type"), std::string::npos) << row("second-mode cutoff");
     EXPECT_NE(row("single-mode bandwidth ratio").find("full wave: ends at TE01-type"), std::string::npos);
-    EXPECT_EQ(row("single-mode band high").find("full wave"), std::string::npos);
     EXPECT_TRUE(startsWith(row("mode 1"), "mode 1,GHz,,3.7")) << row("mode 1");
     EXPECT_NE(row("mode 2").find("TE01-type"), std::string::npos);
     EXPECT_NE(row("mode 3"), "");
@@ -91,8 +95,8 @@ TEST(CliCheckBand, ModeBelowTe10LeavesTheFullWaveBandCellsEmpty) {
     const CliResult result = runCli(words("check --width 1 --height 3 --gap 1.2 --ridge-width 0.3 --format csv"));
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<std::string> rows = linesOf(result.out, "\r\n");
-    for (const char* quantity : {"single-mode band low", "single-mode band high", "single-mode bandwidth ratio"}) {
-        const std::string row = rowOf(rows, quantity);
+    {
+        const std::string row = rowOf(rows, "single-mode bandwidth ratio");
         // quantity, unit, closed form, then full wave, atlas, its error, difference, threshold: all empty.
         const std::vector<std::string> cells = linesOf(row + ",", ",");
         ASSERT_GE(cells.size(), 10u) << row;

@@ -76,7 +76,9 @@ TEST(CliSweepBand, APartRangeIsStillRefused) {
 TEST(CliSweepBand, SaidInHelp) {
     const CliResult help = runCli(words("sweep --help"));
     ASSERT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("single-mode band:\nfrom 1.05 x fc10 to 0.95 x fc20"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("single-mode band:\nfrom 1.05 x fc10 to 0.95 x the band's end (fc20 by the closed form"),
+              std::string::npos)
+        << help.out;
 }
 
 }  // namespace

@@ -72,8 +72,13 @@ TEST(CliSynthInfinite, TheImpedanceFoundIsTheInfiniteFrequencyOne) {
         const std::size_t status =
             static_cast<std::size_t>(std::find(heading.begin(), heading.end(), "status") - heading.begin());
         ASSERT_LT(status, heading.size()) << lines[0];
-        // The column of the kind at infinite frequency: Z(P,I), Z(V,I), Z(P,V) at 5, 6, 7.
-        const std::size_t infinite = std::string(kind) == "pi" ? 5 : std::string(kind) == "vi" ? 6 : 7;
+        // The column of the kind at infinite frequency, by its key's heading.
+        const std::string infiniteHeading =
+            std::string(std::string(kind) == "pi" ? "Z(P,I)" : std::string(kind) == "vi" ? "Z(V,I)" : "Z(P,V)") +
+            " at infinite f (ohm)";
+        const std::size_t infinite = static_cast<std::size_t>(
+            std::find(heading.begin(), heading.end(), infiniteHeading) - heading.begin());
+        ASSERT_LT(infinite, heading.size()) << lines[0];
         std::size_t found = 0;
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const std::vector<std::string> cells = cellsOf(lines[i]);

@@ -85,7 +85,9 @@ TEST(CliModelTallGuide, RowsAboveTheTe01TypeModeAreMultimodeAndSayWhichMode) {
     const CliResult cutoff = runCli(words("cutoff " + guide + " --model full-wave"));
     ASSERT_EQ(cutoff.status, 0) << cutoff.err;
     EXPECT_NE(cutoff.out.find(",TE01-type,"), std::string::npos) << cutoff.out;
-    EXPECT_NE(cutoff.out.find(",direct solve,"), std::string::npos) << cutoff.out;
+    EXPECT_NE(cutoff.out.find(",direct solve\r\n"), std::string::npos) << cutoff.out;
+    // The band's end is the real second mode; no TE20 figure stands in for it.
+    EXPECT_EQ(cutoff.out.find("TE20"), std::string::npos) << cutoff.out;
 }
 
 TEST(CliModelMap, CellsOutsideTheAtlasSayRatherThanExtrapolate) {

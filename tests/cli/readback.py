@@ -181,7 +181,7 @@ def check_check(document, stderr):
     if printed != warnings:
         fail("check", "the warnings on standard error differ from the JSON's")
     quantities = [row["quantity"] for row in document["rows"]]
-    for expected in ("TE10 cutoff", "Z(P,V)", "Z(V,I) ridge wall", "Z(P,I) flat wall", "single-mode band high",
+    for expected in ("TE10 cutoff", "Z(P,V)", "Z(V,I) ridge wall", "Z(P,I) flat wall", "second-mode cutoff",
                      "mode 1"):
         if expected not in quantities:
             fail("check", f"no row {expected!r}")

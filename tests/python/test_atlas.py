@@ -12,11 +12,11 @@ def test_lookup_inside_gives_si_figures_in_the_shape_of_the_check(wrd750):
     c = ridgecal.analyze(wrd750)
     # the same guide by the closed form: the atlas's cutoff is of its order (Hz, not Hz·m)
     assert a["te10_cutoff"] == pytest.approx(c.te10_cutoff, rel=0.5)
-    present = {a[k]: k for k in ("te20_cutoff", "te01_cutoff", "te11_cutoff") if a[k] is not None}
-    # the second mode's type is the lowest type's; its cutoff the atlas's own figure for the lowest mode but TE10
-    assert a["second_mode"] == {"te20_cutoff": "TE20-type", "te01_cutoff": "TE01-type",
-                                "te11_cutoff": "TE11-type"}[present[min(present)]]
-    assert a["te10_cutoff"] < a["second_cutoff"] <= min(present) * (1 + 1e-3)
+    # the real second mode, its type and the band's ratio; no per-type figure beside it
+    assert a["second_mode"] == "TE20-type" and a["second_tied_with"] is None
+    assert a["te10_cutoff"] < a["second_cutoff"]
+    assert a["bandwidth_ratio"] == pytest.approx(a["second_cutoff"] / a["te10_cutoff"], rel=1e-15)
+    assert not {"te20_cutoff", "te01_cutoff", "te11_cutoff"} & set(a)
     assert a["z_pv"] > 0 and a["z_vi_flat_wall"] is None  # a double ridge has no flat wall
     # peak power scales with the square of the breakdown field
     if a["peak_power"] is not None:

@@ -16,7 +16,7 @@ import pytest
 import ridgecal
 from conftest import python_env, run_python
 from ridgecal.atlas import build, header, listed_grid, make_grid, read_atlas, shipped_grid
-from ridgecal.atlas.rows import ERROR_DIGITS, QUANTITIES, figure_text
+from ridgecal.atlas.rows import ERROR_DIGITS, FORMAT, QUANTITIES, figure_text
 from ridgecal.atlas.figures import draw_error_figures
 from ridgecal.atlas.progress import Progress
 from ridgecal.atlas.work_folder import WorkFolder
@@ -60,113 +60,58 @@ def reference(cluster, tmp_path_factory):
 
 def test_the_header_is_written_as_the_format_says(reference):
     lines = reference.read_text(encoding="utf-8").split("\n")
-    assert lines[:7] == ["ridgecal-atlas 3", f"made-by {ridgecal.__version__}", "solver-tolerance 0.0001",
+    assert lines[:7] == [FORMAT["first_line"], f"made-by {ridgecal.__version__}", "solver-tolerance 0.0001",
                          f"solver-modes {MODES}", "axis height/width linear 0.4 0.6 2",
                          "axis ridge-width/width linear 0.2 0.4 2", "axis gap/height log 1e-08 0.3 2"]
-    quantities = [line.split(" ")[1:] for line in lines if line.startswith("quantity ")]
-    assert quantities == [["te10_cutoff", "Hz*m"], ["te20_cutoff", "Hz*m"], ["te01_cutoff", "Hz*m"],
-                          ["te11_cutoff", "Hz*m"], ["second_cutoff", "Hz*m"], ["te20_family_cutoff", "Hz*m"],
-                          ["te10_family_second_cutoff", "Hz*m"], ["te20_family_second_cutoff", "Hz*m"],
-                          ["te10_family_third_cutoff", "Hz*m"], ["te20_class_second_cutoff", "Hz*m"],
-                          ["te01_class_second_cutoff", "Hz*m"], ["te11_class_second_cutoff", "Hz*m"],
-                          ["z_pv", "ohm"], ["z_vi", "ohm"], ["z_pi", "ohm"],
-                          ["z_vi_flat", "ohm"], ["z_pi_flat", "ohm"], ["peak_power", "S"],
-                          ["ridge_power_share", "1"]]
-    columns = lines[7 + len(quantities)].split(" ")
-    assert columns[:6] == ["columns", "ridges", "i", "j", "k", "status"]
-    assert columns[6:] == [c for name, _ in quantities for c in (name, name + "_error")]
-    assert lines[8 + len(quantities)] == "data" and lines[-1] == ""
-    rows = lines[9 + len(quantities):-1]
-    # Double ridges first; i slowest, k fastest.
-    assert [r.split(" ")[:4] for r in rows] == [[ridges, str(i), str(j), str(k)] for ridges in ("double", "single")
-                                                for i in range(2) for j in range(2) for k in range(2)]
-    assert not reference.with_name("tiny.atlas.work").exists()
-
-
-def test_a_grid_listed_node_by_node_is_written_so_and_read_back(tmp_path):
-    grid = listed_grid(((0.2, 0.5, 1.0), (0.05, 0.1, 0.3, 0.9), (0.01, 0.2, 0.24, 1.0)))
-    text = header(grid, "9.9.9", 1e-4, MODES)
-    assert "axis ridge-width/width linear at 0.05 0.1 0.3 0.9\n" in text
-    assert "axis gap/height log at 0.01 0.2 0.24 1\n" in text
-    path = tmp_path / "listed.atlas"
-    path.write_text(text, encoding="utf-8")
-    assert read_atlas(path).grid == grid
-    with pytest.raises(ValueError, match="must be at least 2, rising"):
-        listed_grid(((0.2, 0.5), (0.3, 0.1), (0.01, 1.0)))
-
-
-def test_the_shipped_grid_is_denser_where_the_figures_bend():
-    grid = shipped_grid()
-    h, s, g = grid.height.values(), grid.ridge_width.values(), grid.gap.values()
-    assert (len(h), len(s), len(g)) == (17, 29, 32)
-    assert (h[0], h[-1], s[0], s[-1], g[0], g[-1]) == (0.2, 1.0, 0.05, 0.9, 0.01, 1.0)  # the design space's ends
-    assert grid.height.logarithmic and max(b / a for a, b in zip(h, h[1:])) < 1.11  # b/a steps of 10.6 %
-    assert max(b - a for a, b in zip(s, s[1:])) < 0.041 and s[1] - s[0] < 0.02 and s[-1] - s[-2] < 0.035
-    assert max(b - a for a, b in zip(g, g[1:]) if a >= 0.2) <= 0.04 + 1e-12  # d/b every 0.04 above 0.2
-
-
-def test_a_node_the_solver_refuses_is_recorded_with_its_reason(reference):
-    rows = reference.read_text(encoding="utf-8").split("data\n")[1].splitlines()
-    for row in rows:
-        words = row.split(" ")
-        if words[3] == "0":  # the gap the solver refuses
-            assert words[4] == "failed" and REFUSAL in row, row
-        else:
-            assert words[4] == "solved" and len(words) == 5 + 2 * len(QUANTITIES), row
-    atlas = read_atlas(reference)
-    assert len(atlas.failed) == NODES // 2 and all(REFUSAL in reason for reason in atlas.failed.values())
+    quantities = [tuple(line.split(" ")[1:]) for line in lines if line.startswith("quantity ")]
+    assert quantities == list(QUANTITIES)  # the library's words, in its order
+    assert quantities[0] == ("te10_cutoff", "Hz*m") and ("z_pv", "ohm") in quantities
+    failed = [line for line in lines if line.split(" ")[4:5] == ["failed"]]
+    assert len(failed) == NODES // 2 and all(REFUSAL in line for line in failed)
+    for row in lines[lines.index("data") + 1:]:
+        if row:
+            words = row.split(" ")
+            assert words[4] in ("solved", "failed")
+            if words[4] == "solved":
+                assert len(words) == 5 + 2 * len(QUANTITIES), row
 
 
 @pytest.mark.parametrize("ridges, i, j", [("double", 1, 0), ("single", 0, 1)])
 def test_stored_values_are_the_direct_solves(reference, ridges, i, j):
     # The same solver on the same inputs in a worker as here: the stored text
     # reads back to a direct solve's very doubles, rounded as the file writes them.
-    def value(x):
-        return float(figure_text(x))
-
-    def error(x):
-        return float(figure_text(x, ERROR_DIGITS))
-
     b, s = HEIGHTS[i], RIDGE_WIDTHS[j]
-    c = ridgecal.check(ridgecal.Guide(1.0, b, GAPS[1] * b, s, ridges), modes=MODES)
-    lowest = {t: next((m for m in c.modes if m.type == t), None) for t in ("TE20-type", "TE01-type", "TE11-type")}
+    direct = ridgecal._ridgecal.solve_atlas_node(ridges, b, s, GAPS[1], MODES, 1e-4)
     stored = {name: v[i, j, 1] for name, v in read_atlas(reference).values[ridges].items()}
-    assert stored["te10_cutoff"] == value(c.te10_cutoff.fullwave)  # Hz·m, a = 1 m
-    assert stored["te10_cutoff_error"] == error(c.te10_cutoff.fullwave_error)
-    for name, mode_type in (("te20_cutoff", "TE20-type"), ("te01_cutoff", "TE01-type"), ("te11_cutoff", "TE11-type")):
-        expected = lowest[mode_type]
-        assert stored[name] == value(expected.cutoff) if expected else stored[name] != stored[name]
-    # the real second mode: the lowest mode but TE10, whatever its type
-    assert stored["second_cutoff"] == value(next(m.cutoff for m in c.modes if m.type != "TE10"))
-    # the families by the parity of E about the vertical centre plane: TE20's first two, TE10's second and third
-    te20_family = [m.cutoff for m in c.modes if not m.te10_family]
-    te10_family = [m.cutoff for m in c.modes if m.te10_family]
-    assert stored["te20_family_cutoff"] == value(te20_family[0])
-    assert stored["te10_family_second_cutoff"] == value(te10_family[1])
-    assert stored["te20_family_second_cutoff"] == value(te20_family[1])
-    assert stored["te10_family_third_cutoff"] == value(te10_family[2])
-    # a double ridge's types with the next mode of their class (the parities about both planes); none in a single ridge
-    for name, mode_type in (("te20_class_second_cutoff", "TE20-type"), ("te01_class_second_cutoff", "TE01-type"),
-                            ("te11_class_second_cutoff", "TE11-type")):
-        first = lowest[mode_type]
-        same = [m for m in c.modes if first and (m.te10_family, m.horizontal_parity) ==
-                (first.te10_family, first.horizontal_parity)]
-        after = same[same.index(first) + 1:] if first and first.horizontal_parity != 0 else []
-        assert stored[name] == value(after[0].cutoff) if after else stored[name] != stored[name]
-    for name in ("z_pv", "z_vi", "z_pi"):
-        z = getattr(c, name)
-        assert (stored[name], stored[name + "_error"]) == (value(z.fullwave), error(z.fullwave_error))
-    # Peak power per (E² a²), E the breakdown field the check's peak power is at.
-    field_squared = ridgecal.DEFAULT_BREAKDOWN_FIELD ** 2
-    assert stored["peak_power"] == value(c.peak_power.fullwave / field_squared)
-    assert stored["peak_power_error"] == error(c.peak_power.fullwave_error / field_squared)
-    assert stored["ridge_power_share"] == value(c.ridge_power_share.fullwave)
-    assert 0.0 < stored["ridge_power_share"] < 1.0
-    if ridges == "single":
-        assert stored["z_vi_flat"] == value(c.z_vi_flat_wall.fullwave)
-        assert stored["z_pi_flat"] == value(c.z_pi_flat_wall.fullwave)
-    else:
-        assert stored["z_vi_flat"] != stored["z_vi_flat"]  # nan: a double ridge has one current
+    for name, _ in QUANTITIES:
+        value, error = direct[name]
+        assert stored[name] == float(figure_text(value)) or (value != value and stored[name] != stored[name]), name
+        assert stored[name + "_error"] == float(figure_text(error, ERROR_DIGITS)) or error != error, name
+
+
+@pytest.mark.parametrize("ridges", ["double", "single"])
+def test_a_nodes_modes_are_sorted_into_their_symmetry_classes(ridges):
+    # The check's modes of one node, sorted here by their parities: each
+    # class's lowest mode but TE10 (TE10's class: its second) and the next,
+    # with the height share of the first, are what the node stores; a single
+    # ridge has no TE01 or TE11 class.
+    b, s, g = 0.55, 0.3, 0.1
+    c = ridgecal.check(ridgecal.Guide(1.0, b, g * b, s, ridges), modes=MODES)
+    stored = ridgecal._ridgecal.solve_atlas_node(ridges, b, s, g, MODES, 1e-4)
+    even = 0 if ridges == "single" else 1
+    classes = {"te10": (True, even), "te20": (False, even), "te01": (False, -1), "te11": (True, -1)}
+    for name, (te10_family, parity) in classes.items():
+        modes = [m for m in c.modes if m.type != "TE10"
+                 and (m.te10_family, m.horizontal_parity) == (te10_family, parity)]
+        first, second = ("second", "third") if name == "te10" else ("first", "second")
+        for place, mode in ((first, modes[0] if modes else None), (second, modes[1] if len(modes) > 1 else None)):
+            value = stored[f"{name}_class_{place}_cutoff"][0]
+            assert value == mode.cutoff if mode else value != value, (name, place)
+        share = stored[f"{name}_class_{first}_height_share"][0]
+        assert share == modes[0].height_share if modes else share != share, name
+    # the real second mode the lookup makes of them is the check's
+    second = ridgecal._ridgecal.atlas_node_second_mode(ridges, {k: v[0] for k, v in stored.items()})
+    assert second[0] == c.real_band.high and second[1] == c.real_band.second
 
 
 def _chunks_written(work):

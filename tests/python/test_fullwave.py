@@ -20,16 +20,19 @@ def test_check_of_a_standard_size(wrd750):
     assert c.te10_cutoff.closed_form == c.closed_form.te10_cutoff
     assert c.te10_cutoff.status == "compared"
     assert abs(c.te10_cutoff.difference_percent) < 0.5 and not c.te10_cutoff.exceeds
-    assert c.te20_cutoff is not None and c.z_vi_flat_wall is None
+    assert c.second_cutoff.against == "TE20-type" and not c.second_cutoff.exceeds and c.z_vi_flat_wall is None
     assert c.real_band.status == c.model_band.status == "found" and c.real_band.tied_with is None
     assert c.real_band.second == "TE20-type" and c.real_band.ratio == pytest.approx(c.model_band.ratio, rel=0.01)
-    # The peak power agrees too; the share under the ridge does not: the
-    # closed form counts the fringing field of the ridge step with the ridge.
+    # The peak power agrees too; the share under the ridge does not, by a
+    # difference of definition (the closed form counts the fringing field of
+    # the ridge step with the ridge): a note, with no threshold and no warning.
     assert c.peak_power.status == "compared" and not c.peak_power.exceeds
     assert c.peak_power.fullwave == pytest.approx(c.closed_form.peak_power_w, rel=0.03)
     assert c.ridge_power_share.closed_form == c.closed_form.ridge_power_share
     assert 0.5 < c.ridge_power_share.fullwave < c.ridge_power_share.closed_form < 1
-    assert len(c.warnings) == 1 and c.warnings[0].startswith("power under the ridge: the closed form's")
+    assert c.ridge_power_share.threshold_percent is None and not c.ridge_power_share.exceeds
+    assert c.warnings == []
+    assert c.atlas["status"] == "inside atlas" and c.atlas["second_mode"] == "TE20-type"
     assert stages and all(0.0 <= d <= 1.0 for d, _ in stages)
 
 
@@ -52,7 +55,8 @@ def test_check_warns_when_another_mode_ends_the_band(wrd750):
     c = ridgecal.check(g)
     assert c.real_band.second != "TE20-type"
     assert c.real_band.high < c.model_band.high
-    assert any("not TE20" in w for w in c.warnings)
+    assert c.warnings[0].startswith("second-mode cutoff: the closed form's TE20 at")
+    assert f"the full-wave {c.real_band.second}" in c.warnings[0] and "the single-mode band is" in c.warnings[0]
 
 
 def test_guide_with_a_mode_below_te10_has_no_band(wrd750):

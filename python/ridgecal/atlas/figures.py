@@ -1,12 +1,14 @@
 """Figures of the closed form's error over the design space, per ridge type,
-from the atlas: (closed form − full wave) / full wave in % of the TE20 cutoff
-and of Z(P,V), over ridge width × gap at a few heights. Hatched: where the
-real second mode is TE01-type (its cutoff below the TE20-type mode's)."""
+from the atlas: (closed form − full wave) / full wave in % of the band's end
+(the closed form's TE20 against the real second mode, whatever its type) and
+of Z(P,V), over ridge width × gap at a few heights. Hatched: where the real
+second mode is not TE20-type."""
 
 import os
 
 import numpy as np
 
+from .. import _ridgecal
 from ..analysis import analyze
 from ..plot._common import new_figure, plt, save
 from .atlas_file import read_atlas
@@ -19,13 +21,33 @@ HEIGHTS_SHOWN = (0.3, 0.5, 0.8)
 LEVELS = np.array([-40, -20, -10, -5, -2, -1, 1, 2, 5, 10, 20, 40], dtype=float)
 """% error contour levels; within ±1 % is white."""
 
+SECOND_MODE = "second_mode"
+"""The figures' key of the real second mode, which no column holds: the
+library's rule makes it from the candidates' columns (``second_modes``)."""
+
 # (atlas quantity, closed form's attribute, label)
-FIGURES = (("te20_cutoff", "te20_cutoff", "TE20 cutoff"), ("z_pv", "z_pv", "Z(P,V)"))
+FIGURES = ((SECOND_MODE, "te20_cutoff", "second-mode cutoff"), ("z_pv", "z_pv", "Z(P,V)"))
+
+
+def second_modes(atlas, ridges):
+    """The real second mode at every node [i, j, k] by the library's rule:
+    its cutoff (Hz·m, nan where none) and whether it is TE20-type (or tied with one)."""
+    values = atlas.values[ridges]
+    names = [name for name in values if not name.endswith("_error")]
+    shape = values[names[0]].shape
+    cutoff = np.full(shape, np.nan)
+    te20 = np.zeros(shape, dtype=bool)
+    for index in np.ndindex(shape):
+        second = _ridgecal.atlas_node_second_mode(ridges, {name: float(values[name][index]) for name in names})
+        if second is not None:
+            cutoff[index] = second[0]
+            te20[index] = "TE20-type" in (second[1], second[2])
+    return cutoff, te20
 
 
 def closed_form_error(atlas, ridges, quantity, attribute):
     """(closed form − full wave) / full wave, % per node [i, j, k]; nan where either is missing."""
-    full = atlas.values[ridges][quantity]
+    full = second_modes(atlas, ridges)[0] if quantity == SECOND_MODE else atlas.values[ridges][quantity]
     closed = np.full(full.shape, np.nan)
     h, s, g = (atlas.ratios(axis) for axis in range(3))
     for (i, j, k), value in np.ndenumerate(full):
@@ -45,7 +67,7 @@ def draw_error_figure(atlas, ridges, path):
     """One ridge type's figure: a row per quantity, a column per height."""
     slices = _slices(atlas)
     s, g = atlas.ratios(1), atlas.ratios(2)
-    te01_first = atlas.values[ridges]["te01_cutoff"] < atlas.values[ridges]["te20_cutoff"]
+    other_type = ~second_modes(atlas, ridges)[1]
     fig = new_figure(figsize=(3.2 * len(slices) + 1.2, 6.4))
     grid = fig.subplots(len(FIGURES), len(slices), sharex=True, sharey=True, squeeze=False)
     cmap = plt.get_cmap("RdBu_r")
@@ -55,8 +77,8 @@ def draw_error_figure(atlas, ridges, path):
         for col, i in enumerate(slices):
             ax = grid[row][col]
             filled = ax.contourf(s, g, error[i].T, levels=LEVELS, cmap=cmap, norm=norm, extend="both")
-            if te01_first[i].any():
-                region = te01_first[i].T.astype(float)
+            if other_type[i].any():
+                region = other_type[i].T.astype(float)
                 ax.contourf(s, g, region, levels=[0.5, 1.5], colors="none", hatches=["///"])
                 ax.contour(s, g, region, levels=[0.5], colors="k", linewidths=0.8)
             ax.set_yscale("log")
@@ -68,7 +90,7 @@ def draw_error_figure(atlas, ridges, path):
         fig.colorbar(filled, ax=list(grid[row]), label="closed form − full wave, %", ticks=LEVELS)
     counts = " × ".join(str(axis.count) for axis in atlas.grid.axes)
     fig.suptitle(f"{ridges.capitalize()} ridge: the closed form against the full-wave atlas ({counts} nodes)\n"
-                 f"hatched: a TE01-type mode lies below TE20, the real second mode", fontsize=11)
+                 f"hatched: the real second mode is not TE20-type", fontsize=11)
     save(fig, path)
     plt.close(fig)
     return path

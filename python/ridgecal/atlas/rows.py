@@ -53,11 +53,15 @@ def _key(node):
 
 
 def solved_row(node, figures):
-    """A solved node's row: figures as (value, error) pairs in QUANTITIES' order."""
-    if len(figures) != len(QUANTITIES):
-        raise ValueError(f"a row needs {len(QUANTITIES)} figures, not {len(figures)}")
-    return " ".join([_key(node), SOLVED] + [text for value, error in figures
-                                            for text in (figure_text(value), figure_text(error, ERROR_DIGITS))])
+    """A solved node's row: ``figures`` maps each quantity's name to its
+    (value, error); they are written in QUANTITIES' order, every one of them."""
+    missing = [name for name, _ in QUANTITIES if name not in figures]
+    unknown = sorted(set(figures) - {name for name, _ in QUANTITIES})
+    if missing or unknown:
+        raise ValueError(f"a row needs every quantity: missing {missing}, unknown {unknown}")
+    return " ".join([_key(node), SOLVED] + [text for name, _ in QUANTITIES
+                                            for text in (figure_text(figures[name][0]),
+                                                         figure_text(figures[name][1], ERROR_DIGITS))])
 
 
 def failed_row(node, reason):

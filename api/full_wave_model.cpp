@@ -1,0 +1,106 @@
+// The full-wave model behind the API: cross-sections from the atlas or a
+// direct solve, carried to a frequency as a TE mode's figures are.
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "api/full_wave_design.h"
+#include "api/full_wave_figures.h"
+#include "api/line.h"
+#include "api/models.h"
+#include "fullwave/constants.h"
+#include "ridgecal/units.h"
+
+namespace ridgecal::detail {
+namespace {
+
+// A cutoff frequency of the full wave with its free-space wavelength.
+Cutoff fullWaveCutoff(const std::optional<double>& frequency, CutoffStatus found, CutoffStatus missing) {
+    Cutoff c;
+    c.status = frequency ? found : missing;
+    if (frequency) {
+        c.frequency = *frequency;
+        c.wavelength = fullwave::speedOfLight / *frequency;
+    }
+    return c;
+}
+
+CrossSection analyzeFullWave(const Guide& guide, double breakdownField, const FullWaveOptions& options) {
+    CrossSection x;
+    x.guide = guide;
+    x.breakdownField = breakdownField;
+    x.source = Model::fullWave;
+    const FullWaveFigures figures = fullWaveFigures(guide, breakdownField, options);
+    x.fullWaveSource = figures.source;
+    x.fullWave = figures.section;
+    if (!figures.section) {
+        x.te10.status = x.te20.status = x.second.status = CutoffStatus::notInAtlas;
+        return x;
+    }
+    const AtlasSection& s = *figures.section;
+    const CutoffStatus found =
+        figures.source == FullWaveSource::atlas ? CutoffStatus::interpolated : CutoffStatus::solved;
+    x.te10 = fullWaveCutoff(s.te10Cutoff, found, CutoffStatus::notAmongModes);
+    x.second = fullWaveCutoff(s.secondCutoff, found, CutoffStatus::notAmongModes);
+    if (s.secondMode) x.secondMode = *s.secondMode;
+    // TE20 only where it ends the band: above it the full wave gives no figure.
+    const bool endsAtTe20 = s.secondMode == ModeType::te20 || s.secondTiedWith == ModeType::te20;
+    x.te20 = endsAtTe20 ? x.second : fullWaveCutoff(std::nullopt, found, CutoffStatus::notSecondMode);
+    if (!x.te10.frequency) return x;
+    x.impedance = s.impedance;
+    x.peakPower = s.peakPower;
+    x.ridgePowerShare = s.ridgePowerShare;
+    return x;
+}
+
+FrequencyPoint fullWaveAtFrequency(const CrossSection& section, const Wall& wall, double frequency, CpWall cp) {
+    FrequencyPoint p;
+    p.frequency = frequency;
+    p.freeSpaceWavelength = fullwave::speedOfLight / frequency;
+    p.validity = validityAt(section, frequency);
+    if (!section.te10.frequency) {
+        p.band = Band::unknown;
+        return p;
+    }
+    // The loss and the CP point are the closed form's.
+    const FrequencyPoint closedForm = closedFormModel.atFrequency(
+        closedFormModel.analyze(section.guide, section.breakdownField, FullWaveOptions{false, {}}), wall, frequency,
+        cp);
+    const double fc = *section.te10.frequency;
+    const double x = fc / frequency;
+    const auto setLine = [&](double conductorAlpha) {
+        const LineParameters line = lineParameters(fc, section.impedance, frequency, conductorAlpha);
+        p.gamma = line.gamma;
+        p.z0 = line.impedances;
+    };
+    if (!(x < 1.0)) {
+        p.band = Band::belowCutoff;
+        if (cp != CpWall::none) p.cp.status = CpStatus::belowCutoff;
+        setLine(0.0);
+        return p;
+    }
+    if (!section.second.frequency) {
+        p.band = Band::propagating;
+    } else {
+        p.band = frequency < *section.second.frequency ? Band::singleMode : Band::multimode;
+    }
+    // A TE mode: λg = λ / √(1 − (fc/f)²); Z(f) = Z∞·λg/λ; P(f) = P∞·λ/λg at the same gap field.
+    const double dispersion = std::sqrt(1.0 - x * x);
+    p.guideWavelength = p.freeSpaceWavelength / dispersion;
+    if (section.impedance) {
+        const Impedances& z = *section.impedance;
+        p.impedance = Impedances{z.powerCurrent / dispersion, z.voltageCurrent / dispersion,
+                                 z.powerVoltage / dispersion};
+    }
+    if (section.peakPower) p.peakPower = *section.peakPower * dispersion;
+    p.loss = closedForm.loss;
+    p.cp = closedForm.cp;
+    setLine(p.loss ? *p.loss / units::decibelsPerNeper : 0.0);
+    return p;
+}
+
+}  // namespace
+
+const ModelOperations fullWaveModel{analyzeFullWave, fullWaveAtFrequency, fullWaveSynthesis, fullWaveSensitivity};
+
+}  // namespace ridgecal::detail
