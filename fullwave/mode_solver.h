@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ridgecal/check.h"
+#include "ridgecal/check_defaults.h"
 #include "ridgecal/guide.h"
 
 namespace ridgecal::fullwave {

@@ -12,6 +12,7 @@
 
 #include "ridgecal/analysis.h"
 #include "ridgecal/atlas.h"
+#include "ridgecal/check_defaults.h"
 #include "ridgecal/guide.h"
 #include "ridgecal/limits.h"
 #include "ridgecal/mode_type.h"
@@ -101,19 +102,6 @@ struct CheckRow {
     std::optional<std::size_t> mode;  // a mode's row: its index in Check::modes
 };
 
-// The check's defaults, read by CheckOptions, the full-wave solver's own
-// settings and every front end.
-namespace checkDefaults {
-inline constexpr int modes = 6;                  // full-wave modes to find
-inline constexpr double tolerance = 1e-4;        // relative error aimed at on the cutoffs
-inline constexpr double cutoffThreshold = 0.5;     // percent, TE10 cutoff
-inline constexpr double te20Threshold = 1.0;       // percent, second-mode cutoff (the closed form's TE20)
-inline constexpr double impedanceThreshold = 3.0;  // percent, each impedance and both power figures
-inline constexpr std::size_t maxUnknowns = 400'000;
-// Well above the work itself: the slowest guides known take about 30 s on a
-// lightly loaded machine, and a guard near that would turn load into errors.
-inline constexpr double timeLimit = 300.0;  // s
-}  // namespace checkDefaults
 
 struct CheckOptions {
     int modes = checkDefaults::modes;  // full-wave modes to find, fewestModes to mostModes (limits.h)
