@@ -115,6 +115,57 @@ double gradientEnergy(const ClassSolution& solution, int column, double xFrom, d
     return energy;
 }
 
+double hzSquaredAlongWall(const ClassSolution& solution, int column, const WallLine& wall) {
+    const Q2Space& space = solution.space;
+    const std::vector<double>& along = wall.alongX ? space.nodeX : space.nodeY;
+    const std::vector<double>& across = wall.alongX ? space.nodeY : space.nodeX;
+    const std::array<int, 2> sides = elementsAt(across, wall.at);  // the elements on both sides of the line
+    const double acrossFrom = across[2 * static_cast<std::size_t>(sides[0])];
+    const double acrossLength = across[2 * static_cast<std::size_t>(sides[0]) + 2] - acrossFrom;
+    const double t = std::clamp((wall.at - acrossFrom) / acrossLength, 0.0, 1.0);  // the line in element sides[0]
+    double integral = 0.0;
+    for (int e = 0; e < static_cast<int>(along.size() / 2); ++e) {
+        const double start = along[2 * static_cast<std::size_t>(e)];
+        const double end = along[2 * static_cast<std::size_t>(e) + 2];
+        if (start < wall.from || end > wall.to) continue;
+        // The air element beside the edge; Hz is the same from either side.
+        const auto inAir = [&](int s) {
+            return space.elementInAir[wall.alongX ? space.element(e, s) : space.element(s, e)] != 0;
+        };
+        int side = sides[0];
+        double local = t;
+        if (!inAir(side)) {
+            if (sides[1] == side || !inAir(sides[1])) continue;
+            side = sides[1];
+            local = 1.0;  // the line is the end of the element before sides[0]
+        }
+        for (std::size_t p = 0; p < gaussPoints.size(); ++p) {
+            const double hz = wall.alongX ? inElement(solution, column, e, side, gaussPoints[p], local).hz
+                                          : inElement(solution, column, side, e, local, gaussPoints[p]).hz;
+            integral += gaussWeights[p] * (end - start) * hz * hz;
+        }
+    }
+    return integral;
+}
+
+void visitGaussPoints(const ClassSolution& solution, int column,
+                      const std::function<void(double x, double y, double weight, const FieldPoint& field)>& visit) {
+    const Q2Space& space = solution.space;
+    for (int j = 0; j < space.elementsY(); ++j) {
+        const double y0 = space.vertexY(j);
+        const double hy = space.vertexY(j + 1) - y0;
+        for (int i = 0; i < space.elementsX(); ++i) {
+            if (!space.elementInAir[space.element(i, j)]) continue;
+            const double x0 = space.vertexX(i);
+            const double hx = space.vertexX(i + 1) - x0;
+            for (std::size_t q = 0; q < gaussPoints.size(); ++q)
+                for (std::size_t p = 0; p < gaussPoints.size(); ++p)
+                    visit(x0 + gaussPoints[p] * hx, y0 + gaussPoints[q] * hy, gaussWeights[p] * gaussWeights[q] * hx * hy,
+                          inElement(solution, column, i, j, gaussPoints[p], gaussPoints[q]));
+        }
+    }
+}
+
 double weightedSlopeIntegral(const ClassSolution& solution, int column, const Box& box,
                              const std::function<double(double, double)>& weight) {
     const Q2Space& space = solution.space;
