@@ -1,10 +1,13 @@
 // Time of one full-wave solve: the six lowest modes and the TE10 impedances,
 // every figure to 0.01 %, for WRD-750 as a double and as a single ridge, and
 // for three guides at the edges of the design space (a small gap under a wide
-// ridge, a very wide single ridge, a narrow ridge with a large gap).
+// ridge, a very wide single ridge, a narrow ridge with a large gap). And the
+// TE10 wall integrals of one mesh alone, which every mesh of a solve adds.
 #include <benchmark/benchmark.h>
 
 #include "fullwave/mode_solver.h"
+#include "fullwave/refinement.h"
+#include "fullwave/wall_integrals.h"
 
 namespace {
 
@@ -58,5 +61,21 @@ void BM_narrowRidgeLargeGap(benchmark::State& state) {
     solveGuide(state, inches(1.0, 0.2, 0.05, 0.1, ridgecal::RidgeType::doubleRidge));
 }
 BENCHMARK(BM_narrowRidgeLargeGap)->Unit(benchmark::kMillisecond);
+
+// The TE10 wall integrals on the finest mesh of WRD-750 (double ridge), as
+// solved above: every mesh of a solve computes them, about 1 % of its time.
+void BM_wallIntegralsWrd750(benchmark::State& state) {
+    Settings settings;
+    settings.modes = 6;
+    settings.tolerance = 1e-4;
+    const SolvedGuide guide =
+        ridgecal::fullwave::solveGuide(inches(0.691, 0.321, 0.173, 0.136, ridgecal::RidgeType::doubleRidge), settings);
+    for (auto _ : state) {
+        const Te10WallValues walls = te10WallValues(guide.finest.front(), guide.domain);
+        benchmark::DoNotOptimize(walls.ridges.longitudinal);
+        state.counters["unknowns"] = static_cast<double>(guide.finest.front().space.unknowns);
+    }
+}
+BENCHMARK(BM_wallIntegralsWrd750)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,6 +13,9 @@ inline constexpr double speedOfLight = 299792458.0;
 // TE mode tends to it far above cutoff.
 inline constexpr double freeSpaceImpedance = 376.730313668;
 
+// Permeability of free space mu0 = eta0 / c, H/m.
+inline constexpr double vacuumPermeability = freeSpaceImpedance / speedOfLight;
+
 inline constexpr double pi = std::numbers::pi;
 
 }  // namespace ridgecal::fullwave

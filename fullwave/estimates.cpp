@@ -61,6 +61,16 @@ Te10Power powerEstimates(const std::vector<MeshFigures>& history) {
     return power;
 }
 
+Te10Walls wallEstimates(const std::vector<MeshFigures>& history) {
+    const auto group = [&](auto wallsOf) {
+        return WallIntegrals{
+            extrapolated(history, [&](const MeshFigures& m) { return wallsOf(m).circumferential; }),
+            extrapolated(history, [&](const MeshFigures& m) { return wallsOf(m).longitudinal; })};
+    };
+    return {group([](const MeshFigures& m) -> const WallValues& { return m.walls.housing; }),
+            group([](const MeshFigures& m) -> const WallValues& { return m.walls.ridges; })};
+}
+
 bool converged(const std::vector<MeshFigures>& history, int modes, bool flatWall, double tolerance) {
     const std::vector<RankedMode> ranked = rankModes(history);
     for (int k = 0; k < modes; ++k)

@@ -9,6 +9,7 @@
 #include "fullwave/impedance.h"
 #include "fullwave/mode_solver.h"
 #include "fullwave/peak_power.h"
+#include "fullwave/wall_integrals.h"
 
 namespace ridgecal::fullwave {
 
@@ -19,6 +20,7 @@ struct MeshFigures {
     std::vector<std::vector<double>> cutoffs;
     Te10ImpedanceValues impedances;
     Te10PowerValues power;
+    Te10WallValues walls;
     double unknowns = 0.0;                     // all classes together
     double level = 1.0;                        // the mesh's refinement level (mesh.h)
 };
@@ -49,6 +51,14 @@ Te10Impedances impedanceEstimates(const std::vector<MeshFigures>& history, bool 
 // estimate is 5e-5 (double ridge) and 2.4e-4 (single), its actual error
 // 3e-6 and 5e-5.
 Te10Power powerEstimates(const std::vector<MeshFigures>& history);
+
+// The TE10 wall integrals with their estimates, from the same meshes; like
+// the power figures they do not drive refinement. They converge like the
+// cutoffs (wall_integrals.h): where the cutoffs meet 1e-4 in WRD-750 (double
+// ridge) the ridges' longitudinal integral, which carries most of the loss,
+// has an estimate of 3.5e-6 relative and an actual error of 1e-6; the loss
+// at 10 GHz an estimate of 6e-6 and an actual error of 5e-7.
+Te10Walls wallEstimates(const std::vector<MeshFigures>& history);
 
 // Whether the lowest `modes` cutoffs and every impedance have an estimated
 // relative error within the tolerance.

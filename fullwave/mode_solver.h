@@ -64,10 +64,29 @@ struct Te10Power {
     Estimate ridgeShare;         // share of P in |x - a/2| <= s/2 over the whole height, 0..1
 };
 
+// Wall integrals of the TE10 field for one group of walls, free of the
+// guide's size and the field's scale (wall_integrals.h), a the width:
+//   circumferential = oint|Hz|^2 dl / (a int|grad Hz|^2 dA)
+//   longitudinal    = a oint|dHz/dt|^2 dl / int|grad Hz|^2 dA
+// the line integrals along the group's walls (symmetry planes are no walls),
+// the area integral over the cross-section. They do not depend on frequency
+// or metal: wall_loss.h gives the attenuation and phase shift from them.
+struct WallIntegrals {
+    Estimate circumferential;
+    Estimate longitudinal;
+};
+
+// The TE10 wall integrals per wall group, so that the ridges and the housing
+// may be of different metals.
+struct Te10Walls {
+    WallIntegrals housing;  // broad walls and side walls
+    WallIntegrals ridges;   // ridge faces and ridge sides; 0 in the empty guide
+};
+
 struct Settings {
     int modes = checkDefaults::modes;  // lowest modes reported, all classes together
     // Relative error aimed at on every cutoff and impedance; the power figures
-    // are estimated on the meshes these need (estimates.h).
+    // and the wall integrals are estimated on the meshes these need (estimates.h).
     double tolerance = checkDefaults::tolerance;
     // The bound on the work: the largest eigenproblem one class may reach. It
     // decides where refinement stops, so the result is the same on any machine.
@@ -85,6 +104,7 @@ struct Solution {
                                    // always modes[0] (a guide taller than wide has TE01 below it)
     Te10Impedances te10;
     Te10Power te10Power;
+    Te10Walls te10Walls;
     std::size_t unknowns = 0;      // unknowns of the finest meshes, all classes together
     int refinements = 0;           // meshes solved per class
 };
@@ -96,7 +116,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The lowest modes, the TE10 impedances and power figures of the cross-section.
+// The lowest modes, the TE10 impedances, power figures and wall integrals of the cross-section.
 Solution solve(const Geometry& geometry, const Settings& settings = {});
 
 // The field of mode `index` (as ordered by solve) on an nx × ny grid of points

@@ -31,25 +31,41 @@ std::array<int, 2> elementsAt(const std::vector<double>& nodes, double position)
     return {below, onVertex ? below - 1 : below};
 }
 
+// Hz at the 3 x 3 nodes of element (i, j), [b][a] for the node (2i + a, 2j + b);
+// 0 where a node carries no unknown.
+using ElementValues = std::array<std::array<double, 3>, 3>;
+
+ElementValues elementValues(const ClassSolution& solution, int column, int i, int j) {
+    const Q2Space& space = solution.space;
+    ElementValues u{};
+    for (int b = 0; b < 3; ++b)
+        for (int a = 0; a < 3; ++a) {
+            const int unknown = space.unknownOfNode[space.node(2 * i + a, 2 * j + b)];
+            u[b][a] = unknown < 0 ? 0.0 : solution.fields(unknown, column);
+        }
+    return u;
+}
+
+// The field of an element of sides hx, hy at a point, from its nodal values
+// and the 1D shape functions (n) and their slopes (d) there.
+FieldPoint fieldOf(const ElementValues& u, const std::array<double, 3>& nx, const std::array<double, 3>& dx,
+                   const std::array<double, 3>& ny, const std::array<double, 3>& dy, double hx, double hy) {
+    FieldPoint p;
+    for (std::size_t b = 0; b < 3; ++b)
+        for (std::size_t a = 0; a < 3; ++a) {
+            p.hz += u[b][a] * nx[a] * ny[b];
+            p.dHzdx += u[b][a] * dx[a] / hx * ny[b];
+            p.dHzdy += u[b][a] * nx[a] * dy[b] / hy;
+        }
+    return p;
+}
+
 // The field inside element (i, j) at local coordinates (tx, ty) in [0, 1].
 FieldPoint inElement(const ClassSolution& solution, int column, int i, int j, double tx, double ty) {
     const Q2Space& space = solution.space;
     const double hx = space.vertexX(i + 1) - space.vertexX(i);
     const double hy = space.vertexY(j + 1) - space.vertexY(j);
-    const std::array<double, 3> nx = shape(tx);
-    const std::array<double, 3> ny = shape(ty);
-    const std::array<double, 3> dx = shapeSlope(tx);
-    const std::array<double, 3> dy = shapeSlope(ty);
-    FieldPoint p;
-    for (int b = 0; b < 3; ++b)
-        for (int a = 0; a < 3; ++a) {
-            const int unknown = space.unknownOfNode[space.node(2 * i + a, 2 * j + b)];
-            const double u = unknown < 0 ? 0.0 : solution.fields(unknown, column);
-            p.hz += u * nx[a] * ny[b];
-            p.dHzdx += u * dx[a] / hx * ny[b];
-            p.dHzdy += u * nx[a] * dy[b] / hy;
-        }
-    return p;
+    return fieldOf(elementValues(solution, column, i, j), shape(tx), shapeSlope(tx), shape(ty), shapeSlope(ty), hx, hy);
 }
 
 // Gauss-Legendre rule of three points on [0, 1]: exact to degree 5.
@@ -113,6 +129,65 @@ double gradientEnergy(const ClassSolution& solution, int column, double xFrom, d
         }
     }
     return energy;
+}
+
+double hzSquaredAlongWall(const ClassSolution& solution, int column, const WallLine& wall) {
+    const Q2Space& space = solution.space;
+    const std::vector<double>& along = wall.alongX ? space.nodeX : space.nodeY;
+    const std::vector<double>& across = wall.alongX ? space.nodeY : space.nodeX;
+    const std::array<int, 2> sides = elementsAt(across, wall.at);  // the elements on both sides of the line
+    const double acrossFrom = across[2 * static_cast<std::size_t>(sides[0])];
+    const double acrossLength = across[2 * static_cast<std::size_t>(sides[0]) + 2] - acrossFrom;
+    const double t = std::clamp((wall.at - acrossFrom) / acrossLength, 0.0, 1.0);  // the line in element sides[0]
+    double integral = 0.0;
+    for (int e = 0; e < static_cast<int>(along.size() / 2); ++e) {
+        const double start = along[2 * static_cast<std::size_t>(e)];
+        const double end = along[2 * static_cast<std::size_t>(e) + 2];
+        if (start < wall.from || end > wall.to) continue;
+        // The air element beside the edge; Hz is the same from either side.
+        const auto inAir = [&](int s) {
+            return space.elementInAir[wall.alongX ? space.element(e, s) : space.element(s, e)] != 0;
+        };
+        int side = sides[0];
+        double local = t;
+        if (!inAir(side)) {
+            if (sides[1] == side || !inAir(sides[1])) continue;
+            side = sides[1];
+            local = 1.0;  // the line is the end of the element before sides[0]
+        }
+        for (std::size_t p = 0; p < gaussPoints.size(); ++p) {
+            const double hz = wall.alongX ? inElement(solution, column, e, side, gaussPoints[p], local).hz
+                                          : inElement(solution, column, side, e, local, gaussPoints[p]).hz;
+            integral += gaussWeights[p] * (end - start) * hz * hz;
+        }
+    }
+    return integral;
+}
+
+void visitGaussPoints(const ClassSolution& solution, int column,
+                      const std::function<void(double x, double y, double weight, const FieldPoint& field)>& visit) {
+    // The shape functions and their slopes at the Gauss points, the same in every element.
+    std::array<std::array<double, 3>, 3> shapes{};
+    std::array<std::array<double, 3>, 3> slopes{};
+    for (std::size_t p = 0; p < gaussPoints.size(); ++p) {
+        shapes[p] = shape(gaussPoints[p]);
+        slopes[p] = shapeSlope(gaussPoints[p]);
+    }
+    const Q2Space& space = solution.space;
+    for (int j = 0; j < space.elementsY(); ++j) {
+        const double y0 = space.vertexY(j);
+        const double hy = space.vertexY(j + 1) - y0;
+        for (int i = 0; i < space.elementsX(); ++i) {
+            if (!space.elementInAir[space.element(i, j)]) continue;
+            const double x0 = space.vertexX(i);
+            const double hx = space.vertexX(i + 1) - x0;
+            const ElementValues u = elementValues(solution, column, i, j);
+            for (std::size_t q = 0; q < gaussPoints.size(); ++q)
+                for (std::size_t p = 0; p < gaussPoints.size(); ++p)
+                    visit(x0 + gaussPoints[p] * hx, y0 + gaussPoints[q] * hy, gaussWeights[p] * gaussWeights[q] * hx * hy,
+                          fieldOf(u, shapes[p], slopes[p], shapes[q], slopes[q], hx, hy));
+        }
+    }
 }
 
 double weightedSlopeIntegral(const ClassSolution& solution, int column, const Box& box,

@@ -1,6 +1,7 @@
 // The finite-element field of one mode between its nodes: Hz and its gradient
-// at a point from the Q2 interpolant, and the integral of |grad Hz|^2 over a
-// band of x. Lengths in the solver's unit, the guide's width.
+// at a point from the Q2 interpolant, the integral of |grad Hz|^2 over a band
+// of x, the integral of Hz^2 along a wall and the Gauss points of the whole
+// region. Lengths in the solver's unit, the guide's width.
 #pragma once
 
 #include <functional>
@@ -40,5 +41,27 @@ struct Box {
 // a polynomial weight of degree 8 per axis.
 double weightedSlopeIntegral(const ClassSolution& solution, int column, const Box& box,
                              const std::function<double(double, double)>& weight);
+
+// A straight wall of the solved region on a node line: y = at for x in
+// [from, to] (alongX), or x = at for y in [from, to]; from and to on vertex lines.
+struct WallLine {
+    bool alongX = true;
+    double at = 0.0;
+    double from = 0.0;
+    double to = 0.0;
+};
+
+// Integral of Hz^2 dl along a wall, exact for the Q2 field: its trace is
+// quadratic on each element edge, and Gauss quadrature of three points per
+// edge integrates degree 5.
+double hzSquaredAlongWall(const ClassSolution& solution, int column, const WallLine& wall);
+
+// Calls visit(x, y, weight, field) at the Gauss points of three per axis of
+// every air element of the solved region, weight being the point's share of
+// the area (length^2): the sum of weight f(x, y, field) over the visits is
+// the integral of f, exact where f is a polynomial of degree 5 or less per
+// axis on each element.
+void visitGaussPoints(const ClassSolution& solution, int column,
+                      const std::function<void(double x, double y, double weight, const FieldPoint& field)>& visit);
 
 }  // namespace ridgecal::fullwave

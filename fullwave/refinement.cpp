@@ -21,6 +21,7 @@
 #include "fullwave/q2_space.h"
 #include "fullwave/richardson.h"
 #include "fullwave/validation.h"
+#include "fullwave/wall_integrals.h"
 
 namespace ridgecal::fullwave {
 
@@ -130,6 +131,7 @@ std::optional<SolvedGuide> refine(const Geometry& geometry, const Settings& sett
             const Te10Measures te10 = te10Measures(solutions.front(), domain);
             figures.impedances = te10Impedances(te10, domain);
             figures.power = te10Power(te10, domain);
+            figures.walls = te10WallValues(solutions.front(), domain);
             history.push_back(std::move(figures));
             guide.finest = std::move(solutions);
             guide.columnOfTrack = std::move(columnOfTrack);
@@ -161,6 +163,7 @@ std::optional<SolvedGuide> refine(const Geometry& geometry, const Settings& sett
     reportModes(ranked, settings.modes, guide);
     guide.solution.te10 = impedanceEstimates(history, !domain.quarter);
     guide.solution.te10Power = powerEstimates(history);
+    guide.solution.te10Walls = wallEstimates(history);
     for (const ClassSolution& c : guide.finest) guide.solution.unknowns += static_cast<std::size_t>(c.space.unknowns);
     guide.solution.refinements = static_cast<int>(history.size());
     progress.finished();
