@@ -74,15 +74,15 @@ CrossSection analyze(const Guide& guide, double breakdownField, Model model, con
     return detail::operationsOf(model).analyze(guide, breakdownField, options);
 }
 
-FrequencyPoint atFrequency(const CrossSection& section, const Wall& wall, double frequency, CpWall cp) {
+FrequencyPoint atFrequency(const CrossSection& section, const Walls& walls, double frequency, CpWall cp) {
     validate(section.guide);
     boundary::validateBreakdownField(section.breakdownField);
     (void)boundary::toGigahertz(frequency);
-    validate(wall);
+    validate(walls);
     if (cp == CpWall::flat && section.guide.ridges == RidgeType::doubleRidge) {
         throw InvalidInput("cpWall", static_cast<double>(cp), "", "a double-ridge guide has no flat broad wall");
     }
-    return detail::operationsOf(section.source).atFrequency(section, wall, frequency, cp);
+    return detail::operationsOf(section.source).atFrequency(section, walls, frequency, cp);
 }
 
 Validity validity(const CrossSection& section) {
@@ -98,10 +98,11 @@ std::vector<std::string> closedFormWarnings(const CrossSection& x) {
     std::vector<std::string> warnings;
     if (x.source != Model::closedForm || !x.fullWave) return warnings;
     const CheckOptions defaults;
+    const detail::ComparedSides sides{x, *x.fullWave, {}, {}};
     for (const detail::FigureRule* rule : detail::warningOrder) {
         if (!detail::appliesTo(*rule, x.guide.ridges)) continue;
-        const detail::Compared c = detail::compareFigure(*rule, x, *x.fullWave, defaults);
-        if (c.exceeds) warnings.push_back(detail::warningOf(*rule, c, x, *x.fullWave));
+        const detail::Compared c = detail::compareFigure(*rule, sides, defaults);
+        if (c.exceeds) warnings.push_back(detail::warningOf(*rule, c, sides));
     }
     return warnings;
 }

@@ -106,6 +106,11 @@ AtlasSection atlasSectionOf(const atlas::AtlasView& view, const Guide& guide, do
     // stored as P / (E² a²), siemens
     s.peakPower = scaled(f[Quantity::peakPower], breakdownField * breakdownField * a * a);
     s.ridgePowerShare = f[Quantity::ridgePowerShare];
+    if (f[Quantity::housingCircumferential] && f[Quantity::housingLongitudinal] && f[Quantity::ridgesCircumferential] &&
+        f[Quantity::ridgesLongitudinal]) {
+        s.wallIntegrals = WallIntegrals{{*f[Quantity::housingCircumferential], *f[Quantity::housingLongitudinal]},
+                                        {*f[Quantity::ridgesCircumferential], *f[Quantity::ridgesLongitudinal]}};
+    }
     return s;
 }
 

@@ -81,6 +81,10 @@ std::vector<AtlasNodeFigure> solveAtlasNode(RidgeType ridges, double heightWidth
     if (s.te10.powerCurrentFlatWall) set(Quantity::zPiFlat, *s.te10.powerCurrentFlatWall);
     set(Quantity::peakPower, s.te10Power.peakPowerPerField);  // P / (E² a²) with a = 1 m
     set(Quantity::ridgePowerShare, s.te10Power.ridgeShare);
+    set(Quantity::housingCircumferential, s.te10Walls.housing.circumferential);
+    set(Quantity::housingLongitudinal, s.te10Walls.housing.longitudinal);
+    set(Quantity::ridgesCircumferential, s.te10Walls.ridges.circumferential);
+    set(Quantity::ridgesLongitudinal, s.te10Walls.ridges.longitudinal);
 
     std::vector<AtlasNodeFigure> out;
     for (std::size_t q = 0; q < atlas::quantityCount; ++q) {

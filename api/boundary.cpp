@@ -114,4 +114,14 @@ namespace ridgecal {
 void validate(const Guide& guide) { (void)boundary::toModel(guide); }
 void validate(const Wall& wall) { (void)boundary::toModel(wall); }
 
+void validate(const Walls& walls) {
+    validate(walls.housing);
+    try {
+        validate(walls.ridges);
+    } catch (const InvalidInput& refusal) {
+        throw InvalidInput(refusal.field() == "resistivity" ? "ridgeResistivity" : "ridgeRoughness", refusal.value(),
+                           refusal.unit(), refusal.reason());
+    }
+}
+
 }  // namespace ridgecal

@@ -34,6 +34,9 @@ void validate(const CheckOptions& options) {
     boundary::requirePositive("cutoffThreshold", options.cutoffThreshold, "%");
     boundary::requirePositive("te20Threshold", options.te20Threshold, "%");
     boundary::requirePositive("impedanceThreshold", options.impedanceThreshold, "%");
+    boundary::requirePositive("lossThreshold", options.lossThreshold, "%");
+    if (options.frequency) (void)boundary::toGigahertz(*options.frequency);
+    if (options.walls) ridgecal::validate(*options.walls);
     if (options.maxUnknowns < fewestUnknowns || options.maxUnknowns > mostUnknowns) {
         throw InvalidInput("maxUnknowns", static_cast<double>(options.maxUnknowns), "",
                            fromTo(std::to_string(fewestUnknowns), std::to_string(mostUnknowns)));

@@ -6,10 +6,18 @@
 
 #include "api/compared_figures.h"
 #include "api/full_wave_figures.h"
+#include "api/full_wave_loss.h"
+#include "api/models.h"
 #include "api/second_mode.h"
+#include "ridgecal/tables.h"
+#include "ridgecal/units.h"
 
 namespace ridgecal::detail {
 namespace {
+
+// Without a single-mode band the loss is compared at this many times the
+// TE10 cutoff, above it and clear of its steep rise.
+constexpr double lossFrequencyWithoutBand = 1.5;
 
 // "TE20-type", or with a tie "TE01-type and TE11-type (degenerate)".
 std::string bandEndWords(ModeType second, const std::optional<ModeType>& tiedWith) {
@@ -44,9 +52,8 @@ CheckRowStatus rowStatus(const Comparison& c) {
     return c.exceeds ? CheckRowStatus::exceedsThreshold : CheckRowStatus::withinThreshold;
 }
 
-std::vector<CheckRow> rowsOf(const Check& check) {
+std::vector<CheckRow> rowsOf(const Check& check, const std::optional<ComparedSides>& atlas) {
     const RidgeType ridges = check.closedForm.guide.ridges;
-    const bool inAtlas = check.atlas.status == AtlasStatus::inside;
     std::vector<CheckRow> rows;
     for (const Comparison& c : check.comparisons) {
         const FigureRule& rule = ruleOf(c.figure);
@@ -55,13 +62,15 @@ std::vector<CheckRow> rowsOf(const Check& check) {
         row.unit = rule.unit;
         row.closedForm = c.closedForm;
         row.fullWave = c.fullwave;
-        if (inAtlas) row.atlas = rule.fullWave(check.atlas);
+        if (atlas) row.atlas = rule.fullWave(*atlas);
         row.fullWaveError = relativeError(c.fullwaveError, c.fullwave);
         row.difference = c.difference;
         row.threshold = c.threshold;
         row.status = rowStatus(c);
-        row.note = (rule.unit == FigureUnit::frequency ? "" : "at infinite frequency; ") +
-                   std::string(c.threshold ? "against " : "") + c.against;
+        const std::string where = rule.unit == FigureUnit::frequency ? ""
+                                  : rule.unit == FigureUnit::loss    ? "at " + gigahertz(check.lossFrequency) + "; "
+                                                                     : "at infinite frequency; ";
+        row.note = where + std::string(c.threshold ? "against " : "") + c.against;
         rows.push_back(std::move(row));
     }
     // The single-mode band: the model's TE10 to TE20 against TE10 to the
@@ -72,7 +81,7 @@ std::vector<CheckRow> rowsOf(const Check& check) {
     ratio.quantity = "single-mode bandwidth ratio";
     ratio.closedForm = model.ratio();
     ratio.fullWave = real.ratio();
-    if (inAtlas && real.status == BandStatus::found) ratio.atlas = check.atlas.bandwidthRatio();
+    if (atlas && real.status == BandStatus::found) ratio.atlas = check.atlas.bandwidthRatio();
     if (ratio.closedForm && ratio.fullWave) ratio.difference = (*ratio.closedForm - *ratio.fullWave) / *ratio.fullWave * 100.0;
     if (real.status == BandStatus::noSingleModeBand) {
         ratio.status = CheckRowStatus::noSingleModeBand;
@@ -121,7 +130,7 @@ Check compareWithFullwave(const CrossSection& closedForm, const fullwave::Soluti
         throw std::runtime_error("the full-wave solver found no TE10 mode among the lowest " +
                                  std::to_string(solution.modes.size()));
     }
-    const SolvedFigures solved = solvedFigures(solution, x.guide.width, x.breakdownField);
+    SolvedFigures solved = solvedFigures(solution, x.guide.width, x.breakdownField);
     const AtlasSection& s = solved.section;
     if (x.fullWave && x.fullWaveSource == FullWaveSource::atlas) result.atlas = *x.fullWave;
     else result.atlas.status = x.fullWaveSource == FullWaveSource::notSolved ? AtlasStatus::notSolved
@@ -136,9 +145,27 @@ Check compareWithFullwave(const CrossSection& closedForm, const fullwave::Soluti
         result.modelBand.status = BandStatus::closedFormNotKnown;
     }
     result.realBand = realBandOf(s);
+    const ModeBand& band = result.realBand;
+
+    // The loss at a frequency in the band: the closed form's where it has
+    // one wall for all, the full wave's from the wall integrals.
+    result.walls = options.walls.value_or(Walls(defaultWall()));
+    result.lossFrequency = options.frequency ? *options.frequency
+                           : band.ratio()    ? std::sqrt(*band.low * *band.high)
+                                             : lossFrequencyWithoutBand * *s.te10Cutoff;
+    std::optional<double> closedFormLoss;
+    if (result.walls.alike() && x.te10.frequency && result.lossFrequency > *x.te10.frequency)
+        closedFormLoss = closedFormModel.atFrequency(x, result.walls.housing, result.lossFrequency, CpWall::none).loss;
+    std::optional<double> fullWaveLoss;
+    if (const std::optional<FullWaveLoss> loss = detail::fullWaveLoss(solution, x.guide.width, result.walls,
+                                                                        result.lossFrequency)) {
+        fullWaveLoss = loss->attenuation * units::decibelsPerNeper;
+        solved.errors[static_cast<std::size_t>(ComparedFigure::loss)] = loss->attenuationError * units::decibelsPerNeper;
+        result.wallPhaseShift = loss->phaseShift;
+    }
+    const ComparedSides sides{x, s, closedFormLoss, fullWaveLoss};
 
     // Warnings, the band first: it decides whether the guide can be used at all.
-    const ModeBand& band = result.realBand;
     if (band.status == BandStatus::noSingleModeBand) {
         const bool tiedWithTe10 = !(*s.secondCutoff < *s.te10Cutoff);
         result.warnings.push_back("the " + std::string(label(band.second)) + " mode at " + gigahertz(*s.secondCutoff) +
@@ -147,7 +174,7 @@ Check compareWithFullwave(const CrossSection& closedForm, const fullwave::Soluti
     }
     for (const FigureRule& rule : figureRules) {
         if (!appliesTo(rule, x.guide.ridges)) continue;
-        const Compared c = compareFigure(rule, x, s, options);
+        const Compared c = compareFigure(rule, sides, options);
         if (!c.fullWave) continue;
         Comparison comparison;
         comparison.figure = rule.figure;
@@ -166,10 +193,20 @@ Check compareWithFullwave(const CrossSection& closedForm, const fullwave::Soluti
     }
     for (const FigureRule* rule : warningOrder) {
         if (!appliesTo(*rule, x.guide.ridges)) continue;
-        const Compared c = compareFigure(*rule, x, s, options);
-        if (c.exceeds) result.warnings.push_back(warningOf(*rule, c, x, s));
+        const Compared c = compareFigure(*rule, sides, options);
+        if (c.exceeds) result.warnings.push_back(warningOf(*rule, c, sides));
     }
-    result.rows = rowsOf(result);
+
+    // The atlas's figures beside, with its own loss from its wall integrals.
+    std::optional<ComparedSides> atlasSides;
+    std::optional<double> atlasLoss;
+    if (result.atlas.status == AtlasStatus::inside) {
+        if (const std::optional<FullWaveLoss> loss =
+                detail::fullWaveLoss(result.atlas, x.guide.width, result.walls, result.lossFrequency))
+            atlasLoss = loss->attenuation * units::decibelsPerNeper;
+        atlasSides.emplace(ComparedSides{x, result.atlas, closedFormLoss, atlasLoss});
+    }
+    result.rows = rowsOf(result, atlasSides);
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include "api/boundary.h"
 #include "api/compared_figures.h"
 #include "api/full_wave_figures.h"
+#include "api/full_wave_loss.h"
 #include "api/line.h"
 #include "api/model_state.h"
 #include "api/models.h"
@@ -136,19 +137,50 @@ CrossSection analyzeClosedForm(const Guide& guide, double breakdownField, const 
     const FullWaveFigures figures = fullWaveFigures(guide, breakdownField, FullWaveOptions{false, {}});
     x.fullWaveSource = figures.source;
     x.fullWave = figures.section;
-    if (x.fullWave) x.closedFormOff = closedFormOff(x, *x.fullWave);
+    if (x.fullWave) x.closedFormOff = closedFormOff(ComparedSides{x, *x.fullWave, {}, {}});
     return x;
 }
 
-FrequencyPoint closedFormAtFrequency(const CrossSection& section, const Wall& wall, double frequency, CpWall cp) {
+// The closed form has one wall for all: the ridges' own is refused by name.
+void requireOneWall(const Walls& walls) {
+    if (walls.alike()) return;
+    const bool metal = walls.ridges.resistivity != walls.housing.resistivity;
+    throw InvalidInput(metal ? "ridgeResistivity" : "ridgeRoughness",
+                       metal ? walls.ridges.resistivity : walls.ridges.roughness, metal ? "ohm·m" : "m",
+                       "the closed form has one wall for all: a ridge of its own metal or finish needs the "
+                       "full-wave model");
+}
+
+// The section's figures off from the full wave, with the loss at f where the
+// full wave knows it (dB/m).
+ClosedFormOff offAt(const CrossSection& section, const Walls& walls, double frequency,
+                    const std::optional<double>& loss) {
+    if (!section.fullWave) return section.closedFormOff;
+    std::optional<double> fullWave;
+    if (loss) {
+        if (const std::optional<FullWaveLoss> l = fullWaveLoss(*section.fullWave, section.guide.width, walls, frequency))
+            fullWave = l->attenuation * units::decibelsPerNeper;
+    }
+    if (!fullWave) return section.closedFormOff;
+    ClosedFormOff off = section.closedFormOff;
+    const CheckOptions defaults;
+    if (compareFigure(ruleOf(ComparedFigure::loss), ComparedSides{section, *section.fullWave, loss, fullWave}, defaults)
+            .exceeds)
+        off.set(ComparedFigure::loss);
+    return off;
+}
+
+FrequencyPoint closedFormAtFrequency(const CrossSection& section, const Walls& walls, double frequency, CpWall cp) {
+    requireOneWall(walls);
     const float f = boundary::toGigahertz(frequency);
     const std::shared_ptr<const ModelState> model = stateOf(section);
     const ModelState& st = *model;
-    const boundary::ModelWall w = boundary::toModel(wall);
+    const boundary::ModelWall w = boundary::toModel(walls.housing);
 
     FrequencyPoint p;
     p.frequency = frequency;
     p.validity = validityAt(section, frequency);
+    p.closedFormOff = section.closedFormOff;
     const Wrdzo1 wrdzo1{st.zpioo, st.zpvoo, st.zvioo};
     const Wrdpow wrdpow{st.pcpr, st.ptot};
     int ifa = 0;
@@ -188,6 +220,7 @@ FrequencyPoint closedFormAtFrequency(const CrossSection& section, const Wall& wa
     if (std::isfinite(wrdlss.ac)) p.loss = static_cast<double>(wrdlss.ac) / units::metresPerFoot;
     p.cp = cpPoint(st, f, cp);
     setLine(p.loss ? *p.loss / units::decibelsPerNeper : 0.0);
+    p.closedFormOff = offAt(section, walls, frequency, p.loss);
     return p;
 }
 
@@ -224,7 +257,7 @@ GapSynthesis synthesizeClosedForm(const Guide& guide, ImpedanceDefinition defini
     found.ridgeGap = d == g.b ? guide.height : metres(d);
     const CrossSection section = analyzeClosedForm(found, breakdownField, {});
     const std::optional<Impedances> impedances =
-        infinite ? section.impedance : closedFormAtFrequency(section, Wall{}, frequency, CpWall::none).impedance;
+        infinite ? section.impedance : closedFormAtFrequency(section, Walls{}, frequency, CpWall::none).impedance;
     // A gap so small that the model has no value for it (a gap of 1e-24
     // inches for a target of 1e-30 ohm) is no more use than none.
     if (!impedances) {

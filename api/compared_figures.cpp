@@ -22,6 +22,7 @@ std::string valueText(FigureUnit unit, double si) {
         case FigureUnit::impedance: return ohms(si);
         case FigureUnit::power: return kilowatts(si);
         case FigureUnit::share: return percentOf(si);
+        case FigureUnit::loss: return decibelsPerMetre(si);
         case FigureUnit::ratio: break;
     }
     return fullwave::formatted("%.3f", si);
@@ -47,38 +48,43 @@ bool endsAtTe20(const AtlasSection& s) {
 
 const std::array<FigureRule, comparedFigureCount> figureRules{{
     {ComparedFigure::te10Cutoff, "te10_cutoff", "TE10 cutoff", "TE10 cutoff", FigureUnit::frequency, ThresholdKind::cutoff, false,
-     "TE10", [](const CrossSection& x) { return x.te10.frequency; },
-     [](const AtlasSection& s) { return s.te10Cutoff; }},
+     "TE10", [](const ComparedSides& c) { return c.closedForm.te10.frequency; },
+     [](const ComparedSides& c) { return c.fullWave.te10Cutoff; }},
     {ComparedFigure::secondCutoff, "second_cutoff", "second-mode cutoff", "second-mode cutoff", FigureUnit::frequency,
      ThresholdKind::secondMode, false, "the real second mode, whatever its type",
-     [](const CrossSection& x) { return x.te20.frequency; }, [](const AtlasSection& s) { return s.secondCutoff; }},
+     [](const ComparedSides& c) { return c.closedForm.te20.frequency; },
+     [](const ComparedSides& c) { return c.fullWave.secondCutoff; }},
     {ComparedFigure::powerVoltage, "z_pv", "Z(P,V)", "Z(P,V)", FigureUnit::impedance, ThresholdKind::impedance, false,
      "V across the gap, P through the section",
-     [](const CrossSection& x) { return member(x.impedance, &Impedances::powerVoltage); },
-     [](const AtlasSection& s) { return member(s.impedance, &Impedances::powerVoltage); }},
+     [](const ComparedSides& c) { return member(c.closedForm.impedance, &Impedances::powerVoltage); },
+     [](const ComparedSides& c) { return member(c.fullWave.impedance, &Impedances::powerVoltage); }},
     {ComparedFigure::voltageCurrent, "z_vi", "Z(V,I)", "Z(V,I) ridge wall", FigureUnit::impedance, ThresholdKind::impedance,
      false, "current on the ridge's broad wall",
-     [](const CrossSection& x) { return member(x.impedance, &Impedances::voltageCurrent); },
-     [](const AtlasSection& s) { return member(s.impedance, &Impedances::voltageCurrent); }},
+     [](const ComparedSides& c) { return member(c.closedForm.impedance, &Impedances::voltageCurrent); },
+     [](const ComparedSides& c) { return member(c.fullWave.impedance, &Impedances::voltageCurrent); }},
     {ComparedFigure::powerCurrent, "z_pi", "Z(P,I)", "Z(P,I) ridge wall", FigureUnit::impedance, ThresholdKind::impedance,
      false, "current on the ridge's broad wall",
-     [](const CrossSection& x) { return member(x.impedance, &Impedances::powerCurrent); },
-     [](const AtlasSection& s) { return member(s.impedance, &Impedances::powerCurrent); }},
+     [](const ComparedSides& c) { return member(c.closedForm.impedance, &Impedances::powerCurrent); },
+     [](const ComparedSides& c) { return member(c.fullWave.impedance, &Impedances::powerCurrent); }},
     {ComparedFigure::voltageCurrentFlatWall, "z_vi_flat_wall", "Z(V,I) flat wall", "Z(V,I) flat wall", FigureUnit::impedance,
      ThresholdKind::impedance, true, "current on the flat broad wall",
-     [](const CrossSection& x) { return member(x.impedance, &Impedances::voltageCurrent); },
-     [](const AtlasSection& s) { return s.voltageCurrentFlatWall; }},
+     [](const ComparedSides& c) { return member(c.closedForm.impedance, &Impedances::voltageCurrent); },
+     [](const ComparedSides& c) { return c.fullWave.voltageCurrentFlatWall; }},
     {ComparedFigure::powerCurrentFlatWall, "z_pi_flat_wall", "Z(P,I) flat wall", "Z(P,I) flat wall", FigureUnit::impedance,
      ThresholdKind::impedance, true, "current on the flat broad wall",
-     [](const CrossSection& x) { return member(x.impedance, &Impedances::powerCurrent); },
-     [](const AtlasSection& s) { return s.powerCurrentFlatWall; }},
+     [](const ComparedSides& c) { return member(c.closedForm.impedance, &Impedances::powerCurrent); },
+     [](const ComparedSides& c) { return c.fullWave.powerCurrentFlatWall; }},
     {ComparedFigure::peakPower, "peak_power", "peak power", "peak power", FigureUnit::power, ThresholdKind::impedance, false,
-     "gap centre field at breakdown", [](const CrossSection& x) { return x.peakPower; },
-     [](const AtlasSection& s) { return s.peakPower; }},
+     "gap centre field at breakdown", [](const ComparedSides& c) { return c.closedForm.peakPower; },
+     [](const ComparedSides& c) { return c.fullWave.peakPower; }},
     {ComparedFigure::ridgePowerShare, "ridge_power_share", "power under the ridge", "power under the ridge", FigureUnit::share,
      ThresholdKind::none, false,
      "the closed form counts the ridge step's fringing field with the ridge region",
-     [](const CrossSection& x) { return x.ridgePowerShare; }, [](const AtlasSection& s) { return s.ridgePowerShare; }},
+     [](const ComparedSides& c) { return c.closedForm.ridgePowerShare; },
+     [](const ComparedSides& c) { return c.fullWave.ridgePowerShare; }},
+    {ComparedFigure::loss, "loss", "conductor loss", "conductor loss", FigureUnit::loss, ThresholdKind::loss, false,
+     "the walls' currents in the TE10 field, to first order in their surface impedance",
+     [](const ComparedSides& c) { return c.closedFormLoss; }, [](const ComparedSides& c) { return c.fullWaveLoss; }},
 }};
 
 const std::array<const FigureRule*, comparedFigureCount> warningOrder = [] {
@@ -105,6 +111,7 @@ std::optional<double> thresholdOf(const FigureRule& rule, const CheckOptions& op
         case ThresholdKind::cutoff: return options.cutoffThreshold;
         case ThresholdKind::secondMode: return options.te20Threshold;
         case ThresholdKind::impedance: return options.impedanceThreshold;
+        case ThresholdKind::loss: return options.lossThreshold;
         case ThresholdKind::none: break;
     }
     return std::nullopt;
@@ -114,11 +121,10 @@ bool appliesTo(const FigureRule& rule, RidgeType ridges) {
     return !rule.singleRidgeOnly || ridges == RidgeType::singleRidge;
 }
 
-Compared compareFigure(const FigureRule& rule, const CrossSection& closedForm, const AtlasSection& fullWave,
-                       const CheckOptions& options) {
+Compared compareFigure(const FigureRule& rule, const ComparedSides& sides, const CheckOptions& options) {
     Compared c;
-    c.closedForm = rule.closedForm(closedForm);
-    c.fullWave = rule.fullWave(fullWave);
+    c.closedForm = rule.closedForm(sides);
+    c.fullWave = rule.fullWave(sides);
     c.threshold = thresholdOf(rule, options);
     if (c.closedForm && c.fullWave && *c.fullWave != 0.0) {
         c.difference = (*c.closedForm - *c.fullWave) / *c.fullWave * 100.0;
@@ -127,7 +133,9 @@ Compared compareFigure(const FigureRule& rule, const CrossSection& closedForm, c
     return c;
 }
 
-std::string warningOf(const FigureRule& rule, const Compared& c, const CrossSection& x, const AtlasSection& s) {
+std::string warningOf(const FigureRule& rule, const Compared& c, const ComparedSides& sides) {
+    const CrossSection& x = sides.closedForm;
+    const AtlasSection& s = sides.fullWave;
     const std::string how = formatted("%.2f %%", std::fabs(*c.difference)) + (*c.difference > 0 ? " above" : " below");
     const std::string threshold = " (threshold " + formatted("%g %%", *c.threshold) + ")";
     if (rule.figure != ComparedFigure::secondCutoff) {
@@ -148,12 +156,13 @@ std::string warningOf(const FigureRule& rule, const Compared& c, const CrossSect
     return text;
 }
 
-ClosedFormOff closedFormOff(const CrossSection& x, const AtlasSection& s) {
+ClosedFormOff closedFormOff(const ComparedSides& sides) {
     ClosedFormOff off;
-    off.singleRidge = x.guide.ridges == RidgeType::singleRidge;
+    const RidgeType ridges = sides.closedForm.guide.ridges;
+    off.singleRidge = ridges == RidgeType::singleRidge;
     const CheckOptions defaults;
     for (const FigureRule& rule : figureRules)
-        if (appliesTo(rule, x.guide.ridges) && compareFigure(rule, x, s, defaults).exceeds) off.set(rule.figure);
+        if (appliesTo(rule, ridges) && compareFigure(rule, sides, defaults).exceeds) off.set(rule.figure);
     return off;
 }
 
@@ -161,5 +170,8 @@ std::string gigahertz(double hz) { return formatted("%.4f GHz", hz / units::hert
 std::string ohms(double ohm) { return formatted("%.3f ohm", ohm); }
 std::string kilowatts(double watts) { return formatted("%.1f kW", watts / units::wattsPerKilowatt); }
 std::string percentOf(double share) { return formatted("%.2f %%", share * 100.0); }
+std::string decibelsPerMetre(double loss) {
+    return formatted("%.4f dB/m", loss) + formatted(" (%.4f dB/ft)", loss * units::metresPerFoot);
+}
 
 }  // namespace ridgecal::detail

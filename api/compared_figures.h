@@ -17,7 +17,17 @@ namespace ridgecal::detail {
 
 // What a figure's threshold is: one of the check's options, or none (a
 // difference of definition, shown as a note and never a warning).
-enum class ThresholdKind { cutoff, secondMode, impedance, none };
+enum class ThresholdKind { cutoff, secondMode, impedance, loss, none };
+
+// What a comparison reads: the two sections, and at a frequency the two
+// losses (dB/m); a loss empty where there is none (no frequency, below
+// cutoff, no wall integrals), and then it is not compared.
+struct ComparedSides {
+    const CrossSection& closedForm;
+    const AtlasSection& fullWave;
+    std::optional<double> closedFormLoss;
+    std::optional<double> fullWaveLoss;
+};
 
 struct FigureRule {
     ComparedFigure figure;
@@ -28,8 +38,8 @@ struct FigureRule {
     ThresholdKind threshold;
     bool singleRidgeOnly;          // a single ridge's flat-wall figures
     std::string_view against;      // the check's note: what the full-wave figure is
-    std::optional<double> (*closedForm)(const CrossSection&);
-    std::optional<double> (*fullWave)(const AtlasSection&);
+    std::optional<double> (*closedForm)(const ComparedSides&);
+    std::optional<double> (*fullWave)(const ComparedSides&);
 };
 
 extern const std::array<FigureRule, comparedFigureCount> figureRules;
@@ -59,8 +69,7 @@ struct Compared {
     std::optional<double> threshold;   // percent
     bool exceeds = false;
 };
-Compared compareFigure(const FigureRule& rule, const CrossSection& closedForm, const AtlasSection& fullWave,
-                       const CheckOptions& options);
+Compared compareFigure(const FigureRule& rule, const ComparedSides& sides, const CheckOptions& options);
 
 // The sentence of a figure that exceeds its threshold: "Z(P,V): the closed
 // form's 50.000 ohm is 3.50 % above the full-wave 48.309 ohm (threshold 3 %)";
@@ -69,17 +78,17 @@ Compared compareFigure(const FigureRule& rule, const CrossSection& closedForm, c
 // 10.9000 GHz is 62.03 % above the full-wave TE01-type at 6.7270 GHz
 // (threshold 1 %): the single-mode band is 3.2000 to 6.7270 GHz, ratio 2.102,
 // not 3.2000 to 10.9000 GHz (51 % narrower)".
-std::string warningOf(const FigureRule& rule, const Compared& c, const CrossSection& closedForm,
-                      const AtlasSection& fullWave);
+std::string warningOf(const FigureRule& rule, const Compared& c, const ComparedSides& sides);
 
 // Every figure of the closed form that exceeds its threshold against these
 // full-wave figures, with the default thresholds.
-ClosedFormOff closedFormOff(const CrossSection& closedForm, const AtlasSection& fullWave);
+ClosedFormOff closedFormOff(const ComparedSides& sides);
 
 // Figures as the warnings give them: "15.8821 GHz", "50.000 ohm", "71.4 kW", "59.35 %".
 std::string gigahertz(double hz);
 std::string ohms(double ohm);
 std::string kilowatts(double watts);
 std::string percentOf(double share);
+std::string decibelsPerMetre(double loss);  // "0.3554 dB/m (0.1083 dB/ft)"
 
 }  // namespace ridgecal::detail

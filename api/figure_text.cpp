@@ -94,8 +94,11 @@ std::string csvField(std::string_view text) {
     return field + "\"";
 }
 
-ShownUnit shownUnit(FigureUnit unit) {
+ShownUnit shownUnit(FigureUnit unit, bool lossPerFoot) {
     switch (unit) {
+        case FigureUnit::loss:
+            return lossPerFoot ? ShownUnit{unitNames::decibelsPerFoot, 1.0 / units::metresPerFoot}
+                               : ShownUnit{unitNames::decibelsPerMetre, 1.0};
         case FigureUnit::frequency: return {unitNames::gigahertz, units::hertzPerGigahertz};
         case FigureUnit::impedance: return {unitNames::ohm, 1.0};
         case FigureUnit::power: return {unitNames::kilowatt, units::wattsPerKilowatt};

@@ -71,6 +71,9 @@ SolvedFigures solvedFigures(const fullwave::Solution& solution, double width, do
     setError(f, ComparedFigure::peakPower, power.peakPowerPerField.error * fieldWidth * fieldWidth);
     s.ridgePowerShare = power.ridgeShare.value;
     setError(f, ComparedFigure::ridgePowerShare, power.ridgeShare.error);
+    const fullwave::Te10Walls& w = solution.te10Walls;
+    s.wallIntegrals = WallIntegrals{{w.housing.circumferential.value, w.housing.longitudinal.value},
+                                    {w.ridges.circumferential.value, w.ridges.longitudinal.value}};
     return f;
 }
 

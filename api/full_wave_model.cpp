@@ -6,6 +6,7 @@
 
 #include "api/full_wave_design.h"
 #include "api/full_wave_figures.h"
+#include "api/full_wave_loss.h"
 #include "api/line.h"
 #include "api/models.h"
 #include "fullwave/constants.h"
@@ -53,7 +54,7 @@ CrossSection analyzeFullWave(const Guide& guide, double breakdownField, const Fu
     return x;
 }
 
-FrequencyPoint fullWaveAtFrequency(const CrossSection& section, const Wall& wall, double frequency, CpWall cp) {
+FrequencyPoint fullWaveAtFrequency(const CrossSection& section, const Walls& walls, double frequency, CpWall cp) {
     FrequencyPoint p;
     p.frequency = frequency;
     p.freeSpaceWavelength = fullwave::speedOfLight / frequency;
@@ -62,21 +63,17 @@ FrequencyPoint fullWaveAtFrequency(const CrossSection& section, const Wall& wall
         p.band = Band::unknown;
         return p;
     }
-    // The loss and the CP point are the closed form's.
-    const FrequencyPoint closedForm = closedFormModel.atFrequency(
-        closedFormModel.analyze(section.guide, section.breakdownField, FullWaveOptions{false, {}}), wall, frequency,
-        cp);
     const double fc = *section.te10.frequency;
     const double x = fc / frequency;
-    const auto setLine = [&](double conductorAlpha) {
-        const LineParameters line = lineParameters(fc, section.impedance, frequency, conductorAlpha);
+    const auto setLine = [&](double conductorAlpha, double wallPhaseShift) {
+        const LineParameters line = lineParameters(fc, section.impedance, frequency, conductorAlpha, wallPhaseShift);
         p.gamma = line.gamma;
         p.z0 = line.impedances;
     };
     if (!(x < 1.0)) {
         p.band = Band::belowCutoff;
         if (cp != CpWall::none) p.cp.status = CpStatus::belowCutoff;
-        setLine(0.0);
+        setLine(0.0, 0.0);
         return p;
     }
     if (!section.second.frequency) {
@@ -93,9 +90,19 @@ FrequencyPoint fullWaveAtFrequency(const CrossSection& section, const Wall& wall
                                  z.powerVoltage / dispersion};
     }
     if (section.peakPower) p.peakPower = *section.peakPower * dispersion;
-    p.loss = closedForm.loss;
-    p.cp = closedForm.cp;
-    setLine(p.loss ? *p.loss / units::decibelsPerNeper : 0.0);
+    // The walls' loss and phase shift from the wall integrals.
+    std::optional<FullWaveLoss> loss;
+    if (section.fullWave) loss = fullWaveLoss(*section.fullWave, section.guide.width, walls, frequency);
+    if (loss) {
+        p.loss = loss->attenuation * units::decibelsPerNeper;
+        p.wallPhaseShift = loss->phaseShift;
+    }
+    // The CP point is the closed form's, on its one wall.
+    if (cp != CpWall::none) {
+        const CrossSection closedForm = closedFormModel.analyze(section.guide, section.breakdownField, FullWaveOptions{false, {}});
+        p.cp = closedFormModel.atFrequency(closedForm, Walls(walls.housing), frequency, cp).cp;
+    }
+    setLine(loss ? loss->attenuation : 0.0, loss ? loss->phaseShift : 0.0);
     return p;
 }
 

@@ -10,15 +10,15 @@
 namespace ridgecal::detail {
 
 LineParameters lineParameters(double fc, const std::optional<Impedances>& zInfinity, double f,
-                              double conductorAlpha) {
+                              double conductorAlpha, double wallPhaseShift) {
     // Free-space wavenumber k = 2π/λ = 2πf/c, rad/m.
     const double k = 2.0 * std::numbers::pi * f / fullwave::speedOfLight;
     const double x = fc / f;
     LineParameters line;
     if (x < 1.0) {
-        // Propagating: γ = α + jβ, β = k·√(1 − x²); Z = Z∞ / √(1 − x²), real.
+        // Propagating: γ = α + jβ, β = k·√(1 − x²) + Δβ; Z = Z∞ / √(1 − x²), real.
         const double dispersion = std::sqrt(1.0 - x * x);
-        line.gamma = {conductorAlpha, k * dispersion};
+        line.gamma = {conductorAlpha, k * dispersion + wallPhaseShift};
         if (zInfinity && dispersion > 0.0) {
             line.impedances = LineImpedances{zInfinity->powerCurrent / dispersion,
                                              zInfinity->voltageCurrent / dispersion,

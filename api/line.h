@@ -16,9 +16,10 @@ struct LineParameters {
 };
 
 // At frequency f (Hz) of a guide whose TE10 cutoff is fc (Hz), with
-// impedances zInfinity at infinite frequency (ohms, when known) and the
-// conductor attenuation alpha (Np/m) that applies above cutoff.
+// impedances zInfinity at infinite frequency (ohms, when known), and above
+// cutoff the conductor attenuation alpha (Np/m) and the walls' phase shift
+// (rad/m) added to beta.
 LineParameters lineParameters(double fc, const std::optional<Impedances>& zInfinity, double f,
-                              double conductorAlpha);
+                              double conductorAlpha, double wallPhaseShift = 0.0);
 
 }  // namespace ridgecal::detail

@@ -10,7 +10,7 @@ namespace ridgecal::detail {
 
 struct ModelOperations {
     CrossSection (*analyze)(const Guide& guide, double breakdownField, const FullWaveOptions& options);
-    FrequencyPoint (*atFrequency)(const CrossSection& section, const Wall& wall, double frequency, CpWall cp);
+    FrequencyPoint (*atFrequency)(const CrossSection& section, const Walls& walls, double frequency, CpWall cp);
     GapSynthesis (*synthesize)(const Guide& guide, ImpedanceDefinition definition, double impedance,
                                double frequency, double breakdownField, const FullWaveOptions& options);
     Sensitivity (*sensitivity)(const Guide& guide, ImpedanceDefinition definition, double frequency,

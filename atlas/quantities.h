@@ -46,8 +46,14 @@ enum class Quantity : std::size_t {
     zPiFlat,                // ohm, single ridge: Z(P,I), likewise
     peakPower,              // S, peak power / (E² a²), E at the centre of the gap
     ridgePowerShare,        // 1, share of the power under the ridge
+    // TE10's wall integrals per wall group (fullwave/wall_integrals.h), from
+    // which its conductor loss and phase shift follow at any frequency and wall:
+    housingCircumferential,  // 1, oint|Hz|² dl / (a int|grad Hz|² dA) over the broad and side walls
+    housingLongitudinal,     // 1, a oint|dHz/dt|² dl / int|grad Hz|² dA, likewise
+    ridgesCircumferential,   // 1, the same over the ridges' faces and sides
+    ridgesLongitudinal,      // 1, likewise
 };
-inline constexpr std::size_t quantityCount = 20;
+inline constexpr std::size_t quantityCount = 24;
 
 struct StoredQuantity {
     std::string_view name;  // as the file's quantity line and columns spell it
@@ -82,6 +88,10 @@ inline constexpr std::array<StoredQuantity, quantityCount> quantities{{
     {"z_pi_flat", "ohm", true},
     {"peak_power", "S", true},
     {"ridge_power_share", "1", false},
+    {"housing_circumferential", "1", true},
+    {"housing_longitudinal", "1", true},
+    {"ridges_circumferential", "1", true},
+    {"ridges_longitudinal", "1", true},
 }};
 
 constexpr const StoredQuantity& stored(Quantity q) { return quantities[static_cast<std::size_t>(q)]; }
@@ -94,7 +104,7 @@ inline constexpr std::string_view errorSuffix = "_error";
 // families' cutoffs; version 3 the next mode of each family and of each
 // double-ridge type's class; version 4 stores each symmetry class's
 // candidate for the second mode by its place in the class, with its height
-// share, in place of the lowest mode of each type.
+// share, in place of the lowest mode of each type, and TE10's wall integrals.
 inline constexpr int formatVersion = 4;
 inline constexpr std::string_view firstLine = "ridgecal-atlas 4";
 

@@ -17,6 +17,7 @@
 #include "cli/numbers.h"
 #include "cli/output_options.h"
 #include "cli/progress.h"
+#include "cli/wall_options.h"
 #include "ridgecal/atlas.h"
 #include "ridgecal/ridgecal.h"
 
@@ -35,6 +36,8 @@ struct CheckArgs {
     GuideArgs guide;
     std::string modes;
     std::string tolerance;
+    std::string frequency;
+    WallArgs wall;
     bool strict = false;
     OutputArgs output;
 };
@@ -45,20 +48,20 @@ struct ShownRow {
     std::string_view warning;
 };
 
-// A row's figure in the unit it is shown in; empty stays empty.
-std::optional<double> shown(const CheckRow& row, const std::optional<double>& si) {
-    if (!si) return std::nullopt;
-    return *si / shownUnit(row.unit).perShown;
+// A row's unit as shown: a loss per foot beside lengths in inches.
+ShownUnit unitOf(const CheckRow& row, const Units& u) {
+    return shownUnit(row.unit, u.length == LengthUnit::inch);
 }
 
-Fields<ShownRow> checkFields() {
+Fields<ShownRow> checkFields(const Units& u) {
     const auto number = [](std::string key, std::string heading, std::string unit = {}, int decimals = checkDecimals) {
         return Column{std::move(key), std::move(heading), std::move(unit), decimals, 10, {}, false};
     };
     const auto plain = [](double v) { return static_cast<float>(v); };
-    const auto figure = [plain](std::optional<double> CheckRow::*member) {
-        return [plain, member](const ShownRow& r) {
-            return r.row != nullptr ? numberCell(shown(*r.row, (*r.row).*member), plain) : emptyCell();
+    const auto figure = [plain, u](std::optional<double> CheckRow::*member) {
+        return [plain, member, u](const ShownRow& r) {
+            if (r.row == nullptr || !((*r.row).*member)) return emptyCell();
+            return numberCell(static_cast<float>(*((*r.row).*member) / unitOf(*r.row, u).perShown));
         };
     };
     const auto percent = [plain](std::optional<double> CheckRow::*member) {
@@ -71,7 +74,7 @@ Fields<ShownRow> checkFields() {
     f.add(columns::text("quantity", "quantity", quantityWidth),
           [](const ShownRow& r) { return textCell(r.row != nullptr ? std::string_view(r.row->quantity) : "warning"); });
     f.add(columns::text("unit", "unit", unitWidth),
-          [](const ShownRow& r) { return r.row != nullptr ? textCell(shownUnit(r.row->unit).name) : emptyCell(); });
+          [u](const ShownRow& r) { return r.row != nullptr ? textCell(unitOf(*r.row, u).name) : emptyCell(); });
     f.add(number("closed_form", "closed form"), figure(&CheckRow::closedForm));
     f.add(number("fullwave", "full wave"), figure(&CheckRow::fullWave));
     f.add(number("atlas", "atlas"), figure(&CheckRow::atlas));
@@ -92,9 +95,17 @@ int runCheck(const CheckArgs& args, const Io& io) {
     CheckOptions options;
     if (!args.modes.empty()) options.modes = static_cast<int>(parseCount("--modes", args.modes, fewestModes, mostModes));
     if (!args.tolerance.empty()) options.tolerance = parseDouble("--tolerance", args.tolerance);
+    if (!args.frequency.empty()) options.frequency = gigahertzHertz(gigahertzOf("--frequency", args.frequency));
+    const WallInput wall = wallOf(args.wall, units);
+    options.walls = wall.walls;
     Sources sources = guide.sources;
     sources.push_back({"tolerance", "--tolerance", args.tolerance, 1.0, ""});
-    translated(sources, [&] { return analyze(guide.guide); });
+    sources.push_back({"frequency", "--frequency", args.frequency, hertzPerGigahertz, std::string(gigahertzName)});
+    sources.insert(sources.end(), wall.sources.begin(), wall.sources.end());
+    translated(sources, [&] {
+        validate(wall.walls);
+        return analyze(guide.guide);
+    });
 
     warn(io, guide.warnings);
     Progress progress(io.err, io.errIsTerminal, "check");
@@ -109,12 +120,15 @@ int runCheck(const CheckArgs& args, const Io& io) {
     if (format != Format::json) {
         for (const std::string& warning : check.warnings) rows.push_back({nullptr, warning});
     }
-    const Fields<ShownRow> fields = checkFields();
+    const Fields<ShownRow> fields = checkFields(units);
     EchoGroup solver{"options", "", {}};
     solver.add("modes", static_cast<std::int64_t>(options.modes));
     solver.add("tolerance", static_cast<float>(options.tolerance));
     solver.add("atlas", std::string(name(check.atlas.status)));
-    const Echo echo = {guideEcho(guide, units), solver};
+    solver.add("loss_frequency", static_cast<float>(check.lossFrequency / hertzPerGigahertz), std::string(gigahertzName));
+    Echo echo = {guideEcho(guide, units)};
+    for (EchoGroup& group : wallEcho(wall, units)) echo.push_back(std::move(group));
+    echo.push_back(solver);
     const auto rowAt = [&](std::uint64_t i) -> const ShownRow& { return rows[static_cast<std::size_t>(i)]; };
     writeDocument(io, format, {"check", echo, fields.columns()}, {rows.size(), 1, fields.filler(rowAt)},
                   &check.warnings);
@@ -124,7 +138,7 @@ int runCheck(const CheckArgs& args, const Io& io) {
 
 }  // namespace
 
-Command addCheck(CLI::App& root, OptionRules&) {
+Command addCheck(CLI::App& root, OptionRules& rules) {
     auto args = std::make_shared<CheckArgs>();
     CLI::App* app = root.add_subcommand(
         "check", "Full-wave check: the closed form beside a finite-element mode solver, the real single-mode "
@@ -136,6 +150,11 @@ Command addCheck(CLI::App& root, OptionRules&) {
                    "N");
     addValueOption(*app, "--tolerance", args->tolerance,
                    "Relative error aimed at on the full-wave cutoffs, 1e-7 to 0.1 (default 1e-4)", "X");
+    addValueOption(*app, "--frequency", args->frequency,
+                   "Frequency of the conductor loss, GHz (default the geometric centre of the real single-mode "
+                   "band, sqrt(fc10 x f2))",
+                   "GHZ");
+    addWallOptions(*app, args->wall, rules);
     app->add_flag("--strict", args->strict,
                   "Exit with status 3 when a warning fires (the output is written all the same)");
     addUnitOption(*app, args->output);
@@ -152,13 +171,17 @@ Command addCheck(CLI::App& root, OptionRules&) {
         "mode, whatever its type: where each says the single-mode band ends. The note of the bandwidth\n"
         "ratio names the full-wave mode that ends the band. The atlas column is the full-wave atlas's\n"
         "interpolated value beside the direct solve's (empty outside the atlas: the echo says where the\n"
-        "guide lies).\n"
+        "guide lies). The conductor loss is compared at --frequency with the walls given: the full wave's\n"
+        "by the perturbation of the TE10 field's wall currents (smooth walls times the finish's roughness\n"
+        "factor, sharp corners), with its error estimate; the closed form has one wall for all, so a\n"
+        "ridge of its own metal (--ridge-material ...) leaves its side empty.\n"
         "Warnings go to standard error as well as into the output.\n\n"
         "Exit status: 0 done; 3 done, a warning fired and --strict was given; 2 bad input (nothing\n"
         "written); 1 the solver or the output failed.\n\n"
         "Example:\n"
         "  ridgecal check --size WRD-750\n"
         "  ridgecal check --size WRD-750 --ridges single --gap 0.1 --format json\n"
+        "  ridgecal check --size WRD-750 --frequency 10 --material aluminum --ridge-material silver-plated\n"
         "  ridgecal check --size WRD-750 --ridges single --strict --format csv > check.csv || echo \"exit $?\"");
     return {app, [args](const Io& io) { return runCheck(*args, io); }};
 }

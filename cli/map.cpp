@@ -76,7 +76,7 @@ Fields<MapRow> mapFields(const Units& u, bool atFrequency, Model model, Format f
         f, model, format,
         [model](const MapRow& r) { return model == Model::fullWave ? name(r.validity()) : r.status(); },
         [](const MapRow& r) { return std::optional<Validity>(r.validity()); },
-        [](const MapRow& r) { return std::optional<ClosedFormOff>(r.x.closedFormOff); });
+        [](const MapRow& r) { return std::optional<ClosedFormOff>(r.p ? r.p->closedFormOff : r.x.closedFormOff); });
     return f;
 }
 
@@ -85,8 +85,8 @@ int runMap(const MapArgs& args, const Io& io) {
     const int jobs = jobsOf(args.output);
     const GuideInput guide = guideOf(args.guide, args.output, outerOnly);
     const std::optional<float> frequency = frequencyOrInfinityOf("--frequency", args.frequency);
-    const bool wallGiven = !args.wall.material.empty() || !args.wall.resistivity.empty() ||
-                           !args.wall.finish.empty() || !args.wall.roughness.empty();
+    const bool wallGiven = std::any_of(std::begin(args.wall.options), std::end(args.wall.options),
+                                       [](const CLI::Option* o) { return o != nullptr && o->count() > 0; });
     if (!frequency && wallGiven) {
         // Given, but infinite: CLI11 saw --frequency, the loss cannot use it.
         throw UsageError("--frequency " + args.frequency + ": the wall gives the loss, which needs a finite frequency");
@@ -127,13 +127,12 @@ int runMap(const MapArgs& args, const Io& io) {
               [&](std::size_t end) {
                   const CrossSection x = analyze(guideAt(gapEnds[end].value, widthEnds[end].value), field,
                                                  args.model, atlasOnly);
-                  if (frequency) (void)atFrequency(x, wall.wall, hertz);
+                  if (frequency) (void)atFrequency(x, wall.walls, hertz);
               });
 
     const Fields<MapRow> fields = mapFields(units, frequency.has_value(), args.model, args.output.format);
     EchoGroup options{"options", "", {}};
     options.add("model", std::string(nameOf(args.model)));
-    if (args.model == Model::fullWave && frequency) options.add("loss", std::string(name(Model::closedForm)));
     if (frequency) {
         options.add("frequency", *frequency, std::string(gigahertzName));
     } else {
@@ -142,7 +141,8 @@ int runMap(const MapArgs& args, const Io& io) {
     options.add("breakdown_field", toKilovoltsPerCm(field), std::string(breakdownFieldName));
     Echo echo = {guideEcho(guide, units, outerOnly), rangeEcho("gaps", gaps, length),
                  rangeEcho("ridge_widths", widths, length)};
-    if (frequency) echo.push_back(wallEcho(wall, units));
+    if (frequency)
+        for (EchoGroup& group : wallEcho(wall, units)) echo.push_back(std::move(group));
     echo.push_back(options);
 
     // Cells whose closed form is off from the full wave, counted for a table's standard error.
@@ -153,8 +153,9 @@ int runMap(const MapArgs& args, const Io& io) {
         const std::uint64_t width = i % widths.count;
         MapRow row{gaps.coordinate(gap), widths.coordinate(width), {}, {}};
         row.x = analyze(guideAt(gaps.at(gap), widths.at(width)), field, args.model, atlasOnly);
-        if (frequency) row.p = atFrequency(row.x, wall.wall, hertz);
-        if (countOff && row.x.closedFormOff.any()) offCells.fetch_add(1, std::memory_order_relaxed);
+        if (frequency) row.p = atFrequency(row.x, wall.walls, hertz);
+        if (countOff && (row.p ? row.p->closedFormOff : row.x.closedFormOff).any())
+            offCells.fetch_add(1, std::memory_order_relaxed);
         return row;
     };
     warn(io, guide.warnings);

@@ -25,7 +25,7 @@ void addModelOption(CLI::App& app, Model& model) {
     model = Model::closedForm;
     addChoiceOption<Model>(app, "--model", model, models,
                            "closed-form (default: the documented model, as the interactive program) or full-wave "
-                           "(the full-wave atlas; a direct solve outside it; the loss stays the closed form's)");
+                           "(the full-wave atlas; a direct solve outside it)");
 }
 
 std::string_view nameOf(Model model) { return cli::nameOf<Model>(models, model); }

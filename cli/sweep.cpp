@@ -100,7 +100,7 @@ ColumnWords column(std::size_t i) {
     return {std::string(sweepColumns.at(i).key), std::string(sweepColumns.at(i).heading)};
 }
 
-Fields<SweepRow> sweepFields(const Units& u, bool cp, Model model, Format format, const CrossSection& section) {
+Fields<SweepRow> sweepFields(const Units& u, bool cp, Model model, Format format) {
     const auto length = [u](double m) { return toLength(u, m); };
     Fields<SweepRow> f;
     f.add(columns::frequency(column(0).key, column(0).heading),
@@ -127,12 +127,11 @@ Fields<SweepRow> sweepFields(const Units& u, bool cp, Model model, Format format
               [](const SweepRow& r) { return textCell(name(r.p.cp.status)); });
     }
     // The band by the model: the full wave's own words name the second mode.
-    const ClosedFormOff off = section.closedFormOff;
     addStatusColumns(
         f, model, format,
         [model](const SweepRow& r) { return model == Model::fullWave ? name(r.p.validity) : name(r.p.band); },
         [](const SweepRow& r) { return std::optional<Validity>(r.p.validity); },
-        [off](const SweepRow&) { return std::optional<ClosedFormOff>(off); });
+        [](const SweepRow& r) { return std::optional<ClosedFormOff>(r.p.closedFormOff); });
     return f;
 }
 
@@ -153,7 +152,7 @@ int runSweep(const SweepArgs& args, const Io& io) {
     warn(io, guide.warnings);
     Progress progress(io.err, io.errIsTerminal, "sweep");
     const CrossSection section = translated(sources, [&] {
-        validate(wall.wall);
+        validate(wall.walls);
         return analyze(guide.guide, field, args.model, solveOptions(progress));
     });
     progress.finish();
@@ -164,19 +163,20 @@ int runSweep(const SweepArgs& args, const Io& io) {
     // frequencies that are not positive and finite.
     probeEnds(sources, {{"frequency", hertzPerGigahertz, std::string(gigahertzName), endsOf(frequencies, range)}},
               [&](std::size_t end) {
-                  (void)atFrequency(section, wall.wall, gigahertzHertz(end == 0 ? range.from : range.last()), cp);
+                  (void)atFrequency(section, wall.walls, gigahertzHertz(end == 0 ? range.from : range.last()), cp);
               });
 
-    const Fields<SweepRow> fields = sweepFields(units, cp != CpWall::none, args.model, args.output.format, section);
+    const Fields<SweepRow> fields = sweepFields(units, cp != CpWall::none, args.model, args.output.format);
     EchoGroup options{"options", "", {}};
     options.add("model", std::string(nameOf(args.model)));
-    if (args.model == Model::fullWave) options.add("loss", std::string(name(Model::closedForm)));
     options.add("breakdown_field", toKilovoltsPerCm(field), std::string(breakdownFieldName));
     options.add("cp", std::string(cpName(cp)));
-    const Echo echo = {guideEcho(guide, units), wallEcho(wall, units),
-                       rangeEcho("frequencies", range, std::string(gigahertzName)), options};
+    Echo echo = {guideEcho(guide, units)};
+    for (EchoGroup& group : wallEcho(wall, units)) echo.push_back(std::move(group));
+    echo.push_back(rangeEcho("frequencies", range, std::string(gigahertzName)));
+    echo.push_back(options);
     const auto rowAt = [&](std::uint64_t i) {
-        return SweepRow{range.coordinate(i), atFrequency(section, wall.wall, gigahertzHertz(range.at(i)), cp)};
+        return SweepRow{range.coordinate(i), atFrequency(section, wall.walls, gigahertzHertz(range.at(i)), cp)};
     };
     warnClosedForm(io, args.output.format, section);
     writeDocument(io, args.output.format, {"sweep", echo, fields.columns()},
@@ -213,7 +213,11 @@ Command addSweep(CLI::App& root, OptionRules& rules) {
         "by the full wave's real modes, naming the mode above which a row is multimode (TE20-, TE01- or\n"
         "TE11-type), or that the guide lies outside the full-wave atlas. With --model full-wave the\n"
         "wavelengths, impedances and peak power are the full wave's, Z(f) = Zoo / sqrt(1 - (fc/f)^2), the\n"
-        "status column the full wave's, and the loss and CP point the closed form's (the echo says so).\n"
+        "loss the full wave's from its wall integrals (the walls' surface impedance, roughness included),\n"
+        "the status column the full wave's, and the CP point the closed form's. The ridges may then have\n"
+        "a wall of their own (--ridge-material ...). By the closed form, 'closed form off' names the\n"
+        "loss too where the full wave's differs by more than " + shortest(static_cast<float>(checkDefaults::lossThreshold)) +
+        " %.\n"
         "Values with no meaning at a row are empty (CSV), null (JSON) or '-' (table).\n"
         "A frequency above " +
         grouped(static_cast<std::uint64_t>(mostGigahertz)) +

@@ -45,88 +45,141 @@ std::string defaultRoughnessText() {
            " " + std::string(millimetres.roughnessName);
 }
 
-}  // namespace
-
-void addWallOptions(CLI::App& app, WallArgs& args, OptionRules& rules) {
-    const std::string notDef = "; not Ridgecal.DEF's, which only the interactive program reads";
-    CLI::Option* material = addValueOption(
-        app, "--material", args.material,
-        "Wall metal: " + namesOf(materials()) + " (default " + defaultResistivityText() + notDef + ")", "NAME");
-    CLI::Option* resistivity = addValueOption(
-        app, "--resistivity", args.resistivity,
-        "Wall resistivity in micro-ohm-cm, instead of --material (default " + defaultResistivityText() + ")", "R");
-    CLI::Option* finish = addValueOption(
-        app, "--finish", args.finish,
-        "Surface finish: " + namesOf(finishes()) + " (default " + defaultRoughnessText() + notDef + ")", "NAME");
-    CLI::Option* roughness = addValueOption(
-        app, "--roughness", args.roughness,
-        "RMS roughness instead of --finish: micro-inches (--unit in) or micrometres (--unit mm) (default " +
-            defaultRoughnessText() + ")",
-        "R");
-    rules.exclude(material, resistivity, resistivity, "give --material or --resistivity, not both");
-    rules.exclude(finish, roughness, roughness, "give --finish or --roughness, not both");
-    args.options[0] = material;
-    args.options[1] = resistivity;
-    args.options[2] = finish;
-    args.options[3] = roughness;
+// A wall's options, their names after `prefix` ("--", or "--ridge-" for the ridges' own).
+struct WallOptionNames {
+    std::string material;
+    std::string resistivity;
+    std::string finish;
+    std::string roughness;
+};
+WallOptionNames optionNames(const std::string& prefix) {
+    return {prefix + "material", prefix + "resistivity", prefix + "finish", prefix + "roughness"};
 }
 
-WallInput wallOf(const WallArgs& args, const Units& units) {
-    WallInput input;
-    input.wall = defaultWall();
-    input.material = defaultMaterial();
-    input.finish = defaultFinish();
-    FieldSource resistivity{"resistivity", "--material", input.material, ohmMetresPerMicroOhmCm,
-                            std::string(resistivityName)};
-    FieldSource roughness{"roughness", "--finish", input.finish, units.metresPerRoughness,
+// One wall's options; `whose` begins their help, the defaults end it.
+struct WallHelp {
+    std::string whose;            // "Wall", "Ridges' wall"
+    std::string metalDefault;     // "aluminum, 4 micro-ohm-cm; ..."
+    std::string finishDefault;
+};
+
+void addOneWall(CLI::App& app, OneWallArgs& args, OptionRules& rules, const std::string& prefix, const WallHelp& help,
+                CLI::Option** options) {
+    const WallOptionNames n = optionNames(prefix);
+    CLI::Option* material = addValueOption(
+        app, n.material, args.material,
+        help.whose + " metal: " + namesOf(materials()) + " (default " + help.metalDefault + ")", "NAME");
+    CLI::Option* resistivity = addValueOption(
+        app, n.resistivity, args.resistivity,
+        help.whose + " resistivity in micro-ohm-cm, instead of " + n.material + " (default " + help.metalDefault + ")",
+        "R");
+    CLI::Option* finish = addValueOption(
+        app, n.finish, args.finish,
+        help.whose + " surface finish: " + namesOf(finishes()) + " (default " + help.finishDefault + ")", "NAME");
+    CLI::Option* roughness = addValueOption(app, n.roughness, args.roughness,
+                                            help.whose + " RMS roughness instead of " + n.finish +
+                                                ": micro-inches (--unit in) or micrometres (--unit mm) (default " +
+                                                help.finishDefault + ")",
+                                            "R");
+    rules.exclude(material, resistivity, resistivity, "give " + n.material + " or " + n.resistivity + ", not both");
+    rules.exclude(finish, roughness, roughness, "give " + n.finish + " or " + n.roughness + ", not both");
+    options[0] = material;
+    options[1] = resistivity;
+    options[2] = finish;
+    options[3] = roughness;
+}
+
+bool given(const OneWallArgs& args) {
+    return !args.material.empty() || !args.resistivity.empty() || !args.finish.empty() || !args.roughness.empty();
+}
+
+// One wall from its options, each left out taken from `base`; the sources
+// name the library's fields (`field` prefix "" or "ridge").
+WallChoice wallChoiceOf(const OneWallArgs& args, const Units& units, const WallChoice& base, const std::string& prefix,
+                        bool ridges, Sources& sources) {
+    const WallOptionNames n = optionNames(prefix);
+    WallChoice choice = base;
+    FieldSource resistivity{ridges ? "ridgeResistivity" : "resistivity", n.material, choice.material,
+                            ohmMetresPerMicroOhmCm, std::string(resistivityName)};
+    FieldSource roughness{ridges ? "ridgeRoughness" : "roughness", n.finish, choice.finish, units.metresPerRoughness,
                           std::string(units.roughnessName)};
     if (!args.material.empty()) {
         const auto material = findMaterial(args.material);
-        if (!material) {
-            throw UsageError("--material " + args.material + ": unknown; one of " + namesOf(materials()));
-        }
-        input.wall.resistivity = material->resistivity;
-        input.material = material->name;
-        resistivity.text = input.material;
+        if (!material) throw UsageError(n.material + " " + args.material + ": unknown; one of " + namesOf(materials()));
+        choice.wall.resistivity = material->resistivity;
+        choice.material = material->name;
+        resistivity.text = choice.material;
     } else if (!args.resistivity.empty()) {
-        const float value = parseFloat("--resistivity", args.resistivity);
-        input.wall.resistivity = static_cast<double>(value) * ohmMetresPerMicroOhmCm;
-        input.material.clear();
-        resistivity.option = "--resistivity";
+        const float value = parseFloat(n.resistivity, args.resistivity);
+        choice.wall.resistivity = static_cast<double>(value) * ohmMetresPerMicroOhmCm;
+        choice.material.clear();
+        resistivity.option = n.resistivity;
         resistivity.text = args.resistivity;
     }
     if (!args.finish.empty()) {
         const auto finish = findFinish(args.finish);
-        if (!finish) throw UsageError("--finish " + args.finish + ": unknown; one of " + namesOf(finishes()));
-        input.wall.roughness = finish->roughness;
-        input.finish = finish->name;
-        roughness.text = input.finish;
+        if (!finish) throw UsageError(n.finish + " " + args.finish + ": unknown; one of " + namesOf(finishes()));
+        choice.wall.roughness = finish->roughness;
+        choice.finish = finish->name;
+        roughness.text = choice.finish;
     } else if (!args.roughness.empty()) {
-        const float value = parseFloat("--roughness", args.roughness);
-        input.wall.roughness = static_cast<double>(value) * units.metresPerRoughness;
-        input.finish.clear();
-        roughness.option = "--roughness";
+        const float value = parseFloat(n.roughness, args.roughness);
+        choice.wall.roughness = static_cast<double>(value) * units.metresPerRoughness;
+        choice.finish.clear();
+        roughness.option = n.roughness;
         roughness.text = args.roughness;
     }
-    input.sources = {resistivity, roughness};
+    sources.push_back(resistivity);
+    sources.push_back(roughness);
+    return choice;
+}
+
+EchoGroup oneWallEcho(const char* name, const WallChoice& choice, const Units& units) {
+    EchoGroup group{name, "", {}};
+    if (choice.material.empty()) {
+        group.addNull("material");
+    } else {
+        group.add("material", choice.material);
+    }
+    group.add("resistivity", toMicroOhmCm(choice.wall.resistivity), std::string(resistivityName));
+    if (choice.finish.empty()) {
+        group.addNull("finish");
+    } else {
+        group.add("finish", choice.finish);
+    }
+    group.add("roughness", toRoughness(units, choice.wall.roughness), std::string(units.roughnessName));
+    return group;
+}
+
+}  // namespace
+
+void addWallOptions(CLI::App& app, WallArgs& args, OptionRules& rules) {
+    const std::string notDef = "; not Ridgecal.DEF's, which only the interactive program reads";
+    addOneWall(app, args.housing, rules, "--",
+               {"Wall", defaultResistivityText() + notDef, defaultRoughnessText() + notDef}, args.options);
+    addOneWall(app, args.ridges, rules, "--ridge-",
+               {"Ridges' own wall, full wave only (a plated ridge in another body):", "the wall's",
+                "the wall's"},
+               args.options + 4);
+}
+
+WallInput wallOf(const WallArgs& args, const Units& units) {
+    WallInput input;
+    const WallChoice library{defaultWall(), defaultMaterial(), defaultFinish()};
+    input.housing = wallChoiceOf(args.housing, units, library, "--", false, input.sources);
+    WallChoice ridges = input.housing;
+    if (given(args.ridges)) {
+        ridges = wallChoiceOf(args.ridges, units, input.housing, "--ridge-", true, input.sources);
+        input.ridges = ridges;
+    }
+    input.walls = Walls(input.housing.wall, ridges.wall);
     return input;
 }
 
-EchoGroup wallEcho(const WallInput& input, const Units& units) {
-    EchoGroup group{"wall", "", {}};
-    if (input.material.empty()) {
-        group.addNull("material");
-    } else {
-        group.add("material", input.material);
-    }
-    group.add("resistivity", toMicroOhmCm(input.wall.resistivity), std::string(resistivityName));
-    if (input.finish.empty()) {
-        group.addNull("finish");
-    } else {
-        group.add("finish", input.finish);
-    }
-    group.add("roughness", toRoughness(units, input.wall.roughness), std::string(units.roughnessName));
-    return group;
+std::vector<EchoGroup> wallEcho(const WallInput& input, const Units& units) {
+    std::vector<EchoGroup> groups{oneWallEcho("wall", input.housing, units)};
+    if (input.ridges) groups.push_back(oneWallEcho("ridge_wall", *input.ridges, units));
+    return groups;
 }
 
 void addBreakdownOption(CLI::App& app, std::string& text) {

@@ -5,6 +5,8 @@
 // Ridgecal.DEF, whose RES and SR only the interactive program takes.
 #pragma once
 
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "cli/echo.h"
@@ -21,25 +23,41 @@ namespace ridgecal::cli {
 
 class OptionRules;
 
-struct WallArgs {
+// One wall's four options: a metal or a resistivity, a finish or a roughness.
+struct OneWallArgs {
     std::string material;
     std::string resistivity;
     std::string finish;
     std::string roughness;
-    // The four options, for a subcommand whose other options need or exclude them.
-    CLI::Option* options[4] = {};
+};
+
+// The walls: all of them (--material ...) and, when given, the ridges' own
+// (--ridge-material ...), which otherwise are the housing's.
+struct WallArgs {
+    OneWallArgs housing;
+    OneWallArgs ridges;
+    // The eight options, for a subcommand whose other options need or exclude them.
+    CLI::Option* options[8] = {};
+};
+
+// One wall as given, with the names its choice came from.
+struct WallChoice {
+    Wall wall;             // SI
+    std::string material;  // "aluminum"; empty when given by a resistivity
+    std::string finish;    // "smooth"; empty when given by a roughness
 };
 
 struct WallInput {
-    Wall wall;             // SI
-    std::string material;  // "aluminum"; empty when given by --resistivity
-    std::string finish;    // "smooth"; empty when given by --roughness
+    Walls walls;                        // SI
+    WallChoice housing;
+    std::optional<WallChoice> ridges;   // the ridges' own, when any of their options was given
     Sources sources;
 };
 
 void addWallOptions(CLI::App& app, WallArgs& args, OptionRules& rules);
 WallInput wallOf(const WallArgs& args, const Units& units);
-EchoGroup wallEcho(const WallInput& input, const Units& units);
+// The walls' echo: one group, and a second for the ridges' own wall when given.
+std::vector<EchoGroup> wallEcho(const WallInput& input, const Units& units);
 
 void addBreakdownOption(CLI::App& app, std::string& text);
 // V/m: ridgecal::defaultBreakdownField exactly when not given.

@@ -80,7 +80,7 @@ struct WallIntegrals {
 // may be of different metals.
 struct Te10Walls {
     WallIntegrals housing;  // broad walls and side walls
-    WallIntegrals ridges;   // ridge faces and ridge sides; 0 in the empty guide
+    WallIntegrals ridges;   // ridge faces and ridge sides; in the empty guide the broad walls' strips under the ridge width
 };
 
 struct Settings {

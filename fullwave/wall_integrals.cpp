@@ -1,6 +1,8 @@
 #include "fullwave/wall_integrals.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "fullwave/q2_field.h"
@@ -72,6 +74,21 @@ std::vector<WallLine> wallsOf(const Domain& d, Group group) {
     return walls;
 }
 
+// The empty guide's TE10 field is cos(pi x) (a = 1) whatever its height: a
+// ridge of no height keeps its face, the strip |x - 1/2| <= s/2 of the broad
+// wall it stands on (two strips in a double ridge, one in a single), so that
+// the groups' integrals run on without a jump as the gap opens to the height.
+// Of integral |grad Hz|^2 dA = pi^2 b/2 over the whole guide, the strips take
+//   C = n (s/2 - sin(pi s)/(2 pi)) / (pi^2 b/2),   L = n (s/2 + sin(pi s)/(2 pi)) / (b/2).
+WallValues emptyGuideStrips(const Domain& d) {
+    const double s = 2.0 * (d.xSym - d.xCorner);        // ridge width, widths
+    const double b = d.quarter ? 2.0 * d.yTop : d.yTop;  // height, widths
+    const double strips = d.quarter ? 2.0 : 1.0;
+    const double swing = std::sin(std::numbers::pi * s) / (2.0 * std::numbers::pi);
+    const double energy = std::numbers::pi * std::numbers::pi * b / 2.0;
+    return {strips * (s / 2.0 - swing) / energy, strips * (s / 2.0 + swing) / (b / 2.0)};
+}
+
 }  // namespace
 
 Te10WallValues te10WallValues(const ClassSolution& te10Class, const Domain& domain) {
@@ -101,6 +118,12 @@ Te10WallValues te10WallValues(const ClassSolution& te10Class, const Domain& doma
         for (const WallLine& wall : wallsOf(domain, groups[g])) hzSquared += hzSquaredAlongWall(te10Class, column, wall);
         const double slopeSquared = kc2 * hzSquared - 2.0 * area[g];  // oint (dHz/dt)^2 dl
         values[g] = {hzSquared / kc2, slopeSquared / kc2};             // a = 1
+    }
+    if (!domain.hasRidge()) {
+        const WallValues strips = emptyGuideStrips(domain);
+        values[1] = strips;
+        values[0].circumferential -= strips.circumferential;
+        values[0].longitudinal -= strips.longitudinal;
     }
     return {values[0], values[1]};
 }

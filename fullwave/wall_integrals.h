@@ -41,7 +41,8 @@ struct WallValues {
 };
 
 // The housing (broad and side walls) and the ridges (ridge faces and sides;
-// 0 in the empty guide).
+// in the empty guide, a ridge of no height, the strips of the broad walls
+// under the ridge's width: the groups' figures run on as the gap opens).
 struct Te10WallValues {
     WallValues housing;
     WallValues ridges;

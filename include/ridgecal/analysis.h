@@ -64,8 +64,9 @@ enum class ComparedFigure : unsigned {
     peakPower,               // peak power at infinite frequency, the gap centre's field at breakdown
     ridgePowerShare,         // the share of it under the ridge: a note, never a warning (the closed
                              // form counts the ridge step's fringing field with the ridge region)
+    loss,                    // the conductor loss at a frequency, threshold CheckOptions::lossThreshold
 };
-inline constexpr unsigned comparedFigureCount = 9;
+inline constexpr unsigned comparedFigureCount = 10;
 
 // The closed form's figures that are off from the full wave by more than the
 // check's thresholds (checkDefaults in ridgecal/check.h); none where the
@@ -100,6 +101,20 @@ enum class Validity {
 };
 
 struct AtlasSection;
+
+// The TE10 mode's wall integrals, free of the guide's scale (a the width):
+// C = oint|Hz|² dl / (a int|grad Hz|² dA) and L = a oint|dHz/dt|² dl /
+// int|grad Hz|² dA over a group of walls. With them the conductor
+// attenuation and phase shift of walls of surface impedance Zs are
+// delta gamma = Zs (kc⁴ a C + beta² L / a) / (2 k eta0 beta).
+struct WallGroupIntegrals {
+    double circumferential = 0.0;  // C
+    double longitudinal = 0.0;     // L
+};
+struct WallIntegrals {
+    WallGroupIntegrals housing;  // the broad and side walls
+    WallGroupIntegrals ridges;   // the ridges' faces and sides (a ridge of no height: its face's strip)
+};
 
 struct Cutoff {
     CutoffStatus status = CutoffStatus::searchFailed;
@@ -281,17 +296,28 @@ struct FrequencyPoint {
     std::optional<LineImpedances> z0;           // ohms; empty also when Z∞ is not known, or at f = fc10
     // Where f stands by the full wave's real modes, whatever the model.
     Validity validity = Validity::notKnown;
+    // The full wave's phase shift from the walls' reactance, rad/m: a wall's
+    // loss slows the wave as well as attenuating it (beta in gamma includes
+    // it). Full wave only; empty by the closed form.
+    std::optional<double> wallPhaseShift;
+    // A closed-form point: the section's figures off from the full wave and,
+    // where the full wave knows its loss here, the loss.
+    ClosedFormOff closedFormOff;
 };
 
 // The cross-section at frequency (Hz, positive and finite) with the given
-// walls. A full-wave section carries its cutoff and impedances to f exactly,
-// Z(f) = Z∞·λg/λ and P(f) = P∞·λ/λg for a TE mode, λg from its own TE10
-// cutoff; its band is by its real second mode; the loss and the CP point stay
-// the closed form's (there is no full-wave loss). A closed-form section whose
-// guide or breakdown field differs from the one analysed is first analysed
-// afresh. Throws InvalidInput for a frequency, a wall or a CP wall it cannot
-// take (a double-ridge guide has no flat broad wall).
-FrequencyPoint atFrequency(const CrossSection& section, const Wall& wall, double frequency,
+// walls (one Wall for all, or the housing's and the ridges' own). A
+// full-wave section carries its cutoff and impedances to f exactly, Z(f) =
+// Z∞·λg/λ and P(f) = P∞·λ/λg for a TE mode, λg from its own TE10 cutoff; its
+// band is by its real second mode; its loss and phase shift are the full
+// wave's, from its wall integrals and each group's surface impedance, the
+// roughness factor on the whole of it (Zs = K (1 + j) Rs); the CP point stays
+// the closed form's. The closed form has one wall for all: walls that differ
+// are refused. A closed-form section whose guide or breakdown field differs
+// from the one analysed is first analysed afresh. Throws InvalidInput for a
+// frequency, a wall or a CP wall it cannot take (a double-ridge guide has no
+// flat broad wall).
+FrequencyPoint atFrequency(const CrossSection& section, const Walls& walls, double frequency,
                            CpWall cp = CpWall::none);
 
 }  // namespace ridgecal

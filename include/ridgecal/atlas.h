@@ -46,6 +46,9 @@ struct AtlasSection {
     // flows under the ridge (|x − a/2| ≤ s/2), 0..1.
     std::optional<double> peakPower;
     std::optional<double> ridgePowerShare;
+    // TE10's wall integrals, scale-free, per wall group: its conductor loss
+    // and phase shift at any frequency and walls follow from them (atFrequency).
+    std::optional<WallIntegrals> wallIntegrals;
 
     // The real single-mode bandwidth ratio, second / TE10 cutoff.
     std::optional<double> bandwidthRatio() const {

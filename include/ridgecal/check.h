@@ -73,7 +73,7 @@ struct ModeBand {
 // What a figure of the check measures, which decides its unit: SI in the
 // library (Hz, ohm, W, a share 0..1, a plain number); figure_text.h has the
 // units the front ends show.
-enum class FigureUnit { frequency, impedance, power, share, ratio };
+enum class FigureUnit { frequency, impedance, power, share, ratio, loss };  // loss: dB/m
 
 // How a row of the check ends.
 enum class CheckRowStatus {
@@ -111,9 +111,15 @@ struct CheckOptions {
     // Percent, the second-mode cutoff: the closed form's TE20 against the full
     // wave's real second mode, whatever its type.
     double te20Threshold = checkDefaults::te20Threshold;
-    // Percent, each impedance, the peak power and the power under the ridge:
-    // the three are figures of the same TE10 field at infinite frequency.
+    // Percent, each impedance and the peak power: figures of the same TE10
+    // field at infinite frequency.
     double impedanceThreshold = checkDefaults::impedanceThreshold;
+    double lossThreshold = checkDefaults::lossThreshold;  // percent, the conductor loss
+    // The loss's frequency, Hz; empty for the geometric centre of the real
+    // single-mode band, sqrt(fc10 · f2), a point well inside it.
+    std::optional<double> frequency;
+    // The walls the loss is of; empty for the library's default wall (tables.h).
+    std::optional<Walls> walls;
     // The bound on the solver's work: unknowns of the largest eigenproblem of
     // one symmetry class, fewestUnknowns to mostUnknowns. It decides where
     // refinement stops, so a result does not depend on the machine or its load.
@@ -144,6 +150,14 @@ struct Check {
     std::vector<Comparison> comparisons;
     ModeBand modelBand;  // TE10 to TE20 by the closed form, when it knows both
     ModeBand realBand;   // TE10 to the lowest other full-wave mode, whatever its type
+    // The frequency the loss is compared at, Hz (CheckOptions::frequency), and
+    // the walls; the loss's comparison is missing where the frequency lies at
+    // or below the full wave's TE10 cutoff.
+    double lossFrequency = 0.0;
+    Walls walls;
+    // The full wave's phase shift from the walls' reactance at lossFrequency,
+    // rad/m, beside its loss: wall loss slows the wave as well.
+    std::optional<double> wallPhaseShift;
     // The atlas's figures for the guide beside the direct solve's: its status,
     // and the figures where it is inside.
     AtlasSection atlas;

@@ -34,12 +34,13 @@ inline constexpr std::string_view percent = "%";
 }  // namespace unitNames
 
 // A check row's figure as the front ends show it: frequencies in GHz, power
-// in kW, a share in percent, impedances in ohms, a ratio as it is.
+// in kW, a share in percent, impedances in ohms, a loss in dB/m (dB/ft with
+// lossPerFoot, as beside lengths in inches), a ratio as it is.
 struct ShownUnit {
-    std::string_view name;  // "GHz", "kW", "%", "ohm", ""
+    std::string_view name;  // "GHz", "kW", "%", "ohm", "dB/m", ""
     double perShown = 1.0;  // SI per shown unit
 };
-ShownUnit shownUnit(FigureUnit unit);
+ShownUnit shownUnit(FigureUnit unit, bool lossPerFoot = false);
 
 // The refusal's reason with every "(<number> <SI unit>)" in it written as
 // the shortest float in the user's unit: "must not exceed the height (0.321 in)"

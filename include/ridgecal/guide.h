@@ -25,10 +25,25 @@ struct Guide {
     bool operator==(const Guide&) const = default;
 };
 
-// The conducting walls. A resistivity of 0 is a perfect conductor (no loss).
+// A conducting wall. A resistivity of 0 is a perfect conductor (no loss).
 struct Wall {
     double resistivity = 0.0;  // bulk resistivity of the metal, ohm·m
     double roughness = 0.0;    // RMS surface roughness, m
+
+    bool operator==(const Wall&) const = default;
+};
+
+// A guide's walls in two groups, each of its own metal and finish: the
+// housing (the broad and side walls) and the ridges (their faces and sides),
+// a silver-plated ridge in an aluminium body, say. One Wall is both alike.
+struct Walls {
+    Wall housing;
+    Wall ridges;
+
+    Walls() = default;
+    Walls(const Wall& both) : housing(both), ridges(both) {}  // one wall for all: converts implicitly
+    Walls(const Wall& housingWall, const Wall& ridgeWall) : housing(housingWall), ridges(ridgeWall) {}
+    bool alike() const { return housing == ridges; }
 };
 
 // The three definitions of the guide impedance of a waveguide.
@@ -68,5 +83,7 @@ void validate(const Guide& guide);
 
 // Throws InvalidInput unless resistivity and roughness are finite and not negative.
 void validate(const Wall& wall);
+// Both groups; the ridges' fields are named "ridgeResistivity" and "ridgeRoughness".
+void validate(const Walls& walls);
 
 }  // namespace ridgecal

@@ -90,6 +90,25 @@ def guide_args(guide):
     return guide._args()
 
 
+def walls_args(wall, ridge_wall=None):
+    """The housing's and the ridges' walls as the compiled core takes them;
+    the ridges' are the housing's unless given. ``wall`` None: the default wall."""
+    from .tables import default_wall
+
+    wall = default_wall() if wall is None else wall
+    return (wall_args(wall), wall_args(wall if ridge_wall is None else ridge_wall))
+
+
+def off_words(bits, ridges):
+    """Closed-form-off bits (an array) as their words ('closed form off: ...'; '' for none)."""
+    bits = np.asarray(bits)
+    single = ridges == "single"
+    table = {int(b): _ridgecal.closed_form_off_words(int(b), single) for b in np.unique(bits)}
+    out = np.array([table[int(b)] for b in bits.ravel()], dtype=str).reshape(bits.shape) if bits.size else \
+        np.array([], dtype=str).reshape(bits.shape)
+    return out[()] if bits.shape == () else out
+
+
 def wall_args(wall):
     """The walls as the compiled core takes them; TypeError for anything but a Wall."""
     from .guide import Wall

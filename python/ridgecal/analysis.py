@@ -10,8 +10,8 @@ import numpy as np
 from . import _ridgecal
 from ._arguments import full_wave, real
 from ._arrays import (BAND_NAMES, CP_STATUS_NAMES, CUTOFF_STATUS_NAMES, DEFAULT_DEFINITION, FULLWAVE_SOURCE_NAMES,
-                      VALIDITY_NAMES, as_array, broadcast, call, definition_code, guide_args, names, shaped,
-                      wall_args)
+                      VALIDITY_NAMES, as_array, broadcast, call, definition_code, guide_args, names, off_words,
+                      shaped, walls_args)
 from ._errors import InvalidInput
 from .guide import Guide, Wall
 from .tables import default_wall
@@ -193,7 +193,19 @@ class FrequencyResponse:
     peak_power_w : ndarray
         Peak power with the gap field at breakdown, W.
     loss_db_per_m : ndarray
-        Conductor attenuation, dB/m.
+        Conductor attenuation, dB/m: the closed form's, or by the full wave
+        its wall integrals' with each wall group's surface impedance
+        Zs = K (1 + j) Rs (K the finish's roughness factor).
+    wall_phase_shift : ndarray
+        By the full wave, the phase shift the walls' reactance adds to beta,
+        rad/m (a wall's loss slows the wave as well); NaN by the closed form.
+    closed_form_off : ndarray of str
+        By the closed form, its figures off from the full wave at each
+        frequency (the section's, and the loss where the full wave knows it):
+        'closed form off: conductor loss', ...; '' where none is. Made on
+        first access from ``closed_form_off_bits``.
+    closed_form_off_bits : ndarray of uint16
+        The same as bits, one per ``ridgecal.ComparedFigure`` order.
     model : str
         'closed-form' or 'full-wave'.
     band : ndarray of str
@@ -261,6 +273,8 @@ class FrequencyResponse:
     cp_position: np.ndarray
     cp_status_code: np.ndarray
     validity_code: np.ndarray
+    wall_phase_shift: np.ndarray
+    closed_form_off_bits: np.ndarray
     gamma: np.ndarray
     z0_pi: np.ndarray
     z0_vi: np.ndarray
@@ -275,6 +289,10 @@ class FrequencyResponse:
         if self.model == "full-wave":
             return self.validity
         return names(self.band_code, BAND_NAMES, np.shape(self.band_code))
+
+    @cached_property
+    def closed_form_off(self):
+        return off_words(self.closed_form_off_bits, self.section.guide.ridges)
 
     @cached_property
     def cp_status(self):
@@ -321,7 +339,7 @@ class FrequencyResponse:
 
 
 def frequency_response(guide, frequency, wall=None, definition=DEFAULT_DEFINITION, cp_wall=None,
-                       breakdown_field=DEFAULT_BREAKDOWN_FIELD, model="closed-form"):
+                       breakdown_field=DEFAULT_BREAKDOWN_FIELD, model="closed-form", ridge_wall=None):
     """A cross-section at operating frequencies: wavelength, impedances, peak
     power, conductor loss and the line parameters gamma and z0.
 
@@ -334,6 +352,10 @@ def frequency_response(guide, frequency, wall=None, definition=DEFAULT_DEFINITIO
     wall : Wall, optional
         Walls for the loss (resistivity ohm·m, roughness m); default
         :func:`ridgecal.default_wall` (6061 aluminum, smooth).
+    ridge_wall : Wall, optional
+        The ridges' own wall (faces and sides), a plated ridge in another
+        body, say; default ``wall``. Full wave only: the closed form has one
+        wall for all and refuses another.
     definition : {'pv', 'pi', 'vi'}, optional
         Impedance definition of ``z0``. Default 'pv', Z(P,V) = V²/2P with V
         the voltage across the ridge gap: a coaxial or planar launch couples
@@ -350,8 +372,9 @@ def frequency_response(guide, frequency, wall=None, definition=DEFAULT_DEFINITIO
     model : {'closed-form', 'full-wave'}, optional
         'full-wave': the cutoff and the impedances at infinite frequency from
         the full-wave atlas (a direct solve outside it), carried to each
-        frequency as Z(f) = Z∞·λg/λ (ohm); the loss (dB/m) and the CP point
-        stay the closed form's.
+        frequency as Z(f) = Z∞·λg/λ (ohm); the loss (dB/m) and the walls'
+        phase shift (rad/m, in ``gamma`` too) from its wall integrals; the CP
+        point stays the closed form's.
 
     Returns
     -------
@@ -378,7 +401,7 @@ def frequency_response(guide, frequency, wall=None, definition=DEFAULT_DEFINITIO
     f = as_array("frequency", frequency, "Hz")
     shape, flat = broadcast(frequency=f)
     d = call(shape, _ridgecal.frequency_response, guide_args(guide), real("breakdown_field", breakdown_field, "V/m"),
-             wall_args(wall),
+             walls_args(wall, ridge_wall),
              flat["frequency"], _CP_WALLS[cp_wall], full_wave(model))
     return FrequencyResponse(
         section=_section(guide, d["section"]),
@@ -397,6 +420,8 @@ def frequency_response(guide, frequency, wall=None, definition=DEFAULT_DEFINITIO
         cp_position=shaped(d["cp_position"], shape),
         cp_status_code=shaped(d["cp_status"], shape),
         validity_code=shaped(d["validity"], shape),
+        wall_phase_shift=shaped(d["wall_phase_shift"], shape),
+        closed_form_off_bits=shaped(d["closed_form_off"], shape),
         gamma=shaped(d["gamma"], shape),
         z0_pi=shaped(d["z0_pi"], shape),
         z0_vi=shaped(d["z0_vi"], shape),
@@ -404,7 +429,8 @@ def frequency_response(guide, frequency, wall=None, definition=DEFAULT_DEFINITIO
     )
 
 
-def line_parameters(guide, frequency, wall=None, definition=DEFAULT_DEFINITION):
+def line_parameters(guide, frequency, wall=None, definition=DEFAULT_DEFINITION, model="closed-form",
+                    ridge_wall=None):
     """The guide as a transmission line: propagation constant and
     characteristic impedance per frequency, the (gamma, z0) pair that circuit
     and network tools take for a line.
@@ -420,15 +446,21 @@ def line_parameters(guide, frequency, wall=None, definition=DEFAULT_DEFINITION):
     definition : {'pv', 'pi', 'vi'}, optional
         Impedance definition of z0; default Z(P,V), see
         :func:`frequency_response` for why.
+    model : {'closed-form', 'full-wave'}, optional
+        As :func:`frequency_response`: by the full wave the loss and the
+        walls' phase shift come from its wall integrals.
+    ridge_wall : Wall, optional
+        The ridges' own wall (full wave only); default ``wall``.
 
     Returns
     -------
     gamma : ndarray of complex
         alpha + j*beta, 1/m: above cutoff alpha (Np/m) from the conductor
-        loss and beta = 2*pi / guide wavelength (rad/m); below cutoff the
-        evanescent alpha, real. See :class:`FrequencyResponse`.
+        loss and beta = 2*pi / guide wavelength (rad/m), plus by the full
+        wave the walls' phase shift; below cutoff the evanescent alpha, real.
+        See :class:`FrequencyResponse`.
     z0 : ndarray of complex
         ohm: real above cutoff, reactive (inductive) below.
     """
-    r = frequency_response(guide, frequency, wall=wall, definition=definition)
+    r = frequency_response(guide, frequency, wall=wall, definition=definition, model=model, ridge_wall=ridge_wall)
     return r.gamma, r.z0

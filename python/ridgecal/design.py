@@ -11,7 +11,7 @@ from . import _ridgecal
 from ._arguments import full_wave, real
 from ._arrays import (BAND_NAMES, MODE_TYPE_NAMES, VALIDITY_NAMES, DEFAULT_DEFINITION, SENSITIVITY_STATUS_NAMES,
                       SYNTHESIS_STATUS_NAMES, as_array, broadcast, call, definition_code, guide_args, names, shaped,
-                      wall_args)
+                      walls_args)
 from ._statuses import SYNTHESIS_FOUND
 from .analysis import DEFAULT_BREAKDOWN_FIELD
 from .guide import Guide
@@ -262,7 +262,7 @@ class DesignGrid:
 
 
 def design_grid(guide, ridge_gap, ridge_width, frequency=None, wall=None, definition=DEFAULT_DEFINITION,
-                breakdown_field=DEFAULT_BREAKDOWN_FIELD, model="closed-form"):
+                breakdown_field=DEFAULT_BREAKDOWN_FIELD, model="closed-form", ridge_wall=None):
     """Cutoffs and impedances of the guide over ridge gaps and ridge widths:
     the numbers behind a design chart.
 
@@ -284,9 +284,12 @@ def design_grid(guide, ridge_gap, ridge_width, frequency=None, wall=None, defini
     breakdown_field : float, optional
         V/m.
     model : {'closed-form', 'full-wave'}, optional
-        'closed-form' (default) or 'full-wave': cutoffs (Hz), impedances (ohm) and peak
-        power (W) from the full-wave atlas; a cell outside it is NaN with
-        ``validity`` 'outside atlas' (never solved, never extrapolated).
+        'closed-form' (default) or 'full-wave': cutoffs (Hz), impedances (ohm), peak
+        power (W) and at a frequency the loss (dB/m) from the full-wave atlas;
+        a cell outside it is NaN with ``validity`` 'outside atlas' (never
+        solved, never extrapolated).
+    ridge_wall : Wall, optional
+        The ridges' own wall for the loss, full wave only; default ``wall``.
 
 
     Returns
@@ -307,7 +310,7 @@ def design_grid(guide, ridge_gap, ridge_width, frequency=None, wall=None, defini
         arrays["frequency"] = as_array("frequency", frequency, "Hz")
     shape, flat = broadcast(**arrays)
     d = call(shape, _ridgecal.design_grid, guide_args(guide), real("breakdown_field", breakdown_field, "V/m"),
-             wall_args(wall),
+             walls_args(wall, ridge_wall),
              flat["ridge_gap"], flat["ridge_width"], flat.get("frequency"), full_wave(model))
     at_frequency = frequency is not None
     return DesignGrid(

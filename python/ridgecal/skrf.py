@@ -25,6 +25,7 @@ except ImportError as missing:
 import numpy as np
 
 from ._arguments import real
+from ._arguments import full_wave
 from ._arrays import DEFAULT_DEFINITION, DEFINITION_LABELS, definition_code, guide_args, wall_args
 from ._errors import InvalidInput
 from ._units import HERTZ_PER_GHZ
@@ -58,6 +59,15 @@ class RidgeWaveguide(_Media):
         the voltage across the gap, and it is a coax or a stripline joined
         to that gap that sees it; the wave impedance E/H would not match
         such a joint.
+    model : {'closed-form', 'full-wave'}, optional
+        Which model gives gamma and Z0 (default 'closed-form'). By the full
+        wave the cutoff and impedances are the full-wave atlas's, and each
+        wall's surface impedance Zs = K (1 + j) Rs gives through the wall
+        integrals both the attenuation alpha and the phase shift it adds to
+        beta: wall loss slows the wave as well.
+    ridge_wall : Wall, optional
+        The ridges' own wall (full wave only), a plated ridge in another
+        body; default ``wall``.
 
     The networks the medium makes have their ports at the line's own
     ``Z0``, which varies with frequency: ``line()`` is a matched line.
@@ -69,7 +79,9 @@ class RidgeWaveguide(_Media):
     ----------
     guide : Guide
     wall : Wall
+    ridge_wall : Wall
     definition : str
+    model : str
     gamma : ndarray of complex
         Propagation constant alpha + j*beta per frequency, 1/m (alpha in
         Np/m, beta in rad/m); as :func:`ridgecal.line_parameters` gives it.
@@ -86,21 +98,27 @@ class RidgeWaveguide(_Media):
         not a :class:`ridgecal.Wall`.
     """
 
-    def __init__(self, frequency, guide, wall=None, definition=DEFAULT_DEFINITION):
+    def __init__(self, frequency, guide, wall=None, definition=DEFAULT_DEFINITION, model="closed-form",
+                 ridge_wall=None):
         guide_args(guide)
         wall = default_wall() if wall is None else wall
         wall_args(wall)
+        ridge_wall = wall if ridge_wall is None else ridge_wall
+        wall_args(ridge_wall)
         definition_code(definition)
+        full_wave(model)
         # No port impedance: the ports are at Z0, the line matched.
         _Media.__init__(self, frequency)
         self.guide = guide
         self.wall = wall
+        self.ridge_wall = ridge_wall
         self.definition = str(definition).lower()
+        self.model = str(model).lower()
 
     def _line(self):
         """(gamma, Z0) at the medium's frequencies, 1/m and ohm."""
         gamma, z0 = line_parameters(self.guide, np.asarray(self.frequency.f, dtype=float), wall=self.wall,
-                                    definition=self.definition)
+                                    definition=self.definition, model=self.model, ridge_wall=self.ridge_wall)
         return np.asarray(gamma, dtype=complex), np.asarray(z0, dtype=complex)
 
     @property

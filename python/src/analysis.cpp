@@ -21,22 +21,26 @@ struct PointColumns {
     explicit PointColumns(std::size_t n)
         : freeSpaceWavelength(doubles(n)), guideWavelength(doubles(n)), zpi(doubles(n)),
           zvi(doubles(n)), zpv(doubles(n)), peakPower(doubles(n)), loss(doubles(n)),
-          cpPosition(doubles(n)), band(codes(n)), cpStatus(codes(n)), validity(codes(n)), gamma(complexes(n)),
-          z0pi(complexes(n)), z0vi(complexes(n)), z0pv(complexes(n)),
+          cpPosition(doubles(n)), wallPhaseShift(doubles(n)), band(codes(n)), cpStatus(codes(n)),
+          validity(codes(n)), closedFormOff(bits(n)), gamma(complexes(n)), z0pi(complexes(n)), z0vi(complexes(n)),
+          z0pv(complexes(n)),
           out{freeSpaceWavelength.mutable_data(), guideWavelength.mutable_data(),
               zpi.mutable_data(),  zvi.mutable_data(), zpv.mutable_data(),
-              peakPower.mutable_data(), loss.mutable_data(), cpPosition.mutable_data(),
-              band.mutable_data(), cpStatus.mutable_data(), validity.mutable_data(), gamma.mutable_data(),
-              z0pi.mutable_data(), z0vi.mutable_data(), z0pv.mutable_data()} {}
+              peakPower.mutable_data(), loss.mutable_data(), cpPosition.mutable_data(), wallPhaseShift.mutable_data(),
+              band.mutable_data(), cpStatus.mutable_data(), validity.mutable_data(), closedFormOff.mutable_data(),
+              gamma.mutable_data(), z0pi.mutable_data(), z0vi.mutable_data(), z0pv.mutable_data()} {}
 
-    Doubles freeSpaceWavelength, guideWavelength, zpi, zvi, zpv, peakPower, loss, cpPosition;
+    Doubles freeSpaceWavelength, guideWavelength, zpi, zvi, zpv, peakPower, loss, cpPosition, wallPhaseShift;
     Codes band, cpStatus, validity;
+    Bits closedFormOff;
     Complexes gamma, z0pi, z0vi, z0pv;
 
     // Raw pointers, written by the loop without the GIL.
     struct Out {
-        double *freeSpaceWavelength, *guideWavelength, *zpi, *zvi, *zpv, *peakPower, *loss, *cpPosition;
+        double *freeSpaceWavelength, *guideWavelength, *zpi, *zvi, *zpv, *peakPower, *loss, *cpPosition,
+            *wallPhaseShift;
         std::int8_t *band, *cpStatus, *validity;
+        std::uint16_t* closedFormOff;
         std::complex<double> *gamma, *z0pi, *z0vi, *z0pv;
     } out;
 
@@ -49,6 +53,8 @@ struct PointColumns {
         out.peakPower[i] = orNaN(p.peakPower);
         out.loss[i] = orNaN(p.loss);
         out.cpPosition[i] = orNaN(p.cp.position);
+        out.wallPhaseShift[i] = orNaN(p.wallPhaseShift);
+        out.closedFormOff[i] = static_cast<std::uint16_t>(p.closedFormOff.figures);
         out.band[i] = code(p.band);
         out.cpStatus[i] = code(p.cp.status);
         out.validity[i] = code(p.validity);
@@ -70,6 +76,8 @@ struct PointColumns {
         d["band"] = band;
         d["cp_status"] = cpStatus;
         d["validity"] = validity;
+        d["wall_phase_shift"] = wallPhaseShift;
+        d["closed_form_off"] = closedFormOff;
         // The line on both sides of the cutoff: gamma 1/m, impedances ohm
         // (imaginary below cutoff); NaN+NaN*j where there is none.
         d["gamma"] = gamma;
@@ -89,13 +97,13 @@ CpWall cpWall(int cp) {
 }
 
 py::dict frequencyResponse(const GuideTuple& guideArgs, double breakdownField,
-                           const WallTuple& wallArgs, const Doubles& frequency, int cp, bool fullWave) {
+                           const WallsTuple& wallArgs, const Doubles& frequency, int cp, bool fullWave) {
     const Guide guide = toGuide(guideArgs);
     const CrossSection section = [&] {
         py::gil_scoped_release released;
         return analyze(guide, breakdownField, modelOf(fullWave));
     }();
-    const Wall wall = toWall(wallArgs);
+    const Walls wall = toWalls(wallArgs);
     validate(wall);
     const std::size_t n = static_cast<std::size_t>(frequency.size());
     const double* f = input(frequency, "frequency", n);
@@ -115,11 +123,11 @@ py::dict frequencyResponse(const GuideTuple& guideArgs, double breakdownField,
 
 // Cross-sections of the guide with ridge gap and ridge width from the arrays
 // (all of one size n); at frequency[i] when `frequency` is not empty.
-py::dict designGrid(const GuideTuple& guideArgs, double breakdownField, const WallTuple& wallArgs,
+py::dict designGrid(const GuideTuple& guideArgs, double breakdownField, const WallsTuple& wallArgs,
                     const Doubles& ridgeGap, const Doubles& ridgeWidth,
                     const std::optional<Doubles>& frequency, bool fullWave) {
     const Guide base = toGuide(guideArgs);
-    const Wall wall = toWall(wallArgs);
+    const Walls wall = toWalls(wallArgs);
     validate(wall);
     const std::size_t n = static_cast<std::size_t>(ridgeGap.size());
     const double* gap = input(ridgeGap, "ridge_gap", n);

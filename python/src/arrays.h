@@ -56,4 +56,12 @@ using WallTuple = std::tuple<double, double>;
 
 inline Wall toWall(const WallTuple& t) { return Wall{std::get<0>(t), std::get<1>(t)}; }
 
+// The walls of the two groups: the housing's and the ridges' own.
+using WallsTuple = std::tuple<WallTuple, WallTuple>;
+
+inline Walls toWalls(const WallsTuple& t) { return Walls(toWall(std::get<0>(t)), toWall(std::get<1>(t))); }
+
+using Bits = py::array_t<std::uint16_t, py::array::c_style>;
+inline Bits bits(std::size_t n) { return Bits(static_cast<py::ssize_t>(n)); }
+
 }  // namespace ridgecal::python

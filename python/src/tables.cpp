@@ -43,6 +43,13 @@ void bindTables(py::module_& m) {
     });
     m.def("validate", [](const GuideTuple& guide) { validate(toGuide(guide)); });
     m.def("validate_wall", [](const WallTuple& wall) { validate(toWall(wall)); });
+    // The words of closed-form-off bits (ClosedFormOff::figures) for a ridge type.
+    m.def("closed_form_off_words", [](unsigned figures, bool singleRidge) {
+        ClosedFormOff off;
+        off.figures = figures;
+        off.singleRidge = singleRidge;
+        return std::string(name(off));
+    });
 }
 
 }  // namespace ridgecal::python

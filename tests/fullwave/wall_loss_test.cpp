@@ -79,7 +79,9 @@ TEST(FullWaveWallLoss, EmptyGuideIsTheTextbookAtEveryFrequency) {
             EXPECT_NEAR(shift.total.attenuation.value, textbook, textbookTolerance * textbook);
             EXPECT_LE(std::abs(shift.total.attenuation.value - textbook), shift.total.attenuation.error);
             EXPECT_DOUBLE_EQ(shift.total.phaseShift.value, shift.total.attenuation.value);
-            EXPECT_EQ(shift.ridges.attenuation.value, 0.0);
+            // a ridge of no height: its face is the broad walls' strip, a share of the whole
+            EXPECT_GT(shift.ridges.attenuation.value, 0.0);
+            EXPECT_LT(shift.ridges.attenuation.value, shift.total.attenuation.value);
         }
     }
 }
