@@ -43,7 +43,7 @@ AtlasInfo infoOf(const atlas::Data& data) {
 
 AtlasSection atlasLookup(const Guide& guide, double breakdownField) {
     validate(guide);
-    boundary::requirePositive("breakdownField", breakdownField, "V/m");
+    validateBreakdownField(breakdownField);
     const std::size_t ridges =
         guide.ridges == RidgeType::singleRidge ? atlas::singleRidges : atlas::doubleRidges;
     const double a = guide.width;

@@ -91,7 +91,7 @@ ModelWall toModel(const Wall& wall) {
 }
 
 double powerScale(double breakdownField) {
-    requirePositive("breakdownField", breakdownField, "V/m");
+    validateBreakdownField(breakdownField);
     const double ratio = breakdownField / defaultBreakdownField;
     return ratio * ratio;
 }
@@ -112,5 +112,14 @@ namespace ridgecal {
 
 void validate(const Guide& guide) { (void)boundary::toModel(guide); }
 void validate(const Wall& wall) { (void)boundary::toModel(wall); }
+
+void validateBreakdownField(double breakdownField) {
+    boundary::requirePositive("breakdownField", breakdownField, "V/m");
+    if (breakdownField > largestBreakdownField) {
+        throw InvalidInput("breakdownField", breakdownField, "V/m",
+                           "must not exceed the largest field a peak power can be represented for (" +
+                               messageNumber(largestBreakdownField) + " V/m)");
+    }
+}
 
 }  // namespace ridgecal

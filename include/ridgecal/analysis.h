@@ -150,8 +150,8 @@ struct FullWaveOptions {
 };
 
 // Cutoffs, impedances and peak power at infinite frequency. breakdownField in
-// V/m (positive, finite). Throws InvalidInput for a guide the model cannot
-// take, and (full wave, direct solve) std::runtime_error when the solver
+// V/m (validateBreakdownField()). Throws InvalidInput for a guide the model
+// cannot take, and (full wave, direct solve) std::runtime_error when the solver
 // cannot resolve the guide.
 CrossSection analyze(const Guide& guide, double breakdownField = defaultBreakdownField,
                      Model model = Model::closedForm, const FullWaveOptions& options = {});

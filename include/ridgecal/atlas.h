@@ -78,9 +78,9 @@ struct AtlasInfo {
     int failedNodes = 0;           // both ridge types
 };
 
-// The shipped atlas's figures for the guide. breakdownField in V/m (positive,
-// finite). Throws InvalidInput for a guide the model cannot take (validate())
-// or a breakdown field that is not positive and finite. Thread-safe; the first
+// The shipped atlas's figures for the guide. breakdownField in V/m. Throws
+// InvalidInput for a guide the model cannot take (validate()) or a breakdown
+// field validateBreakdownField() refuses. Thread-safe; the first
 // call reads the atlas (tens of milliseconds), every later one takes
 // microseconds.
 AtlasSection atlasLookup(const Guide& guide, double breakdownField = defaultBreakdownField);

@@ -69,4 +69,10 @@ void validate(const Guide& guide);
 // Throws InvalidInput unless resistivity and roughness are finite and not negative.
 void validate(const Wall& wall);
 
+// Throws InvalidInput (field "breakdownField") unless the breakdown field is
+// positive and at most largestBreakdownField (ridgecal/limits.h), V/m: above
+// it a peak power could not be represented. Every analysis, design and atlas
+// lookup that takes a breakdown field calls it.
+void validateBreakdownField(double breakdownField);
+
 }  // namespace ridgecal
