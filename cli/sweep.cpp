@@ -153,6 +153,12 @@ int runSweep(const SweepArgs& args, const Io& io) {
     sources.insert(sources.end(), wall.sources.begin(), wall.sources.end());
     sources.push_back(breakdownSource(args.breakdownField));
     sources.push_back({"cpWall", "--cp", std::string(cpName(cp)), 1.0, ""});
+    // The inputs refused before their warnings are given, and before any solve.
+    translated(sources, [&] {
+        validate(guide.guide);
+        validate(wall.wall);
+        validateBreakdownField(field);
+    });
     warn(io, guide.warnings);
     Progress progress(io.err, io.errIsTerminal, "sweep");
     const CrossSection section = translated(sources, [&] {
