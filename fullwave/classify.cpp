@@ -8,7 +8,7 @@ namespace ridgecal::fullwave {
 namespace {
 
 // The family a mode would belong to if its label were still free (every mode
-// but the lowest of the TE10 class).
+// but TE10).
 ModeType candidateType(const Mode& mode) {
     const bool wide = mode.heightShare < wideShare;
     const bool tall = mode.heightShare > tallShare;
@@ -22,7 +22,29 @@ ModeType candidateType(const Mode& mode) {
     return ModeType::higher;
 }
 
+// The mode that is TE10: the lowest gap mode of its class, else the lowest
+// of its class; modes.size() with none of the class.
+std::size_t te10Index(const std::vector<Mode>& modes) {
+    std::size_t lowestOfClass = modes.size();
+    for (std::size_t k = 0; k < modes.size(); ++k) {
+        if (!te10Class(modes[k])) continue;
+        if (gapMode(modes[k])) return k;
+        if (lowestOfClass == modes.size()) lowestOfClass = k;
+    }
+    return lowestOfClass;
+}
+
 }  // namespace
+
+bool te10Class(const Mode& mode) { return mode.te10Family && mode.horizontalParity >= 0; }
+
+bool gapMode(const Mode& mode) { return te10Class(mode) && mode.heightShare <= tallShare; }
+
+int te10Column(const std::vector<double>& heightShares) {
+    for (std::size_t k = 0; k < heightShares.size(); ++k)
+        if (heightShares[k] <= tallShare) return static_cast<int>(k);
+    return 0;
+}
 
 void labelModes(std::vector<Mode>& modes) {
     std::array<bool, 6> used{};
@@ -32,11 +54,10 @@ void labelModes(std::vector<Mode>& modes) {
         used[slot] = true;
         return type;
     };
-    for (Mode& mode : modes) {
-        const bool te10Class = mode.te10Family && mode.horizontalParity >= 0;
-        mode.type = take(te10Class && !used[static_cast<std::size_t>(ModeType::te10)] ? ModeType::te10
-                                                                                      : candidateType(mode));
-    }
+    const std::size_t te10 = te10Index(modes);
+    used[static_cast<std::size_t>(ModeType::te10)] = true;  // only the mode chosen above is TE10
+    for (std::size_t k = 0; k < modes.size(); ++k)
+        modes[k].type = k == te10 ? ModeType::te10 : take(candidateType(modes[k]));
 }
 
 }  // namespace ridgecal::fullwave

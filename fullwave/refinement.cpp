@@ -127,7 +127,8 @@ std::optional<SolvedGuide> refine(const Geometry& geometry, const Settings& sett
             }
             for (const SymmetryClass& symmetry : classes)
                 figures.unknowns += countUnknowns(plan, domain, symmetry, level);
-            const Te10Measures te10 = te10Measures(solutions.front(), domain);
+            const ClassSolution& te10Class = solutions.front();
+            const Te10Measures te10 = te10Measures(te10Class, te10Column(te10Class.heightShare), domain);
             figures.impedances = te10Impedances(te10, domain);
             figures.power = te10Power(te10, domain);
             history.push_back(std::move(figures));
