@@ -231,9 +231,7 @@ int runCheck(const CheckArgs& args, const Io& io) {
 
     warn(io, guide.warnings);
     Progress progress(io.err, io.errIsTerminal, "check");
-    if (io.errIsTerminal) {
-        options.progress = [&progress](double done, std::string_view stage) { progress.share(done, stage); };
-    }
+    options.progress = [&progress](double done, std::string_view stage) { progress.share(done, stage); };
     const Check check = translated(sources, [&] { return ridgecal::check(guide.guide, options); });
     progress.finish();
 

@@ -7,7 +7,8 @@
 namespace ridgecal::cli {
 
 // Runs the subcommand named by argv[1] with its options. Results go to `out`,
-// messages and progress to `err`; progress only when `errIsTerminal`.
+// messages and progress to `err`: progress as one line rewritten in place when
+// `errIsTerminal`, else a direct solve's stages as plain lines now and then (cli/progress.h).
 // Returns the exit status: 0 done, 2 bad input (nothing on `out`), 1 failure,
 // 3 done with a warning under `check --strict` (cli/command.h).
 int run(int argc, const char* const argv[], std::ostream& out, std::ostream& err,
