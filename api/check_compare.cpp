@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
+#include "api/trusted.h"
+#include "fullwave/classify.h"
 #include "fullwave/formatted.h"
 #include "ridgecal/units.h"
 
@@ -37,6 +40,12 @@ Comparison compare(const std::optional<double>& closedForm, const fullwave::Esti
     c.fullwaveError = fullwave.error;
     c.threshold = threshold;
     c.against = against;
+    if (!trusted(fullwave)) {
+        c.status = ComparisonStatus::fullwaveNotConverged;
+        c.fullwave = c.fullwaveError = std::numeric_limits<double>::quiet_NaN();
+        c.closedForm = closedForm;
+        return c;
+    }
     if (closedForm) {
         c.status = ComparisonStatus::compared;
         c.closedForm = *closedForm;
@@ -80,6 +89,27 @@ FullwaveMode modeOf(const fullwave::Mode& mode) {
     m.horizontalParity = mode.horizontalParity;
     m.heightShare = mode.heightShare;
     return m;
+}
+
+std::optional<std::string> slotModeWarning(const fullwave::Solution& solution) {
+    const fullwave::Mode* lowestOfClass = nullptr;
+    for (const fullwave::Mode& mode : solution.modes) {
+        if (fullwave::te10Class(mode)) {
+            lowestOfClass = &mode;
+            break;
+        }
+    }
+    const fullwave::Mode* te10 = lowestOf(solution, fullwave::ModeType::te10);
+    if (lowestOfClass == nullptr || te10 == nullptr) return std::nullopt;
+    if (!fullwave::gapMode(*te10)) {
+        return "no mode of TE10's class among the " + std::to_string(solution.modes.size()) +
+               " solved is a gap mode (each has its field varying mainly along the height, as in the side slots "
+               "beside a wide ridge): TE10 is taken as the lowest of its class, at " + gigahertz(te10->cutoff.value);
+    }
+    if (lowestOfClass == te10) return std::nullopt;
+    return "the lowest mode of TE10's class, at " + gigahertz(lowestOfClass->cutoff.value) +
+           ", is not the gap mode: its field varies mainly along the height, a mode of the side slots beside the "
+           "ridge; TE10 is the gap mode at " + gigahertz(te10->cutoff.value);
 }
 
 bool tied(const fullwave::Estimate& p, const fullwave::Estimate& q, double tolerance) {
@@ -186,6 +216,7 @@ Check compareWithFullwave(const CrossSection& closedForm, const fullwave::Soluti
         }
         result.warnings.push_back(text);
     }
+    if (std::optional<std::string> slot = slotModeWarning(solution)) result.warnings.push_back(std::move(*slot));
     const auto warnIf = [&](std::string_view what, const Comparison& c, std::string (*value)(double) = ohms) {
         if (c.exceeds) result.warnings.push_back(differenceWarning(what, c, value));
     };
@@ -198,6 +229,15 @@ Check compareWithFullwave(const CrossSection& closedForm, const fullwave::Soluti
     if (result.powerCurrentFlatWall) warnIf("Z(P,I) (flat wall current)", *result.powerCurrentFlatWall);
     warnIf("peak power", result.peakPower, kilowatts);
     warnIf("power under the ridge", result.ridgePowerShare, percentOf);
+    const auto warnNotConverged = [&](std::string_view what, const fullwave::Estimate& estimate) {
+        if (!trusted(estimate)) result.warnings.push_back(notConvergedWarning(what, estimate));
+    };
+    warnNotConverged("TE10 cutoff", te10->cutoff);
+    warnNotConverged("Z(P,V)", z.powerVoltage);
+    warnNotConverged("Z(V,I)", z.voltageCurrentRidgeWall);
+    warnNotConverged("Z(P,I)", z.powerCurrentRidgeWall);
+    warnNotConverged("peak power", power.peakPowerPerField);
+    warnNotConverged("power under the ridge", power.ridgeShare);
     return result;
 }
 

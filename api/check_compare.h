@@ -45,6 +45,11 @@ std::string percentOf(double share);
 // writes a figure with its unit.
 std::string differenceWarning(std::string_view what, const Comparison& c, std::string (*value)(double));
 
+// When the lowest mode of TE10's class is not the gap mode (a mode of the
+// side slots of a tall guide with a wide ridge, fullwave/classify.h), one
+// sentence saying which mode TE10 is taken to be; else empty.
+std::optional<std::string> slotModeWarning(const fullwave::Solution& solution);
+
 // The check of `closedForm` against `solution` (at least two modes, one of
 // them TE10; else std::runtime_error). The full-wave side of every figure is
 // set whatever the closed form knows.

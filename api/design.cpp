@@ -121,4 +121,9 @@ Sensitivity sensitivity(const Guide& guide, ImpedanceDefinition definition, doub
     return result;
 }
 
+void validateSensitivity(const Guide& guide, Model model, const FullWaveOptions& options) {
+    (void)boundary::toModel(guide);
+    if (model == Model::fullWave) detail::requireSensitivitySolvable(guide, options);
+}
+
 }  // namespace ridgecal

@@ -9,6 +9,8 @@
 
 #include "api/check_compare.h"
 #include "api/line.h"
+#include "api/resolvable.h"
+#include "api/trusted.h"
 #include "fullwave/constants.h"
 #include "fullwave/mode_solver.h"
 #include "ridgecal/check.h"
@@ -19,8 +21,15 @@ namespace detail {
 namespace {
 
 std::optional<double> cutoffOf(const fullwave::Mode* mode) {
-    if (mode == nullptr) return std::nullopt;
+    if (mode == nullptr || !trusted(mode->cutoff)) return std::nullopt;
     return mode->cutoff.value;
+}
+
+// A figure of a direct solve, empty (with a warning) where it did not converge.
+std::optional<double> knownOrWarned(const fullwave::Estimate& estimate, std::string_view what, AtlasSection& s) {
+    if (trusted(estimate)) return estimate.value;
+    s.warnings.push_back(notConvergedWarning(what, estimate));
+    return std::nullopt;
 }
 
 // A direct solve's figures in the atlas's form: the peak power at the
@@ -34,6 +43,7 @@ AtlasSection solvedSection(const Guide& guide, double breakdownField, AtlasStatu
     s.status = status;
     const fullwave::Mode* te10 = lowestOf(solution, fullwave::ModeType::te10);
     s.te10Cutoff = cutoffOf(te10);
+    if (te10 != nullptr) (void)knownOrWarned(te10->cutoff, "TE10 cutoff", s);
     s.te20Cutoff = cutoffOf(lowestOf(solution, fullwave::ModeType::te20));
     s.te01Cutoff = cutoffOf(lowestOf(solution, fullwave::ModeType::te01));
     s.te11Cutoff = cutoffOf(lowestOf(solution, fullwave::ModeType::te11));
@@ -41,12 +51,17 @@ AtlasSection solvedSection(const Guide& guide, double breakdownField, AtlasStatu
     if (te10 != nullptr && solution.modes.size() >= 2) s.secondCutoff = secondOf(solution, *te10).cutoff.value;
     s.secondMode = secondModeType(s);
     const fullwave::Te10Impedances& z = solution.te10;
-    s.impedance = Impedances{z.powerCurrentRidgeWall.value, z.voltageCurrentRidgeWall.value, z.powerVoltage.value};
-    if (z.voltageCurrentFlatWall) s.voltageCurrentFlatWall = z.voltageCurrentFlatWall->value;
-    if (z.powerCurrentFlatWall) s.powerCurrentFlatWall = z.powerCurrentFlatWall->value;
+    const std::optional<double> zpi = knownOrWarned(z.powerCurrentRidgeWall, "Z(P,I)", s);
+    const std::optional<double> zvi = knownOrWarned(z.voltageCurrentRidgeWall, "Z(V,I)", s);
+    const std::optional<double> zpv = knownOrWarned(z.powerVoltage, "Z(P,V)", s);
+    if (zpi && zvi && zpv) s.impedance = Impedances{*zpi, *zvi, *zpv};
+    if (z.voltageCurrentFlatWall) s.voltageCurrentFlatWall = knownOrWarned(*z.voltageCurrentFlatWall, "Z(V,I) (flat wall current)", s);
+    if (z.powerCurrentFlatWall) s.powerCurrentFlatWall = knownOrWarned(*z.powerCurrentFlatWall, "Z(P,I) (flat wall current)", s);
     const double fieldWidth = breakdownField * guide.width;  // V
-    s.peakPower = solution.te10Power.peakPowerPerField.value * fieldWidth * fieldWidth;  // W
-    s.ridgePowerShare = solution.te10Power.ridgeShare.value;
+    if (const std::optional<double> perField = knownOrWarned(solution.te10Power.peakPowerPerField, "peak power", s))
+        s.peakPower = *perField * fieldWidth * fieldWidth;  // W
+    s.ridgePowerShare = knownOrWarned(solution.te10Power.ridgeShare, "power under the ridge", s);
+    if (std::optional<std::string> slot = slotModeWarning(solution)) s.warnings.push_back(std::move(*slot));
     return s;
 }
 
@@ -129,6 +144,7 @@ FullWaveFigures fullWaveFigures(const Guide& guide, double breakdownField, const
     const FullWaveSource none =
         looked.status == AtlasStatus::outside ? FullWaveSource::outsideAtlas : FullWaveSource::notSolved;
     if (!options.solveOutsideAtlas) return {none, nullptr};
+    requireResolvable(guide, fullwave::Settings{});
     return {FullWaveSource::directSolve,
             std::make_shared<const AtlasSection>(solvedSection(guide, breakdownField, looked.status, options))};
 }
@@ -229,8 +245,9 @@ Validity validity(const CrossSection& section) {
 Validity validity(const CrossSection& section, double frequency) {
     if (const std::optional<Validity> unknown = detail::unknownValidity(section)) return *unknown;
     const AtlasSection& s = *section.fullWave;
-    if (s.secondCutoff && s.secondMode && frequency >= *s.secondCutoff) return detail::multimodeAbove(*s.secondMode);
+    // Below TE10's cutoff first: where a mode lies below TE10, TE10 is still cut off there.
     if (frequency <= *s.te10Cutoff) return Validity::belowCutoff;
+    if (s.secondCutoff && s.secondMode && frequency >= *s.secondCutoff) return detail::multimodeAbove(*s.secondMode);
     return Validity::singleMode;
 }
 

@@ -63,7 +63,12 @@ std::string_view name(SensitivityStatus status) {
 }
 
 std::string_view name(ComparisonStatus status) {
-    return status == ComparisonStatus::compared ? "compared" : "closed form not known";
+    switch (status) {
+        case ComparisonStatus::compared: return "compared";
+        case ComparisonStatus::fullwaveNotConverged: return "full wave not converged";
+        case ComparisonStatus::closedFormNotKnown: break;
+    }
+    return "closed form not known";
 }
 
 std::string_view name(BandStatus status) {

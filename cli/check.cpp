@@ -112,6 +112,12 @@ CheckRow comparisonRow(std::string quantity, const Comparison& c, const RowUnit&
         row.closedForm = *c.closedForm / scale;
         row.difference = c.difference;
         row.status = c.exceeds ? "exceeds threshold" : "within threshold";
+    } else if (c.status == ComparisonStatus::fullwaveNotConverged) {
+        // The full-wave side is not known: its cells stay empty.
+        row.fullwave.reset();
+        row.fullwaveError.reset();
+        if (c.closedForm) row.closedForm = *c.closedForm / scale;
+        row.status = std::string(name(c.status));
     } else {
         row.status = std::string(name(ComparisonStatus::closedFormNotKnown));
     }

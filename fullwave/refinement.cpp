@@ -19,6 +19,7 @@
 #include "fullwave/progress.h"
 #include "fullwave/peak_power.h"
 #include "fullwave/q2_space.h"
+#include "fullwave/resolvable.h"
 #include "fullwave/richardson.h"
 #include "fullwave/validation.h"
 
@@ -80,10 +81,8 @@ std::optional<SolvedGuide> refine(const Geometry& geometry, const Settings& sett
     const double scale = pi * pi;  // kc^2 of the empty guide's TE10, 1/width^2
     const double cap = static_cast<double>(settings.maxUnknowns);
 
+    if (const std::optional<Unresolvable> refused = unresolvable(geometry, settings)) throw Error(refused->reason);
     const int coarsest = coarsestLevel(plan, domain, classes, settings.modes);
-    const int estimateLevel = levelOfMesh(coarsest, meshesForEstimate - 1);
-    const double estimateUnknowns = largestClassUnknowns(plan, domain, classes, estimateLevel);
-    if (estimateUnknowns > cap) throw Error(refusal(geometry, domain, settings.maxUnknowns, estimateUnknowns));
 
     const ProgressReport progress(settings, coarsest);
     std::vector<MeshFigures> history;

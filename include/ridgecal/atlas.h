@@ -48,6 +48,10 @@ struct AtlasSection {
     // flows under the ridge (|x − a/2| ≤ s/2), 0..1.
     std::optional<double> peakPower;
     std::optional<double> ridgePowerShare;
+    // A direct solve's figures left empty because their estimated error is
+    // above largestTrustedError (ridgecal/limits.h), one sentence each; the
+    // atlas's own figures are all converged.
+    std::vector<std::string> warnings;
 };
 
 // One axis of the grid: `count` nodes from `first` to `last`; the lookup

@@ -73,4 +73,10 @@ struct Sensitivity {
 Sensitivity sensitivity(const Guide& guide, ImpedanceDefinition definition, double frequency,
                         Model model = Model::closedForm, const FullWaveOptions& options = {});
 
+// Throws InvalidInput as sensitivity() would for the guide, and with the
+// full wave also when a guide it would solve directly (the guide, or one
+// moved by 0.1 %) is beyond the solver's cap on unknowns, naming the
+// dimension: known from the mesh plan, before anything is solved.
+void validateSensitivity(const Guide& guide, Model model = Model::closedForm, const FullWaveOptions& options = {});
+
 }  // namespace ridgecal

@@ -39,6 +39,13 @@ inline constexpr int mostModes = 20;
 inline constexpr double smallestTolerance = 1e-7;
 inline constexpr double largestTolerance = 0.1;
 
+// The largest estimated relative error of a full-wave figure that is given
+// as a number: the loosest tolerance a check may aim at. Where the meshes
+// reach the cap on unknowns first, a figure can be far from converged (a
+// peak power of 1e32 kW, estimated to 66,000 %); such a figure is not known,
+// and a status or warning says why.
+inline constexpr double largestTrustedError = largestTolerance;
+
 // Unknowns of the largest eigenproblem of one symmetry class. Fewer than 1000
 // leave no room for the four meshes of an error estimate; the factorization of a
 // class larger than 4,000,000 would take tens of gigabytes.
