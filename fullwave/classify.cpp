@@ -7,21 +7,6 @@ namespace ridgecal::fullwave {
 
 namespace {
 
-// The family a mode would belong to if its label were still free (every mode
-// but TE10).
-ModeType candidateType(const Mode& mode) {
-    const bool wide = mode.heightShare < wideShare;
-    const bool tall = mode.heightShare > tallShare;
-    if (mode.te10Family) {
-        if (mode.horizontalParity < 0) return ModeType::te11;
-        if (wide) return ModeType::te30;
-        return mode.horizontalParity == 0 ? ModeType::te11 : ModeType::higher;
-    }
-    if (!tall && mode.horizontalParity >= 0) return ModeType::te20;
-    if (tall && mode.horizontalParity <= 0) return ModeType::te01;
-    return ModeType::higher;
-}
-
 // The mode that is TE10: the lowest gap mode of its class, else the lowest
 // of its class; modes.size() with none of the class.
 std::size_t te10Index(const std::vector<Mode>& modes) {
@@ -35,6 +20,19 @@ std::size_t te10Index(const std::vector<Mode>& modes) {
 }
 
 }  // namespace
+
+ModeType candidateType(const Mode& mode) {
+    const bool wide = mode.heightShare < wideShare;
+    const bool tall = mode.heightShare > tallShare;
+    if (mode.te10Family) {
+        if (mode.horizontalParity < 0) return ModeType::te11;
+        if (wide) return ModeType::te30;
+        return mode.horizontalParity == 0 ? ModeType::te11 : ModeType::higher;
+    }
+    if (!tall && mode.horizontalParity >= 0) return ModeType::te20;
+    if (tall && mode.horizontalParity <= 0) return ModeType::te01;
+    return ModeType::higher;
+}
 
 bool te10Class(const Mode& mode) { return mode.te10Family && mode.horizontalParity >= 0; }
 

@@ -32,6 +32,11 @@ inline constexpr double wideShare = 0.3;
 // Above this share the field varies mainly along the height (TE_0n-like).
 inline constexpr double tallShare = 0.7;
 
+// The label a mode other than TE10 takes by its class and height share, when
+// that label is still free (labelModes gives each label to the lowest mode
+// that fits it; a later one is "higher"). The atlas can label a mode by it.
+ModeType candidateType(const Mode& mode);
+
 // Whether a mode is of TE10's class (Hz odd about x = a/2, even about y = b/2 or no such plane).
 bool te10Class(const Mode& mode);
 

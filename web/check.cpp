@@ -21,8 +21,10 @@ val rowOf(const std::string& figureName, const Comparison& c, double perUnit) {
     row.set("figure", figureName);
     row.set("against", std::string(c.against));
     row.set("closedForm", c.closedForm ? val(*c.closedForm / perUnit) : val::null());
-    row.set("fullwave", c.fullwave / perUnit);
-    row.set("fullwaveError", c.fullwaveError / perUnit);
+    // A full-wave figure that did not converge is NaN: null on the page, as any figure not known.
+    const auto known = [&](double value) { return std::isfinite(value) ? val(value / perUnit) : val::null(); };
+    row.set("fullwave", known(c.fullwave));
+    row.set("fullwaveError", known(c.fullwaveError));
     row.set("difference", optionalNumber(c.difference));
     row.set("exceeds", c.exceeds);
     row.set("status", std::string(name(c.status)));
