@@ -236,7 +236,7 @@ int runCheck(const CheckArgs& args, const Io& io) {
     translated(sources, [&] { return analyze(guide.guide); });
 
     warn(io, guide.warnings);
-    Progress progress(io.err, io.errIsTerminal, "check");
+    Progress progress(io.err, io.progress, "check");
     options.progress = [&progress](double done, std::string_view stage) { progress.share(done, stage); };
     const Check check = translated(sources, [&] { return ridgecal::check(guide.guide, options); });
     progress.finish();

@@ -18,27 +18,27 @@ std::string percent(double share) {
 
 }  // namespace
 
-Progress::Progress(std::ostream& err, bool terminal, std::string_view command, bool oneSolve)
-    : Progress(err, terminal, command, oneSolve, terminal ? terminalPacing : plainPacing) {}
+Progress::Progress(std::ostream& err, ProgressStyle style, std::string_view command, bool oneSolve)
+    : Progress(err, style, command, oneSolve, style == ProgressStyle::terminalLine ? terminalPacing : plainPacing) {}
 
-Progress::Progress(std::ostream& err, bool terminal, std::string_view command, bool oneSolve, ProgressPacing pacing)
-    : err_(err), terminal_(terminal), oneSolve_(oneSolve), pacing_(pacing), command_(command),
+Progress::Progress(std::ostream& err, ProgressStyle style, std::string_view command, bool oneSolve,
+                   ProgressPacing pacing)
+    : err_(err), style_(style), oneSolve_(oneSolve), pacing_(pacing), command_(command),
       start_(std::chrono::steady_clock::now()), last_(start_) {}
 
 Progress::~Progress() { finish(); }
 
 void Progress::rows(std::uint64_t done, std::uint64_t total) {
-    if (!terminal_ || total == 0) return;
+    if (style_ != ProgressStyle::terminalLine || total == 0) return;
     const double share = static_cast<double>(done) / static_cast<double>(total);
     show(percent(share) + " (" + std::to_string(done) + " of " + std::to_string(total) + " rows)");
 }
 
 void Progress::share(double done, std::string_view stage) {
-    if (terminal_ && !oneSolve_) return;
     const std::string text = percent(done) + " " + std::string(stage);
-    if (terminal_) {
+    if (style_ == ProgressStyle::terminalLine && oneSolve_) {
         show(text);
-    } else if (stage != doneStage) {
+    } else if (style_ == ProgressStyle::logLines && stage != doneStage) {
         showPlain(text, stage);
     }
 }

@@ -15,6 +15,11 @@
 
 namespace ridgecal::cli {
 
+// Where progress goes: a terminal (one line rewritten in place), a log
+// (plain lines), or nowhere (the in-process runs of the tests, whose
+// standard error must not depend on the machine's speed).
+enum class ProgressStyle { terminalLine, logLines, none };
+
 // Nothing is shown before `quietStart`; then at most one update per `interval`.
 struct ProgressPacing {
     std::chrono::milliseconds quietStart;
@@ -28,8 +33,8 @@ public:
     // `oneSolve`: the shares come from one direct solve. Several solves each
     // start again from 0 %, which a line rewritten in place cannot show (a
     // terminal then shows none) but a log of plain lines can.
-    Progress(std::ostream& err, bool terminal, std::string_view command, bool oneSolve = true);
-    Progress(std::ostream& err, bool terminal, std::string_view command, bool oneSolve, ProgressPacing pacing);
+    Progress(std::ostream& err, ProgressStyle style, std::string_view command, bool oneSolve = true);
+    Progress(std::ostream& err, ProgressStyle style, std::string_view command, bool oneSolve, ProgressPacing pacing);
     ~Progress();
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
@@ -47,7 +52,7 @@ private:
 
     std::mutex mutex_;
     std::ostream& err_;
-    bool terminal_;
+    ProgressStyle style_;
     bool oneSolve_;
     ProgressPacing pacing_;
     std::string command_;

@@ -140,7 +140,7 @@ int runSensitivity(const SensitivityArgs& args, const Io& io) {
         validateSensitivity(guideAt(value), args.model);  // a guide beyond the solver's cap: before any solve
     });
     warn(io, guide.warnings);
-    Progress progress(io.err, io.errIsTerminal, "sensitivity", !versusWidth || rows.count == 1);
+    Progress progress(io.err, io.progress, "sensitivity", !versusWidth || rows.count == 1);
     const FullWaveOptions solving = solveOptions(progress);
     const auto sectionOf = [&](const Guide& g) { return analyze(g, defaultBreakdownField, args.model, solving); };
     const CrossSection fixedSection = sectionOf(guideAt(rows.from));

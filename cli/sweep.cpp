@@ -160,7 +160,7 @@ int runSweep(const SweepArgs& args, const Io& io) {
         validateBreakdownField(field);
     });
     warn(io, guide.warnings);
-    Progress progress(io.err, io.errIsTerminal, "sweep");
+    Progress progress(io.err, io.progress, "sweep");
     const CrossSection section = translated(sources, [&] {
         validate(wall.wall);
         return analyze(guide.guide, field, args.model, solveOptions(progress));

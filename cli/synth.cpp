@@ -136,7 +136,7 @@ int runSynth(const SynthArgs& args, const Io& io) {
     Sources sources = guide.sources;
     sources.push_back(breakdownSource(args.breakdownField));
     sources.push_back({"frequency", "--frequency", args.frequency, hertzPerGigahertz, std::string(gigahertzName)});
-    Progress progress(io.err, io.errIsTerminal, "synth", targets.range.count == 1);
+    Progress progress(io.err, io.progress, "synth", targets.range.count == 1);
     const FullWaveOptions solving = solveOptions(progress);
     const auto synthesize = [&](float target) {
         return synthesizeRidgeGap(guide.guide, kind, target, hertz, field, args.model, solving);

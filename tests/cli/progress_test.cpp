@@ -20,7 +20,7 @@ constexpr ProgressPacing notYet{hours{1}, milliseconds{0}};
 
 TEST(CliProgress, ALogGetsOnePlainLinePerStageOfASolve) {
     std::ostringstream err;
-    Progress progress(err, false, "check", true, everyCall);
+    Progress progress(err, ProgressStyle::logLines, "check", true, everyCall);
     progress.share(0.10, "mesh 1, symmetry class 1 of 4");
     progress.share(0.10, "mesh 1, symmetry class 1 of 4");  // the same stage: no second line
     progress.share(0.25, "mesh 1, symmetry class 2 of 4");
@@ -33,32 +33,41 @@ TEST(CliProgress, ALogGetsOnePlainLinePerStageOfASolve) {
 }
 
 TEST(CliProgress, NothingBeforeTheQuietStart) {
-    for (const bool terminal : {false, true}) {
+    for (const ProgressStyle style : {ProgressStyle::logLines, ProgressStyle::terminalLine}) {
         std::ostringstream err;
-        Progress progress(err, terminal, "cutoff", true, notYet);
+        Progress progress(err, style, "cutoff", true, notYet);
         progress.share(0.5, "mesh 2, symmetry class 1 of 4");
         progress.rows(10, 100);
         progress.finish();
-        EXPECT_EQ(err.str(), "") << terminal;
+        EXPECT_EQ(err.str(), "") << static_cast<int>(style);
     }
 }
 
 TEST(CliProgress, SeveralSolvesShowInALogButNotOnATerminalLine) {
     std::ostringstream log;
-    Progress plain(log, false, "sensitivity", false, everyCall);
+    Progress plain(log, ProgressStyle::logLines, "sensitivity", false, everyCall);
     plain.share(0.5, "mesh 2, symmetry class 1 of 4");
     EXPECT_EQ(log.str(), "ridgecal sensitivity:  50% mesh 2, symmetry class 1 of 4\n");
 
     std::ostringstream terminal;
-    Progress line(terminal, true, "sensitivity", false, everyCall);
+    Progress line(terminal, ProgressStyle::terminalLine, "sensitivity", false, everyCall);
     line.share(0.5, "mesh 2, symmetry class 1 of 4");
     EXPECT_EQ(terminal.str(), "");
+}
+
+TEST(CliProgress, NoneShowsNothing) {
+    std::ostringstream err;
+    Progress progress(err, ProgressStyle::none, "check", true, everyCall);
+    progress.share(0.5, "mesh 2, symmetry class 1 of 4");
+    progress.rows(1, 2);
+    progress.finish();
+    EXPECT_EQ(err.str(), "");
 }
 
 TEST(CliProgress, ATerminalLineIsRewrittenInPlaceAndCleared) {
     std::ostringstream err;
     {
-        Progress progress(err, true, "sweep", true, everyCall);
+        Progress progress(err, ProgressStyle::terminalLine, "sweep", true, everyCall);
         progress.share(0.5, "mesh 2, symmetry class 1 of 4");
         progress.rows(1, 2);
     }

@@ -67,7 +67,7 @@ TEST(CliStreaming, OutputThatCannotBeWrittenIsAFailure) {
     std::ostringstream out;
     out.setstate(std::ios::badbit);
     std::ostringstream err;
-    const int status = cli::run(static_cast<int>(argv.size()), argv.data(), out, err, false);
+    const int status = cli::run(static_cast<int>(argv.size()), argv.data(), out, err, cli::ProgressStyle::none);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(err.str(), "ridgecal sweep: cannot write the output\n");
 }
@@ -82,7 +82,7 @@ TEST(CliStreaming, TheHeadAndTheFirstRowsAreWrittenAsTheyAreComputed) {
             std::ostringstream out;
             cli::Sink sink(out);
             std::ostringstream err;
-            cli::Progress progress(err, false, "sweep");
+            cli::Progress progress(err, cli::ProgressStyle::logLines, "sweep");
             std::string seenAtFirstRow;
             std::uint64_t rowsSeenLate = 0;
             const cli::BlockWriter block = [&](std::uint64_t first, std::uint64_t last, std::string& text) {
@@ -106,11 +106,11 @@ TEST(CliStreaming, TheHeadAndTheFirstRowsAreWrittenAsTheyAreComputed) {
 }
 
 // Rows streaming out need no word in a log: only a direct solve's stages do.
-TEST(CliStreaming, NoProgressWhenStandardErrorIsNotATerminal) {
+TEST(CliStreaming, NoRowProgressInALog) {
     const CliResult result = runCli(words(
         "map --size WRD-750 --gap-from 0.02 --gap-to 0.3 --gap-points 100 --ridge-width-from 0.05 "
         "--ridge-width-to 0.35 --ridge-width-points 100 --format csv"),
-                                    false);
+                                    cli::ProgressStyle::logLines);
     ASSERT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
 }
