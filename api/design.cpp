@@ -14,22 +14,52 @@
 #include "model/design_record.h"
 
 namespace ridgecal {
+namespace {
 
-GapSynthesis synthesizeRidgeGap(const Guide& guide, ImpedanceDefinition definition,
-                                double impedance, double frequency, double breakdownField, Model model,
-                                const FullWaveOptions& options) {
-    const Dimensions g = boundary::toModel(guide, true);
-    const ImpedanceKind kind = boundary::toModel(definition);
+// The synthesis's inputs as the model takes them; throws InvalidInput for any it cannot take.
+struct SynthesisInputs {
+    Dimensions g;
+    ImpedanceKind kind;
+    float zd = 0.0f;
+    bool infinite = false;
+    float f = 0.0f;
+};
+
+SynthesisInputs synthesisInputs(const Guide& guide, ImpedanceDefinition definition, double impedance,
+                                double frequency, double breakdownField) {
+    SynthesisInputs in;
+    in.g = boundary::toModel(guide, true);
+    in.kind = boundary::toModel(definition);
     boundary::requirePositive("impedance", impedance, "ohm");
-    const float zd = static_cast<float>(impedance);
-    if (!std::isfinite(zd)) {
+    in.zd = static_cast<float>(impedance);
+    if (!std::isfinite(in.zd)) {
         throw InvalidInput("impedance", impedance, "ohm",
                            "outside the range the model can compute with");
     }
     // +∞ asks for the impedance at infinite frequency, as the design chart uses it.
-    const bool infinite = frequency == std::numeric_limits<double>::infinity();
-    const float f = infinite ? std::numeric_limits<float>::infinity() : boundary::toGigahertz(frequency);
+    in.infinite = frequency == std::numeric_limits<double>::infinity();
+    in.f = in.infinite ? std::numeric_limits<float>::infinity() : boundary::toGigahertz(frequency);
     (void)boundary::powerScale(breakdownField);
+    return in;
+}
+
+}  // namespace
+
+void validateSynthesis(const Guide& guide, ImpedanceDefinition definition, double impedance, double frequency,
+                       double breakdownField, Model model, const FullWaveOptions& options) {
+    (void)synthesisInputs(guide, definition, impedance, frequency, breakdownField);
+    if (model == Model::fullWave) detail::requireSynthesisSolvable(guide, options);
+}
+
+GapSynthesis synthesizeRidgeGap(const Guide& guide, ImpedanceDefinition definition,
+                                double impedance, double frequency, double breakdownField, Model model,
+                                const FullWaveOptions& options) {
+    const SynthesisInputs in = synthesisInputs(guide, definition, impedance, frequency, breakdownField);
+    const Dimensions g = in.g;
+    const ImpedanceKind kind = in.kind;
+    const float zd = in.zd;
+    const bool infinite = in.infinite;
+    const float f = in.f;
     if (model == Model::fullWave) {
         return detail::fullWaveSynthesis(guide, definition, impedance, frequency, breakdownField, options);
     }

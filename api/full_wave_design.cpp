@@ -79,12 +79,8 @@ void requireSensitivitySolvable(const Guide& guide, const FullWaveOptions& optio
     }
 }
 
-GapSynthesis fullWaveSynthesis(const Guide& guide, ImpedanceDefinition definition, double target, double frequency,
-                               double breakdownField, const FullWaveOptions& options) {
-    GapSynthesis result;
-    result.guide = guide;
-    // The ends of the search, refused before the first solve: the smallest
-    // gap needs the finest mesh.
+void requireSynthesisSolvable(const Guide& guide, const FullWaveOptions& options) {
+    // The ends of the search: the smallest gap needs the finest mesh.
     for (const double gap : {guide.height, smallestGapShare() * guide.height}) {
         Guide g = guide;
         g.ridgeGap = gap;
@@ -98,6 +94,13 @@ GapSynthesis fullWaveSynthesis(const Guide& guide, ImpedanceDefinition definitio
                                    messageNumber(smallestGapShare()) + " of the height)");
         }
     }
+}
+
+GapSynthesis fullWaveSynthesis(const Guide& guide, ImpedanceDefinition definition, double target, double frequency,
+                               double breakdownField, const FullWaveOptions& options) {
+    requireSynthesisSolvable(guide, options);
+    GapSynthesis result;
+    result.guide = guide;
     const auto zAt = [&](double gap) {
         Guide g = guide;
         g.ridgeGap = gap;

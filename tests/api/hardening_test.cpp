@@ -57,6 +57,10 @@ TEST(ApiHardening, AGuideBeyondTheSolversCapIsRefusedBeforeAnySolve) {
         {"full-wave sensitivity, asked before",
          [&](const FullWaveOptions& o) { validateSensitivity(nearlyFull, Model::fullWave, o); },
          "ridgeWidth", nearlyFull.ridgeWidth, "side gap "},
+        {"full-wave synthesis, asked before", [&](const FullWaveOptions& o) {
+             validateSynthesis(tinySideGap, ImpedanceDefinition::powerVoltage, 50.0, 10e9, defaultBreakdownField,
+                               Model::fullWave, o);
+         }, "ridgeWidth", tinySideGap.ridgeWidth, "side gap 1e-07 of the width (a - s) is too small for the mesh"},
         {"full-wave synthesis", [&](const FullWaveOptions& o) {
              synthesizeRidgeGap(tinySideGap, ImpedanceDefinition::powerVoltage, 50.0, 10e9, defaultBreakdownField,
                                 Model::fullWave, o);
