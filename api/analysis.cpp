@@ -61,8 +61,9 @@ bool noBand(const AtlasSection& s) {
 Validity validityAt(const CrossSection& section, double frequency) {
     if (const std::optional<Validity> unknown = unknownValidity(section)) return *unknown;
     const AtlasSection& s = *section.fullWave;
-    if (frequency >= *s.secondCutoff) return multimodeAbove(*s.secondMode);
+    // Below TE10's cutoff first: where a mode lies below TE10, TE10 is still cut off there.
     if (frequency <= *s.te10Cutoff) return Validity::belowCutoff;
+    if (frequency >= *s.secondCutoff) return multimodeAbove(*s.secondMode);
     return Validity::singleMode;
 }
 
@@ -70,13 +71,13 @@ Validity validityAt(const CrossSection& section, double frequency) {
 
 CrossSection analyze(const Guide& guide, double breakdownField, Model model, const FullWaveOptions& options) {
     validate(guide);
-    boundary::validateBreakdownField(breakdownField);
+    validateBreakdownField(breakdownField);
     return detail::operationsOf(model).analyze(guide, breakdownField, options);
 }
 
 FrequencyPoint atFrequency(const CrossSection& section, const Walls& walls, double frequency, CpWall cp) {
     validate(section.guide);
-    boundary::validateBreakdownField(section.breakdownField);
+    validateBreakdownField(section.breakdownField);
     (void)boundary::toGigahertz(frequency);
     validate(walls);
     if (cp == CpWall::flat && section.guide.ridges == RidgeType::doubleRidge) {

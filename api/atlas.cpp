@@ -60,7 +60,11 @@ std::vector<detail::ModeCandidate> candidatesOf(const atlas::Figures& f, RidgeTy
         const std::optional<double>& share = f[c.heightShare];
         if (!cutoff || !share) continue;  // the class has no such mode here, or it lies above those solved
         const ClassParities p = paritiesOf(c.symmetryClass, ridges);
-        out.push_back({*cutoff, 0.0, detail::typeOf(fullwave::typeByField(p.te10Family, p.horizontalParity, *share))});
+        fullwave::Mode mode;
+        mode.te10Family = p.te10Family;
+        mode.horizontalParity = p.horizontalParity;
+        mode.heightShare = *share;
+        out.push_back({*cutoff, 0.0, detail::typeOf(fullwave::candidateType(mode))});
     }
     return out;
 }
@@ -129,7 +133,7 @@ std::optional<AtlasSecondMode> atlasNodeSecondMode(RidgeType ridges, const std::
 
 AtlasSection atlasLookup(const Guide& guide, double breakdownField) {
     validate(guide);
-    boundary::validateBreakdownField(breakdownField);
+    validateBreakdownField(breakdownField);
     return detail::atlasSectionOf(atlas::shipped(), guide, breakdownField);
 }
 

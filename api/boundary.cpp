@@ -90,8 +90,6 @@ ModelWall toModel(const Wall& wall) {
     return {resistivityOhmInch(res1), roughnessInch(sr1)};
 }
 
-void validateBreakdownField(double breakdownField) { requirePositive("breakdownField", breakdownField, "V/m"); }
-
 double powerScale(double breakdownField) {
     const double ratio = breakdownField / defaultBreakdownField;
     return ratio * ratio;
@@ -121,6 +119,15 @@ void validate(const Walls& walls) {
     } catch (const InvalidInput& refusal) {
         throw InvalidInput(refusal.field() == "resistivity" ? "ridgeResistivity" : "ridgeRoughness", refusal.value(),
                            refusal.unit(), refusal.reason());
+    }
+}
+
+void validateBreakdownField(double breakdownField) {
+    boundary::requirePositive("breakdownField", breakdownField, "V/m");
+    if (breakdownField > largestBreakdownField) {
+        throw InvalidInput("breakdownField", breakdownField, "V/m",
+                           "must not exceed the largest field a peak power can be represented for (" +
+                               messageNumber(largestBreakdownField) + " V/m)");
     }
 }
 

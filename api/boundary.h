@@ -25,9 +25,6 @@ struct ModelWall {
 };
 ModelWall toModel(const Wall& wall);
 
-// Throws InvalidInput for a breakdown field (V/m) the peak power cannot take.
-void validateBreakdownField(double breakdownField);
-
 // (breakdownField / the model's 36,830 V/inch)²: the factor on every peak
 // power; exactly 1 for the default. The field validated by the caller.
 double powerScale(double breakdownField);

@@ -8,6 +8,7 @@
 
 #include "api/boundary.h"
 #include "api/check_compare.h"
+#include "api/resolvable.h"
 #include "fullwave/mode_solver.h"
 #include "ridgecal/limits.h"
 #include "ridgecal/message_number.h"
@@ -67,6 +68,7 @@ Check check(const Guide& guide, const CheckOptions& options) {
     settings.maxUnknowns = options.maxUnknowns;
     settings.timeLimit = options.timeLimit;
     settings.progress = options.progress;
+    detail::requireResolvable(guide, settings);
     return detail::compareWithFullwave(closedForm, fullwave::solve(guide, settings), options);
 }
 
@@ -77,6 +79,7 @@ ModeField modeField(const Guide& guide, int mode, int nx, int ny) {
     requireWithin("ny", ny, fewestFieldPoints, mostFieldPoints);
     fullwave::Settings settings;
     settings.modes = mode + 1 < fewestModes ? fewestModes : mode + 1;
+    detail::requireResolvable(guide, settings);
     const fullwave::FieldMap map = fullwave::modeField(guide, mode, nx, ny, settings);
     ModeField field;
     field.mode = detail::modeOf(map.mode);

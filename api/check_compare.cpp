@@ -1,6 +1,7 @@
 #include "api/check_compare.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "api/full_wave_loss.h"
 #include "api/models.h"
 #include "api/second_mode.h"
+#include "api/trusted.h"
+#include "fullwave/classify.h"
 #include "ridgecal/tables.h"
 #include "ridgecal/units.h"
 
@@ -47,6 +50,7 @@ ModeBand realBandOf(const AtlasSection& s) {
 }
 
 CheckRowStatus rowStatus(const Comparison& c) {
+    if (c.status == ComparisonStatus::fullwaveNotConverged) return CheckRowStatus::fullWaveNotConverged;
     if (c.status != ComparisonStatus::compared) return CheckRowStatus::closedFormNotKnown;
     if (!c.threshold) return CheckRowStatus::definition;
     return c.exceeds ? CheckRowStatus::exceedsThreshold : CheckRowStatus::withinThreshold;
@@ -61,9 +65,11 @@ std::vector<CheckRow> rowsOf(const Check& check, const std::optional<ComparedSid
         row.quantity = wordsOf(rule, ridges);
         row.unit = rule.unit;
         row.closedForm = c.closedForm;
-        row.fullWave = c.fullwave;
+        if (c.status != ComparisonStatus::fullwaveNotConverged) {
+            row.fullWave = c.fullwave;
+            row.fullWaveError = relativeError(c.fullwaveError, c.fullwave);
+        }
         if (atlas) row.atlas = rule.fullWave(*atlas);
-        row.fullWaveError = relativeError(c.fullwaveError, c.fullwave);
         row.difference = c.difference;
         row.threshold = c.threshold;
         row.status = rowStatus(c);
@@ -107,6 +113,27 @@ std::vector<CheckRow> rowsOf(const Check& check, const std::optional<ComparedSid
 }
 
 }  // namespace
+
+std::optional<std::string> slotModeWarning(const fullwave::Solution& solution) {
+    const fullwave::Mode* lowestOfClass = nullptr;
+    for (const fullwave::Mode& mode : solution.modes) {
+        if (fullwave::te10Class(mode)) {
+            lowestOfClass = &mode;
+            break;
+        }
+    }
+    const fullwave::Mode* te10 = te10Of(solution);
+    if (lowestOfClass == nullptr || te10 == nullptr) return std::nullopt;
+    if (!fullwave::gapMode(*te10)) {
+        return "no mode of TE10's class among the " + std::to_string(solution.modes.size()) +
+               " solved is a gap mode (each has its field varying mainly along the height, as in the side slots "
+               "beside a wide ridge): TE10 is taken as the lowest of its class, at " + gigahertz(te10->cutoff.value);
+    }
+    if (lowestOfClass == te10) return std::nullopt;
+    return "the lowest mode of TE10's class, at " + gigahertz(lowestOfClass->cutoff.value) +
+           ", is not the gap mode: its field varies mainly along the height, a mode of the side slots beside the "
+           "ridge; TE10 is the gap mode at " + gigahertz(te10->cutoff.value);
+}
 
 FullwaveMode modeOf(const fullwave::Mode& mode) {
     FullwaveMode m;
@@ -172,9 +199,22 @@ Check compareWithFullwave(const CrossSection& closedForm, const fullwave::Soluti
                                   (tiedWithTe10 ? " is degenerate with" : " lies below") + " TE10 at " +
                                   gigahertz(*s.te10Cutoff) + ": the guide has no single-mode band");
     }
+    if (const std::optional<std::string> slot = slotModeWarning(solution)) result.warnings.push_back(*slot);
     for (const FigureRule& rule : figureRules) {
         if (!appliesTo(rule, x.guide.ridges)) continue;
         const Compared c = compareFigure(rule, sides, options);
+        if (solved.notConverged[static_cast<std::size_t>(rule.figure)]) {
+            // Never a number: the estimate says why (among the warnings below).
+            Comparison comparison;
+            comparison.figure = rule.figure;
+            comparison.status = ComparisonStatus::fullwaveNotConverged;
+            comparison.fullwave = comparison.fullwaveError = std::numeric_limits<double>::quiet_NaN();
+            comparison.closedForm = c.closedForm;
+            comparison.threshold = c.threshold;
+            comparison.against = rule.against;
+            result.comparisons.push_back(std::move(comparison));
+            continue;
+        }
         if (!c.fullWave) continue;
         Comparison comparison;
         comparison.figure = rule.figure;
@@ -196,6 +236,8 @@ Check compareWithFullwave(const CrossSection& closedForm, const fullwave::Soluti
         const Compared c = compareFigure(*rule, sides, options);
         if (c.exceeds) result.warnings.push_back(warningOf(*rule, c, sides));
     }
+    for (const std::string& warning : s.warnings)
+        if (warning.find("did not converge") != std::string::npos) result.warnings.push_back(warning);
 
     // The atlas's figures beside, with its own loss from its wall integrals.
     std::optional<ComparedSides> atlasSides;

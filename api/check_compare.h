@@ -4,6 +4,9 @@
 // two modes tied) can be shown on a made-up solution.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "fullwave/mode_solver.h"
 #include "ridgecal/check.h"
 
@@ -11,6 +14,11 @@ namespace ridgecal::detail {
 
 // The public form of a full-wave mode.
 FullwaveMode modeOf(const fullwave::Mode& mode);
+
+// When the lowest mode of TE10's class is not the gap mode (a mode of the
+// side slots of a tall guide with a wide ridge, fullwave/classify.h), one
+// sentence saying which mode TE10 is taken to be; else empty.
+std::optional<std::string> slotModeWarning(const fullwave::Solution& solution);
 
 // The check of `closedForm` (its fullWave the atlas's, when inside) against
 // `solution` (at least two modes, one of them TE10; else std::runtime_error).

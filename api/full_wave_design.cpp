@@ -10,8 +10,10 @@
 #include <optional>
 #include <stdexcept>
 
+#include "api/resolvable.h"
 #include "ridgecal/atlas.h"
 #include "ridgecal/check.h"
+#include "ridgecal/message_number.h"
 
 namespace ridgecal::detail {
 namespace {
@@ -61,10 +63,54 @@ std::optional<Guide> moved(Guide guide, double Guide::*dimension, double factor)
     return guide;
 }
 
+const std::array<double Guide::*, 4> movedDimensions{&Guide::width, &Guide::height, &Guide::ridgeGap,
+                                                     &Guide::ridgeWidth};
+
 }  // namespace
+
+void requireSensitivitySolvable(const Guide& guide, const FullWaveOptions& options) {
+    requireSolvable(guide, options);
+    const std::array<const char*, 4> names{"width", "height", "ridge gap", "ridge width"};
+    for (std::size_t i = 0; i < movedDimensions.size(); ++i) {
+        for (const double factor : {1.0 + sensitivityMove, 1.0 - sensitivityMove}) {
+            const std::optional<Guide> g = moved(guide, movedDimensions[i], factor);
+            if (!g) continue;
+            try {
+                requireSolvable(*g, options);
+            } catch (const InvalidInput& refused) {
+                // Named by the guide as given; the reason says which move it was.
+                const double given = refused.field() == "ridgeGap"     ? guide.ridgeGap
+                                     : refused.field() == "ridgeWidth" ? guide.ridgeWidth
+                                     : refused.field() == "height"     ? guide.height
+                                                                       : refused.value();
+                throw InvalidInput(refused.field(), given, refused.unit(),
+                                   refused.reason() + " (with the " + names[i] + (factor > 1.0 ? " up" : " down") +
+                                       " by " + messageNumber(100.0 * sensitivityMove) + " % for the sensitivity)");
+            }
+        }
+    }
+}
+
+void requireSynthesisSolvable(const Guide& guide, const FullWaveOptions& options) {
+    // The ends of the search: the smallest gap needs the finest mesh.
+    for (const double gap : {guide.height, smallestGapShare() * guide.height}) {
+        Guide g = guide;
+        g.ridgeGap = gap;
+        try {
+            requireSolvable(g, options);
+        } catch (const InvalidInput& refused) {
+            if (refused.field() != "ridgeGap") throw;
+            // The gap is not an input here: the guide's height is what the search cannot span.
+            throw InvalidInput("height", guide.height, "m",
+                               refused.reason() + " (the search for the gap goes down to " +
+                                   messageNumber(smallestGapShare()) + " of the height)");
+        }
+    }
+}
 
 GapSynthesis fullWaveSynthesis(const Guide& guide, ImpedanceDefinition definition, double target, double frequency,
                                double breakdownField, const FullWaveOptions& options) {
+    requireSynthesisSolvable(guide, options);
     GapSynthesis result;
     result.guide = guide;
     const auto zAt = [&](double gap) {
@@ -133,6 +179,7 @@ GapSynthesis fullWaveSynthesis(const Guide& guide, ImpedanceDefinition definitio
 
 Sensitivity fullWaveSensitivity(const Guide& guide, ImpedanceDefinition definition, double frequency,
                                 const FullWaveOptions& options) {
+    requireSensitivitySolvable(guide, options);
     Sensitivity result;
     const CrossSection x = fullWaveModel.analyze(guide, defaultBreakdownField, options);
     if (!x.te10.frequency) {
@@ -160,10 +207,8 @@ Sensitivity fullWaveSensitivity(const Guide& guide, ImpedanceDefinition definiti
     };
     const std::array<std::optional<double>*, 4> targets{&result.width, &result.height, &result.ridgeGap,
                                                         &result.ridgeWidth};
-    const std::array<double Guide::*, 4> dimensions{&Guide::width, &Guide::height, &Guide::ridgeGap,
-                                                    &Guide::ridgeWidth};
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        *targets[i] = of(dimensions[i]);
+        *targets[i] = of(movedDimensions[i]);
         if (!*targets[i]) {
             result.status = SensitivityStatus::nearCutoff;
             result.width = result.height = result.ridgeGap = result.ridgeWidth = std::nullopt;

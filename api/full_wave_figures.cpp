@@ -4,7 +4,11 @@
 
 #include <vector>
 
+#include "api/check_compare.h"
+#include "api/compared_figures.h"
+#include "api/resolvable.h"
 #include "api/second_mode.h"
+#include "api/trusted.h"
 
 namespace ridgecal::detail {
 namespace {
@@ -37,13 +41,22 @@ SolvedFigures solvedFigures(const fullwave::Solution& solution, double width, do
     SolvedFigures f;
     AtlasSection& s = f.section;
     s.status = AtlasStatus::inside;
+    // A figure and its error, or nothing with a warning where it did not converge.
+    const auto known = [&f, &s](ComparedFigure figure, const fullwave::Estimate& e,
+                                double scale = 1.0) -> std::optional<double> {
+        const auto at = static_cast<std::size_t>(figure);
+        f.errors[at] = e.error * scale;
+        if (trusted(e)) return e.value * scale;
+        f.notConverged[at] = true;
+        s.warnings.push_back(notConvergedWarning(ruleOf(figure).words, e));
+        return std::nullopt;
+    };
     const fullwave::Mode* te10 = te10Of(solution);
     if (te10 != nullptr) {
-        s.te10Cutoff = te10->cutoff.value;
-        setError(f, ComparedFigure::te10Cutoff, te10->cutoff.error);
+        s.te10Cutoff = known(ComparedFigure::te10Cutoff, te10->cutoff);
         std::vector<ModeCandidate> others;
         for (const fullwave::Mode& m : solution.modes)
-            if (&m != te10) others.push_back({m.cutoff.value, m.cutoff.error, typeOf(m.type)});
+            if (&m != te10 && trusted(m.cutoff)) others.push_back({m.cutoff.value, m.cutoff.error, typeOf(m.type)});
         if (const std::optional<SecondMode> second = secondModeOf(others)) {
             s.secondCutoff = second->cutoff;
             s.secondMode = second->type;
@@ -52,28 +65,23 @@ SolvedFigures solvedFigures(const fullwave::Solution& solution, double width, do
         }
     }
     const fullwave::Te10Impedances& z = solution.te10;
-    s.impedance = Impedances{z.powerCurrentRidgeWall.value, z.voltageCurrentRidgeWall.value, z.powerVoltage.value};
-    setError(f, ComparedFigure::powerVoltage, z.powerVoltage.error);
-    setError(f, ComparedFigure::voltageCurrent, z.voltageCurrentRidgeWall.error);
-    setError(f, ComparedFigure::powerCurrent, z.powerCurrentRidgeWall.error);
-    if (z.voltageCurrentFlatWall) {
-        s.voltageCurrentFlatWall = z.voltageCurrentFlatWall->value;
-        setError(f, ComparedFigure::voltageCurrentFlatWall, z.voltageCurrentFlatWall->error);
-    }
-    if (z.powerCurrentFlatWall) {
-        s.powerCurrentFlatWall = z.powerCurrentFlatWall->value;
-        setError(f, ComparedFigure::powerCurrentFlatWall, z.powerCurrentFlatWall->error);
-    }
+    const std::optional<double> zpi = known(ComparedFigure::powerCurrent, z.powerCurrentRidgeWall);
+    const std::optional<double> zvi = known(ComparedFigure::voltageCurrent, z.voltageCurrentRidgeWall);
+    const std::optional<double> zpv = known(ComparedFigure::powerVoltage, z.powerVoltage);
+    if (zpi && zvi && zpv) s.impedance = Impedances{*zpi, *zvi, *zpv};
+    if (z.voltageCurrentFlatWall) s.voltageCurrentFlatWall = known(ComparedFigure::voltageCurrentFlatWall, *z.voltageCurrentFlatWall);
+    if (z.powerCurrentFlatWall) s.powerCurrentFlatWall = known(ComparedFigure::powerCurrentFlatWall, *z.powerCurrentFlatWall);
     // The solver's peak power is per unit field and width: P = figure E² a².
     const double fieldWidth = breakdownField * width;  // V
-    const fullwave::Te10Power& power = solution.te10Power;
-    s.peakPower = power.peakPowerPerField.value * fieldWidth * fieldWidth;
-    setError(f, ComparedFigure::peakPower, power.peakPowerPerField.error * fieldWidth * fieldWidth);
-    s.ridgePowerShare = power.ridgeShare.value;
-    setError(f, ComparedFigure::ridgePowerShare, power.ridgeShare.error);
+    s.peakPower = known(ComparedFigure::peakPower, solution.te10Power.peakPowerPerField, fieldWidth * fieldWidth);
+    s.ridgePowerShare = known(ComparedFigure::ridgePowerShare, solution.te10Power.ridgeShare);
     const fullwave::Te10Walls& w = solution.te10Walls;
-    s.wallIntegrals = WallIntegrals{{w.housing.circumferential.value, w.housing.longitudinal.value},
-                                    {w.ridges.circumferential.value, w.ridges.longitudinal.value}};
+    if (trusted(w.housing.circumferential) && trusted(w.housing.longitudinal) && trusted(w.ridges.circumferential) &&
+        trusted(w.ridges.longitudinal)) {
+        s.wallIntegrals = WallIntegrals{{w.housing.circumferential.value, w.housing.longitudinal.value},
+                                        {w.ridges.circumferential.value, w.ridges.longitudinal.value}};
+    }
+    if (std::optional<std::string> slot = slotModeWarning(solution)) s.warnings.push_back(std::move(*slot));
     return f;
 }
 
@@ -85,6 +93,7 @@ FullWaveFigures fullWaveFigures(const Guide& guide, double breakdownField, const
     const FullWaveSource none =
         looked.status == AtlasStatus::outside ? FullWaveSource::outsideAtlas : FullWaveSource::notSolved;
     if (!options.solveOutsideAtlas) return {none, nullptr};
+    requireResolvable(guide, fullwave::Settings{});
     fullwave::Settings settings;
     settings.progress = options.progress;
     AtlasSection solved = solvedFigures(fullwave::solve(guide, settings), guide.width, breakdownField).section;

@@ -12,10 +12,14 @@
 namespace ridgecal::detail {
 
 // A direct solve's figures as an AtlasSection (the peak power at the
-// breakdown field, V/m), with each compared figure's estimated error.
+// breakdown field, V/m), with each compared figure's estimated error. A
+// figure the solve did not converge on (trusted.h) is empty, marked, and
+// said in the section's warnings; so is a TE10 that is not the lowest mode
+// of its class (a slot mode below it).
 struct SolvedFigures {
     AtlasSection section;
-    std::array<double, comparedFigureCount> errors{};  // same unit as the figure, by ComparedFigure
+    std::array<double, comparedFigureCount> errors{};         // same unit as the figure, by ComparedFigure
+    std::array<bool, comparedFigureCount> notConverged{};     // by ComparedFigure
 };
 SolvedFigures solvedFigures(const fullwave::Solution& solution, double width, double breakdownField);
 

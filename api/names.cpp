@@ -66,7 +66,12 @@ std::string_view name(SensitivityStatus status) {
 }
 
 std::string_view name(ComparisonStatus status) {
-    return status == ComparisonStatus::compared ? "compared" : "closed form not known";
+    switch (status) {
+        case ComparisonStatus::compared: return "compared";
+        case ComparisonStatus::fullwaveNotConverged: return "full wave not converged";
+        case ComparisonStatus::closedFormNotKnown: break;
+    }
+    return "closed form not known";
 }
 
 std::string_view name(BandStatus status) {
@@ -153,6 +158,7 @@ std::string_view name(CheckRowStatus status) {
         case CheckRowStatus::exceedsThreshold: return "exceeds threshold";
         case CheckRowStatus::definition: return "defined otherwise";
         case CheckRowStatus::closedFormNotKnown: return name(ComparisonStatus::closedFormNotKnown);
+        case CheckRowStatus::fullWaveNotConverged: return name(ComparisonStatus::fullwaveNotConverged);
         case CheckRowStatus::noSingleModeBand: return name(BandStatus::noSingleModeBand);
         case CheckRowStatus::listed: break;
     }

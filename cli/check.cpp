@@ -108,10 +108,8 @@ int runCheck(const CheckArgs& args, const Io& io) {
     });
 
     warn(io, guide.warnings);
-    Progress progress(io.err, io.errIsTerminal, "check");
-    if (io.errIsTerminal) {
-        options.progress = [&progress](double done, std::string_view stage) { progress.share(done, stage); };
-    }
+    Progress progress(io.err, io.progress, "check");
+    options.progress = [&progress](double done, std::string_view stage) { progress.share(done, stage); };
     const Check check = translated(sources, [&] { return ridgecal::check(guide.guide, options); });
     progress.finish();
 

@@ -67,7 +67,7 @@ std::string parseMessage(const CLI::ParseError& error, const OptionRules& rules,
 
 }  // namespace
 
-int run(int argc, const char* const argv[], std::ostream& out, std::ostream& err, bool errIsTerminal) {
+int run(int argc, const char* const argv[], std::ostream& out, std::ostream& err, ProgressStyle progress) {
     CLI::App app{"Ridgecal " + std::string(version()) +
                      ": analysis and synthesis of double- and single-ridge waveguides.\n"
                      "Without arguments, ridgecal starts the interactive program.",
@@ -126,7 +126,7 @@ int run(int argc, const char* const argv[], std::ostream& out, std::ostream& err
     }
     if (auto message = leftoverMessage(command->app->remaining(), false)) return refuse(*message);
 
-    const Io io{out, err, errIsTerminal, prefix()};
+    const Io io{out, err, progress, prefix()};
     try {
         return command->run(io);
     } catch (const UsageError& error) {

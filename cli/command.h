@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/progress.h"
+
 namespace CLI {
 class App;
 }
@@ -25,7 +27,7 @@ inline constexpr int exitWarned = 3;    // check --strict: done, and a warning f
 struct Io {
     std::ostream& out;
     std::ostream& err;
-    bool errIsTerminal;
+    ProgressStyle progress;  // a terminal, a log, or none (cli/progress.h)
     std::string prefix;  // "ridgecal sweep: ", for messages on `err`
 };
 

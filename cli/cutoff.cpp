@@ -79,7 +79,7 @@ int runCutoff(const CutoffArgs& args, const Io& io) {
     // The guide refused before its warnings are given, and before any solve.
     translated(guide.sources, [&] { validate(guide.guide); });
     warn(io, guide.warnings);
-    Progress progress(io.err, io.errIsTerminal, "cutoff");
+    Progress progress(io.err, io.progress, "cutoff");
     const CrossSection x = translated(guide.sources, [&] {
         return analyze(guide.guide, defaultBreakdownField, args.model, solveOptions(progress));
     });

@@ -48,6 +48,8 @@ FullWaveOptions solveOptions(Progress& progress, bool solveOutsideAtlas) {
 
 void warnClosedForm(const Io& io, Format format, const CrossSection& section) {
     if (format == Format::table) warn(io, closedFormWarnings(section));
+    // On standard error in every format: the cells are empty, and this says why.
+    warn(io, fullWaveWarnings(section));
 }
 
 }  // namespace ridgecal::cli

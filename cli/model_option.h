@@ -38,7 +38,9 @@ inline bool offColumn(Format format) { return format != Format::table; }
 FullWaveOptions solveOptions(Progress& progress, bool solveOutsideAtlas = true);
 
 // The closed form's warnings on a table's standard error: each sentence of
-// closedFormWarnings(section) (none for a full-wave section).
+// closedFormWarnings(section) (none for a full-wave section); and in every
+// format the full wave's figures left empty because they did not converge
+// (fullWaveWarnings).
 void warnClosedForm(const Io& io, Format format, const CrossSection& section);
 
 }  // namespace ridgecal::cli

@@ -23,13 +23,18 @@ constexpr std::size_t blocksAheadPerJob = 2;
 
 std::uint64_t blockCount(std::uint64_t rows) { return (rows + rowsPerBlock - 1) / rowsPerBlock; }
 
-void writeOnOneThread(std::string text, std::uint64_t count, const BlockWriter& block, Sink& sink,
-                      Progress& progress) {
-    for (std::uint64_t first = 0; first < count; first += rowsPerBlock) {
-        const std::uint64_t last = std::min(count, first + rowsPerBlock);
+// Blocks of 1, 2, 4, ... rows up to rowsPerBlock, each of the growing ones
+// written and flushed at once: rows that take seconds each (direct solves)
+// show as they come, and cheap rows soon reach full blocks.
+void writeOnOneThread(std::uint64_t count, const BlockWriter& block, Sink& sink, Progress& progress) {
+    std::string text;
+    std::uint64_t size = 1;
+    for (std::uint64_t first = 0; first < count; first += size, size = std::min(2 * size, rowsPerBlock)) {
+        const std::uint64_t last = std::min(count, first + size);
         block(first, last, text);
-        if (text.size() >= flushBytes) {
+        if (text.size() >= flushBytes || size < rowsPerBlock) {
             sink.write(text);
+            sink.flush();
             text.clear();
         }
         progress.rows(last, count);
@@ -67,6 +72,7 @@ public:
                 if (slot.error) std::rethrow_exception(slot.error);
             }
             sink.write(slot.text);
+            sink.flush();
             slot.text.clear();
             {
                 const std::lock_guard lock(mutex_);
@@ -134,12 +140,19 @@ void Sink::write(std::string_view text) {
     if (!out_) throw Failure("cannot write the output");
 }
 
+void Sink::flush() {
+    out_.flush();
+    if (!out_) throw Failure("cannot write the output");
+}
+
 void streamRows(std::string head, std::uint64_t count, int jobs, const BlockWriter& block,
                 Sink& sink, Progress& progress) {
+    // The head first, whatever the rows cost: a reader sees the columns at once.
+    sink.write(head);
+    sink.flush();
     if (jobs <= 1 || blockCount(count) <= 1) {
-        writeOnOneThread(std::move(head), count, block, sink, progress);
+        writeOnOneThread(count, block, sink, progress);
     } else {
-        sink.write(head);
         Pipeline pipeline(count, jobs, block);
         pipeline.writeAll(sink, progress);
     }

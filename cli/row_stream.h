@@ -19,6 +19,8 @@ class Sink {
 public:
     explicit Sink(std::ostream& out) : out_(out) {}
     void write(std::string_view text);
+    // Hands what was written to the system: a reader sees it now.
+    void flush();
 
 private:
     std::ostream& out_;
@@ -27,8 +29,9 @@ private:
 // Appends the text of rows [first, last) to `out`.
 using BlockWriter = std::function<void(std::uint64_t first, std::uint64_t last, std::string& out)>;
 
-// Writes `head`, then rows 0..count-1 through `block`, on `jobs` threads.
-// An exception from a block stops the run and is rethrown here.
+// Writes `head` and flushes it before the first row is computed, then rows
+// 0..count-1 through `block`, on `jobs` threads, each block flushed as it is
+// written. An exception from a block stops the run and is rethrown here.
 void streamRows(std::string head, std::uint64_t count, int jobs, const BlockWriter& block,
                 Sink& sink, Progress& progress);
 

@@ -137,9 +137,10 @@ int runSensitivity(const SensitivityArgs& args, const Io& io) {
     probeEnds(fixed, {swept}, [&](std::size_t end) {
         const float value = ends[end].value;
         (void)sensitivity(guideAt(value), kind, gigahertzHertz(frequencyAt(value)));
+        validateSensitivity(guideAt(value), args.model);  // a guide beyond the solver's cap: before any solve
     });
     warn(io, guide.warnings);
-    Progress progress(io.err, io.errIsTerminal && (!versusWidth || rows.count == 1), "sensitivity");
+    Progress progress(io.err, io.progress, "sensitivity", !versusWidth || rows.count == 1);
     const FullWaveOptions solving = solveOptions(progress);
     const auto sectionOf = [&](const Guide& g) { return analyze(g, defaultBreakdownField, args.model, solving); };
     const CrossSection fixedSection = sectionOf(guideAt(rows.from));

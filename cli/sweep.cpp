@@ -149,8 +149,14 @@ int runSweep(const SweepArgs& args, const Io& io) {
     sources.insert(sources.end(), wall.sources.begin(), wall.sources.end());
     sources.push_back(breakdownSource(args.breakdownField));
     sources.push_back({"cpWall", "--cp", std::string(cpName(cp)), 1.0, ""});
+    // The inputs refused before their warnings are given, and before any solve.
+    translated(sources, [&] {
+        validate(guide.guide);
+        validate(wall.walls);
+        validateBreakdownField(field);
+    });
     warn(io, guide.warnings);
-    Progress progress(io.err, io.errIsTerminal, "sweep");
+    Progress progress(io.err, io.progress, "sweep");
     const CrossSection section = translated(sources, [&] {
         validate(wall.walls);
         return analyze(guide.guide, field, args.model, solveOptions(progress));

@@ -134,13 +134,15 @@ int runSynth(const SynthArgs& args, const Io& io) {
     Sources sources = guide.sources;
     sources.push_back(breakdownSource(args.breakdownField));
     sources.push_back({"frequency", "--frequency", args.frequency, hertzPerGigahertz, std::string(gigahertzName)});
-    Progress progress(io.err, io.errIsTerminal && targets.range.count == 1, "synth");
+    Progress progress(io.err, io.progress, "synth", targets.range.count == 1);
     const FullWaveOptions solving = solveOptions(progress);
     const auto synthesize = [&](float target) {
         return synthesizeRidgeGap(guide.guide, kind, target, hertz, field, args.model, solving);
     };
-    probeEnds(sources, {{"impedance", 1.0, std::string(ohmName), targets.ends}},
-              [&](std::size_t end) { (void)synthesize(targets.ends[end].value); });
+    // Validation only: a full-wave synthesis takes many solves, done once, in its row.
+    probeEnds(sources, {{"impedance", 1.0, std::string(ohmName), targets.ends}}, [&](std::size_t end) {
+        validateSynthesis(guide.guide, kind, targets.ends[end].value, hertz, field, args.model, solving);
+    });
 
     const Fields<SynthRow> fields = synthFields(units, kind, args.model, args.output.format);
     EchoGroup options{"options", "", {}};

@@ -3,6 +3,8 @@
 #include "cli/numbers.h"
 #include "cli/options.h"
 #include "cli/usage_error.h"
+#include "ridgecal/limits.h"
+#include "ridgecal/message_number.h"
 #include "ridgecal/tables.h"
 
 namespace ridgecal::cli {
@@ -185,7 +187,9 @@ std::vector<EchoGroup> wallEcho(const WallInput& input, const Units& units) {
 void addBreakdownOption(CLI::App& app, std::string& text) {
     addValueOption(app, "--breakdown-field", text,
                    "Breakdown field of the gap for the peak power, kV/cm (default 14.5 = 36,830 V/inch, "
-                   "dry air at sea level); peak power scales with its square",
+                   "dry air at sea level; at most " +
+                       messageNumber(largestBreakdownField / voltsPerMetrePerKilovoltPerCm) +
+                       "); peak power scales with its square",
                    "E");
 }
 

@@ -12,7 +12,9 @@
 
 int main(int argc, char* argv[]) {
     if (argc > 1) {
-        return ridgecal::cli::run(argc, argv, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+        const auto progress = isatty(STDERR_FILENO) == 1 ? ridgecal::cli::ProgressStyle::terminalLine
+                                                          : ridgecal::cli::ProgressStyle::logLines;
+        return ridgecal::cli::run(argc, argv, std::cout, std::cerr, progress);
     }
     const ridgecal::Environment env{std::filesystem::current_path(), ridgecal::localNow};
     return ridgecal::runProgram(std::cin, std::cout, std::cerr, env);

@@ -1,6 +1,9 @@
 // The report file: opened by name in the working folder, kept open from pass
 // to pass. A pass that names the open file appends to it; a pass that names
-// another file closes the open one and starts the new one afresh.
+// another file closes the open one and starts the new one afresh, as it
+// replaces a file that existed before the run: so does a name used earlier
+// in the session, by design (only the open file is appended to). The dialog
+// never lets the report be the defaults file (namesDefaultsFile).
 #pragma once
 
 #include <cstdio>

@@ -10,6 +10,15 @@
 //   even, odd or none    tall: TE01-type
 // Each label goes to the lowest mode that fits it; a later mode that fits an
 // already used label, or none, is "higher" (it mixes families).
+//
+// TE10 is the gap mode: the lowest mode of its class (odd, even or none)
+// that is not tall. In a guide taller than wide with a wide ridge (double
+// ridges from about b/a 1.5 and s/a 0.9) the narrow side slots between ridge
+// and wall carry modes of the same class below it: E across the slot, so a
+// field varying mainly along the height. The gap mode, E across the gap, is
+// the one the closed form's TE10 and every impedance describe. A slot mode
+// below it is labelled by its class like any other mode; with no gap mode
+// among the modes solved, TE10 is the lowest of its class.
 #pragma once
 
 #include <vector>
@@ -23,11 +32,20 @@ inline constexpr double wideShare = 0.3;
 // Above this share the field varies mainly along the height (TE_0n-like).
 inline constexpr double tallShare = 0.7;
 
-// The type a mode of the class (te10Family: Hz odd about x = a/2;
-// horizontalParity: +1 / -1 Hz even / odd about y = b/2 in a double ridge, 0
-// in a single one) with the height share takes when its label is still free:
-// the rule above for every mode but TE10.
-ModeType typeByField(bool te10Family, int horizontalParity, double heightShare);
+// The label a mode other than TE10 takes by its class and height share, when
+// that label is still free (labelModes gives each label to the lowest mode
+// that fits it; a later one is "higher"). The atlas can label a mode by it.
+ModeType candidateType(const Mode& mode);
+
+// Whether a mode is of TE10's class (Hz odd about x = a/2, even about y = b/2 or no such plane).
+bool te10Class(const Mode& mode);
+
+// Whether a mode of TE10's class is a gap mode (not tall).
+bool gapMode(const Mode& mode);
+
+// The column of TE10 among its class's modes, ascending, given their height
+// shares: the first gap mode, else 0 (the same rule as labelModes).
+int te10Column(const std::vector<double>& heightShares);
 
 // Sets the type of every mode; `modes` in ascending cutoff with their class
 // and height share filled in.

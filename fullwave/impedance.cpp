@@ -18,15 +18,16 @@ double hzAtNode(const ClassSolution& solution, int column, int ix, int iy) {
 
 }  // namespace
 
-Te10Measures te10Measures(const ClassSolution& te10Class, const Domain& domain) {
+Te10Measures te10Measures(const ClassSolution& te10Class, int column, const Domain& domain) {
+    const std::size_t c = static_cast<std::size_t>(column);
     Te10Measures measures;
-    measures.cutoffWavenumber2 = te10Class.cutoffWavenumber2.front();
-    measures.hzIntegral = te10Class.fields.col(0).dot(te10Class.basisIntegral);
-    measures.hzRidgeWallCorner = hzAtNode(te10Class, 0, 0, 0);
-    measures.hzFlatWallCorner = hzAtNode(te10Class, 0, 0, te10Class.space.nodesY() - 1);
-    measures.centreSlope = centreSlope(te10Class, 0, domain, measures.cutoffWavenumber2);
-    measures.regionEnergy = gradientEnergy(te10Class, 0, 0.0, domain.xSym);
-    measures.ridgeEnergy = gradientEnergy(te10Class, 0, domain.xCorner, domain.xSym);
+    measures.cutoffWavenumber2 = te10Class.cutoffWavenumber2[c];
+    measures.hzIntegral = te10Class.fields.col(column).dot(te10Class.basisIntegral);
+    measures.hzRidgeWallCorner = hzAtNode(te10Class, column, 0, 0);
+    measures.hzFlatWallCorner = hzAtNode(te10Class, column, 0, te10Class.space.nodesY() - 1);
+    measures.centreSlope = centreSlope(te10Class, column, domain, measures.cutoffWavenumber2);
+    measures.regionEnergy = gradientEnergy(te10Class, column, 0.0, domain.xSym);
+    measures.ridgeEnergy = gradientEnergy(te10Class, column, domain.xCorner, domain.xSym);
     return measures;
 }
 

@@ -38,8 +38,9 @@ struct Te10Measures {
     double ridgeEnergy = 0.0;        // the same over the band under the ridge, x >= a/2 - s/2
 };
 
-// The measures of the lowest mode of the TE10 class.
-Te10Measures te10Measures(const ClassSolution& te10Class, const Domain& domain);
+// The measures of the TE10 mode, column `column` of its class's solution
+// (te10Column, classify.h).
+Te10Measures te10Measures(const ClassSolution& te10Class, int column, const Domain& domain);
 
 // Z(P,V), Z(V,I), Z(P,I), ohms; the flat-wall pair only for the single ridge (else 0).
 struct Te10ImpedanceValues {

@@ -57,11 +57,11 @@ double largestClassUnknowns(const MeshPlan& plan, const Domain& domain, const st
     return largest;
 }
 
-std::string refusal(const Geometry& g, const Domain& d, std::size_t cap, double needed) {
+MeshRefusal meshRefusal(const Geometry& g, const Domain& d, std::size_t cap, double needed) {
     const std::string atCap = " is too small for the mesh at the cap of " + std::to_string(cap) + " unknowns";
     if (!d.hasRidge()) {
         const double aspect = std::min(g.height / g.width, g.width / g.height);
-        if (aspect < smallFeatureShare) return "height-to-width ratio " + messageNumber(aspect) + atCap;
+        if (aspect < smallFeatureShare) return {"height", "height-to-width ratio " + messageNumber(aspect) + atCap};
     } else {
         const double sideGap = d.xCorner;
         const double ridgeHalf = d.xSym - d.xCorner;
@@ -70,17 +70,19 @@ std::string refusal(const Geometry& g, const Domain& d, std::size_t cap, double 
         const double shortest = std::min({sideGap, ridgeHalf, ridgeHeight, gapHalf});
         const double longest = std::max({sideGap, ridgeHalf, ridgeHeight, gapHalf});
         if (shortest < smallFeatureShare * longest) {
-            if (shortest == gapHalf) return "ridge gap " + messageNumber(g.ridgeGap / g.height) + " of the height" + atCap;
+            if (shortest == gapHalf)
+                return {"ridgeGap", "ridge gap " + messageNumber(g.ridgeGap / g.height) + " of the height" + atCap};
             if (shortest == ridgeHeight)
-                return "ridge height " + messageNumber((g.height - g.ridgeGap) / g.height) + " of the height (b - d)" +
-                       atCap;
+                return {"ridgeGap", "ridge height " + messageNumber((g.height - g.ridgeGap) / g.height) +
+                                        " of the height (b - d)" + atCap};
             if (shortest == ridgeHalf)
-                return "ridge width " + messageNumber(g.ridgeWidth / g.width) + " of the width" + atCap;
-            return "side gap " + messageNumber((g.width - g.ridgeWidth) / g.width) + " of the width (a - s)" + atCap;
+                return {"ridgeWidth", "ridge width " + messageNumber(g.ridgeWidth / g.width) + " of the width" + atCap};
+            return {"ridgeWidth",
+                    "side gap " + messageNumber((g.width - g.ridgeWidth) / g.width) + " of the width (a - s)" + atCap};
         }
     }
-    return "the cap of " + std::to_string(cap) + " unknowns is below the " + formatted("%.0f", needed) +
-           " that the last mesh of a first error estimate needs";
+    return {"maxUnknowns", "the cap of " + std::to_string(cap) + " unknowns is below the " + formatted("%.0f", needed) +
+                               " that the last mesh of a first error estimate needs"};
 }
 
 }  // namespace ridgecal::fullwave

@@ -41,7 +41,12 @@ double largestClassUnknowns(const MeshPlan& plan, const Domain& domain, const st
                             int level);
 
 // Why the last mesh of the first estimate (`needed` unknowns) does not fit under the cap, in the
-// words of the input: the smallest feature if it is small, else the cap.
-std::string refusal(const Geometry& geometry, const Domain& domain, std::size_t cap, double needed);
+// words of the input: the smallest feature if it is small, else the cap; and
+// the input at fault ("ridgeGap", "ridgeWidth", "height" or "maxUnknowns").
+struct MeshRefusal {
+    std::string field;
+    std::string reason;
+};
+MeshRefusal meshRefusal(const Geometry& geometry, const Domain& domain, std::size_t cap, double needed);
 
 }  // namespace ridgecal::fullwave

@@ -19,6 +19,7 @@
 #include "fullwave/progress.h"
 #include "fullwave/peak_power.h"
 #include "fullwave/q2_space.h"
+#include "fullwave/resolvable.h"
 #include "fullwave/richardson.h"
 #include "fullwave/validation.h"
 #include "fullwave/wall_integrals.h"
@@ -81,10 +82,8 @@ std::optional<SolvedGuide> refine(const Geometry& geometry, const Settings& sett
     const double scale = pi * pi;  // kc^2 of the empty guide's TE10, 1/width^2
     const double cap = static_cast<double>(settings.maxUnknowns);
 
+    if (const std::optional<Unresolvable> refused = unresolvable(geometry, settings)) throw Error(refused->reason);
     const int coarsest = coarsestLevel(plan, domain, classes, settings.modes);
-    const int estimateLevel = levelOfMesh(coarsest, meshesForEstimate - 1);
-    const double estimateUnknowns = largestClassUnknowns(plan, domain, classes, estimateLevel);
-    if (estimateUnknowns > cap) throw Error(refusal(geometry, domain, settings.maxUnknowns, estimateUnknowns));
 
     const ProgressReport progress(settings, coarsest);
     std::vector<MeshFigures> history;
@@ -128,7 +127,8 @@ std::optional<SolvedGuide> refine(const Geometry& geometry, const Settings& sett
             }
             for (const SymmetryClass& symmetry : classes)
                 figures.unknowns += countUnknowns(plan, domain, symmetry, level);
-            const Te10Measures te10 = te10Measures(solutions.front(), domain);
+            const ClassSolution& te10Class = solutions.front();
+            const Te10Measures te10 = te10Measures(te10Class, te10Column(te10Class.heightShare), domain);
             figures.impedances = te10Impedances(te10, domain);
             figures.power = te10Power(te10, domain);
             figures.walls = te10WallValues(solutions.front(), domain);

@@ -211,4 +211,11 @@ bool loadDefaultsFile(const std::filesystem::path& folder, DesignRecord& rec, st
     return false;
 }
 
+bool namesDefaultsFile(const std::filesystem::path& folder, std::string_view name) {
+    const std::size_t end = name.find_last_not_of(' ');
+    if (end == std::string_view::npos) return false;
+    std::error_code ec;  // a file that does not exist, or cannot be looked at, is not the defaults file
+    return std::filesystem::equivalent(folder / name.substr(0, end + 1), folder / defaultsFileName, ec);
+}
+
 }  // namespace ridgecal

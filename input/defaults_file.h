@@ -34,4 +34,10 @@ std::vector<std::string> defaultsFaultMessage(const DefaultsFault& fault);
 // FatalError naming the file and the reason, before anything is written.
 bool loadDefaultsFile(const std::filesystem::path& folder, DesignRecord& rec, std::ostream& out);
 
+// Whether the report file `name` (trailing blanks ignored) in `folder` is the
+// defaults file itself: the resolved files are compared, so "./Ridgecal.DEF",
+// a link to it, or another spelling of it on a folder that ignores case all
+// count. A name that resolves to no existing file is never the defaults file.
+bool namesDefaultsFile(const std::filesystem::path& folder, std::string_view name);
+
 }  // namespace ridgecal

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "input/defaults_file.h"
 #include "input/keyboard.h"
 #include "text/fortran_line.h"
 
@@ -99,7 +100,7 @@ void printSensitivityHeading(Keyboard& keyboard) {
     keyboard.line(Line().x(6).t("Please enter Frequency range for SENSITIVITY ANALYSIS:").str());
 }
 
-void storageQuestion(DesignRecord& rec, Keyboard& keyboard) {
+void storageQuestion(DesignRecord& rec, Keyboard& keyboard, const std::filesystem::path& folder) {
     rec.blk3.istore = 0;
     keyboard.line("");
     const int wanted = keyboard.selection(Line().x(6).t("Is Output Data STORAGE desired? (1=YES) = ").str());
@@ -108,9 +109,18 @@ void storageQuestion(DesignRecord& rec, Keyboard& keyboard) {
     keyboard.line(Line().x(10).t("-Enter: Filename.xls for storage in a spreadsheet").str());
     keyboard.line(Line().x(10).t("-Enter: Filename.doc for storage in a word processor").str());
     keyboard.line(Line().x(10).t("-Enter: Filename.txt for storage as a text document").str());
-    const std::string name = keyboard.text(
-        Line().x(11).t("Enter your FILENAME for Output Data Storage: ").str(), textFieldLength);
-    if (name.find_first_not_of(' ') != std::string::npos) rec.blk1.fn = name;
+    // Each refusal reads one more entry: the end of the input ends the loop.
+    for (;;) {
+        const std::string name = keyboard.text(
+            Line().x(11).t("Enter your FILENAME for Output Data Storage: ").str(), textFieldLength);
+        const std::string chosen = name.find_first_not_of(' ') != std::string::npos ? name : rec.blk1.fn;
+        if (!namesDefaultsFile(folder, chosen)) {
+            rec.blk1.fn = chosen;
+            break;
+        }
+        keyboard.line(Line().x(11).t("That is the defaults file (").t(std::string(defaultsFileName)).t(
+                          "): enter another FILENAME.").str());
+    }
     rec.blk3.istore = 1;
 }
 

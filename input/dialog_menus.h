@@ -2,6 +2,8 @@
 // sub-option menus, the sensitivity heading and the storage question.
 #pragma once
 
+#include <filesystem>
+
 #include "model/design_record.h"
 
 namespace ridgecal {
@@ -23,7 +25,10 @@ int optionThreeMenu(int ifunc, Keyboard& keyboard);
 // The heading before the frequency range of a sensitivity analysis.
 void printSensitivityHeading(Keyboard& keyboard);
 
-// Sets istore and, for a name that is not blank, fn.
-void storageQuestion(DesignRecord& rec, Keyboard& keyboard);
+// Sets istore and, for a name that is not blank, fn. A name that is the
+// defaults file in `folder` (the entered one, or fn kept by a blank entry) is
+// refused with one line and the name asked again: the report would overwrite
+// the defaults file and the next start would refuse it.
+void storageQuestion(DesignRecord& rec, Keyboard& keyboard, const std::filesystem::path& folder);
 
 }  // namespace ridgecal

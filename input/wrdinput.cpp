@@ -104,7 +104,7 @@ void wrdinput(DesignRecord& rec, Keyboard& keyboard, const Environment& env, flo
     } else {
         analysisSteps(rec, keyboard, fc10, fc20);
     }
-    storageQuestion(rec, keyboard);
+    storageQuestion(rec, keyboard, env.folder);
 }
 
 }  // namespace ridgecal

@@ -198,9 +198,10 @@ struct FullWaveOptions {
 };
 
 // Cutoffs, impedances and peak power at infinite frequency. breakdownField in
-// V/m (positive, finite). Throws InvalidInput for a guide the model cannot
-// take, and (full wave, direct solve) std::runtime_error when the solver
-// cannot resolve the guide.
+// V/m (validateBreakdownField()). Throws InvalidInput for a guide the model
+// cannot take, or (full wave, direct solve) one the solver cannot resolve
+// within its cap on unknowns, naming the dimension before anything is
+// solved; std::runtime_error when a direct solve passes its time limit.
 CrossSection analyze(const Guide& guide, double breakdownField = defaultBreakdownField,
                      Model model = Model::closedForm, const FullWaveOptions& options = {});
 
@@ -215,6 +216,11 @@ Validity validity(const CrossSection& section, double frequency);
 // form's TE20 at 16.2001 GHz is 2.01 % above the full-wave TE20-type at
 // 15.8821 GHz (threshold 1 %)"); none for a full-wave section.
 std::vector<std::string> closedFormWarnings(const CrossSection& section);
+
+// A full-wave section's figures that are not known because the direct solve
+// did not converge on them within its caps, one sentence each; none for the
+// atlas's figures or a closed-form section.
+std::vector<std::string> fullWaveWarnings(const CrossSection& section);
 
 // Where an operating frequency stands for a guide.
 enum class Band {

@@ -46,6 +46,10 @@ struct AtlasSection {
     // flows under the ridge (|x − a/2| ≤ s/2), 0..1.
     std::optional<double> peakPower;
     std::optional<double> ridgePowerShare;
+    // A direct solve's figures left empty because their estimated error is
+    // above largestTrustedError (ridgecal/limits.h), one sentence each; the
+    // atlas's own figures are all converged.
+    std::vector<std::string> warnings;
     // TE10's wall integrals, scale-free, per wall group: its conductor loss
     // and phase shift at any frequency and walls follow from them (atFrequency).
     std::optional<WallIntegrals> wallIntegrals;
@@ -85,9 +89,9 @@ struct AtlasInfo {
     int failedNodes = 0;           // both ridge types
 };
 
-// The shipped atlas's figures for the guide. breakdownField in V/m (positive,
-// finite). Throws InvalidInput for a guide the model cannot take (validate())
-// or a breakdown field that is not positive and finite. Thread-safe; the first
+// The shipped atlas's figures for the guide. breakdownField in V/m. Throws
+// InvalidInput for a guide the model cannot take (validate()) or a breakdown
+// field validateBreakdownField() refuses. Thread-safe; the first
 // call reads the atlas (tens of milliseconds), every later one takes
 // microseconds.
 AtlasSection atlasLookup(const Guide& guide, double breakdownField = defaultBreakdownField);

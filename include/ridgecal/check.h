@@ -32,6 +32,9 @@ struct FullwaveMode {
 enum class ComparisonStatus {
     compared,            // both sides known: difference and exceeds are set
     closedFormNotKnown,  // the closed form's search failed: only the full-wave side
+    // The full wave's estimated error is above largestTrustedError (limits.h)
+    // of its figure: fullwave and fullwaveError are NaN, never a number.
+    fullwaveNotConverged,
 };
 
 // One figure of the closed form against the full-wave value.
@@ -81,6 +84,7 @@ enum class CheckRowStatus {
     exceedsThreshold,    // compared, beyond it: a warning says so
     definition,          // compared without a threshold: the two sides define the figure differently
     closedFormNotKnown,  // the closed form does not know the figure: only the full-wave side
+    fullWaveNotConverged,  // the full wave did not converge on the figure: no full-wave side (a warning says why)
     noSingleModeBand,    // the band's ratio: a mode lies at or below TE10
     listed,              // a mode of the full wave, listed
 };
@@ -175,9 +179,10 @@ struct Check {
 };
 
 // Solves the cross-section with the full-wave mode solver and compares.
-// Throws InvalidInput for a guide it cannot take, and std::runtime_error when
-// the solver cannot resolve the guide within its caps (a gap far too small
-// for the mesh, say): never hangs.
+// Throws InvalidInput for a guide it cannot take, and for one the solver
+// cannot resolve within the cap on unknowns (a gap far too small for the
+// mesh, say: the field names the dimension), before anything is solved;
+// std::runtime_error when the time limit passes. Never hangs.
 Check check(const Guide& guide, const CheckOptions& options = {});
 
 // A mode's field over the whole cross-section for plots: Hz and |E_t|, each

@@ -42,6 +42,14 @@ GapSynthesis synthesizeRidgeGap(const Guide& guide, ImpedanceDefinition definiti
                                 double breakdownField = defaultBreakdownField,
                                 Model model = Model::closedForm, const FullWaveOptions& options = {});
 
+// Throws InvalidInput as synthesizeRidgeGap() would for its inputs, and with
+// the full wave also when the gaps its search spans would need direct solves
+// beyond the solver's cap on unknowns, naming the dimension: known from the
+// mesh plan, before anything is solved.
+void validateSynthesis(const Guide& guide, ImpedanceDefinition definition, double impedance, double frequency,
+                       double breakdownField = defaultBreakdownField, Model model = Model::closedForm,
+                       const FullWaveOptions& options = {});
+
 // Relative difference between the full-wave impedance of the gap found and
 // the target at which the full-wave synthesis stops.
 inline constexpr double fullWaveSynthesisTolerance = 1e-6;
@@ -72,5 +80,11 @@ struct Sensitivity {
 // difference of the two moves of 0.1 %.
 Sensitivity sensitivity(const Guide& guide, ImpedanceDefinition definition, double frequency,
                         Model model = Model::closedForm, const FullWaveOptions& options = {});
+
+// Throws InvalidInput as sensitivity() would for the guide, and with the
+// full wave also when a guide it would solve directly (the guide, or one
+// moved by 0.1 %) is beyond the solver's cap on unknowns, naming the
+// dimension: known from the mesh plan, before anything is solved.
+void validateSensitivity(const Guide& guide, Model model = Model::closedForm, const FullWaveOptions& options = {});
 
 }  // namespace ridgecal

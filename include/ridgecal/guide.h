@@ -86,4 +86,10 @@ void validate(const Wall& wall);
 // Both groups; the ridges' fields are named "ridgeResistivity" and "ridgeRoughness".
 void validate(const Walls& walls);
 
+// Throws InvalidInput (field "breakdownField") unless the breakdown field is
+// positive and at most largestBreakdownField (ridgecal/limits.h), V/m: above
+// it a peak power could not be represented. Every analysis, design and atlas
+// lookup that takes a breakdown field calls it.
+void validateBreakdownField(double breakdownField);
+
 }  // namespace ridgecal

@@ -48,6 +48,7 @@ python3 -m ridgecal --help       the same figures from the command line
 
 from . import _ridgecal
 from ._errors import InvalidInput
+from ._limits import BREAKDOWN_FIELD_MAX
 from .atlas import atlas_info, atlas_lookup
 from .analysis import (DB_PER_NEPER, DEFAULT_BREAKDOWN_FIELD, CrossSection, FrequencyResponse, analyze,
                        frequency_response, line_parameters)
@@ -85,9 +86,9 @@ __all__ = [
     "GapSynthesis", "DesignGrid", "Sensitivity", "synthesize_gap", "design_grid", "sensitivity",
     "Check", "Comparison", "Mode", "ModeBand", "ModeField", "check", "mode_field",
     "atlas_lookup", "atlas_info", "ATLAS_INFO",
-    "DEFAULT_BREAKDOWN_FIELD", "DB_PER_NEPER", "BAND_NAMES", "CP_STATUS_NAMES", "CUTOFF_STATUS_NAMES",
-    "SYNTHESIS_STATUS_NAMES", "SENSITIVITY_STATUS_NAMES", "VALIDITY_NAMES", "FULLWAVE_SOURCE_NAMES", "MODE_TYPE_NAMES",
-    "MODELS",
+    "DEFAULT_BREAKDOWN_FIELD", "BREAKDOWN_FIELD_MAX", "DB_PER_NEPER", "BAND_NAMES", "CP_STATUS_NAMES",
+    "CUTOFF_STATUS_NAMES", "SYNTHESIS_STATUS_NAMES", "SENSITIVITY_STATUS_NAMES", "VALIDITY_NAMES",
+    "FULLWAVE_SOURCE_NAMES", "MODE_TYPE_NAMES", "MODELS",
     "plot",
 ]
 

@@ -9,6 +9,10 @@ thresholds (%), max_unknowns, time_limit (s)."""
 
 MOST_ROWS = _ridgecal.MOST_ROWS
 """Rows of one swept range, and cells of one map, at most."""
+BREAKDOWN_FIELD_MAX = _ridgecal.BREAKDOWN_FIELD_MAX
+"""The largest breakdown field a peak power is computed for, V/m: above it a
+peak power could not be represented, and every call that takes
+breakdown_field refuses it."""
 MODES_MIN = _ridgecal.MODES_MIN
 MODES_MAX = _ridgecal.MODES_MAX
 """Full-wave modes a check may ask for: MODES_MIN to MODES_MAX."""

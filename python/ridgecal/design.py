@@ -129,14 +129,14 @@ def synthesize_gap(guide, impedance, frequency, definition=DEFAULT_DEFINITION, r
     code = definition_code(definition)
     args = guide_args(guide)
     s = guide.ridge_width if ridge_width is None else ridge_width
-    shape, flat = broadcast(target=as_array("impedance", impedance, "ohm"),
+    shape, flat = broadcast(impedance=as_array("impedance", impedance, "ohm"),
                             frequency=as_array("frequency", frequency, "Hz"),
                             ridge_width=as_array("ridge_width", s, "m"))
-    d = call(shape, _ridgecal.synthesize, args, code, flat["target"], flat["frequency"],
+    d = call(shape, _ridgecal.synthesize, args, code, flat["impedance"], flat["frequency"],
              flat["ridge_width"], real("breakdown_field", breakdown_field, "V/m"), full_wave(model))
     return GapSynthesis(
         guide=guide, definition=str(definition).lower(),
-        target=shaped(flat["target"], shape),
+        target=shaped(flat["impedance"], shape),
         frequency=shaped(flat["frequency"], shape),
         ridge_width=shaped(flat["ridge_width"], shape),
         ridge_gap=shaped(d["ridge_gap"], shape),

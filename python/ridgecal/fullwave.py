@@ -58,12 +58,16 @@ class Comparison:
     status : str
         'compared', or 'closed form not known' when the closed form's search
         failed: then closed_form and difference_percent are None, and the
-        full-wave side is there all the same.
+        full-wave side is there all the same; or 'full wave not converged'
+        when the full wave's estimated error is above 10 % of its figure
+        (the meshes reached the cap first): then fullwave and fullwave_error
+        are NaN, and a warning gives the estimate.
     closed_form : float or None
         The closed form's value, in the figure's unit (Hz for cutoffs, ohm
         for impedances).
     fullwave, fullwave_error : float
-        The full-wave value and its estimated error, same unit.
+        The full-wave value and its estimated error, same unit (NaN when not
+        converged).
     difference_percent : float or None
         (closed form - full wave) / full wave, %.
     threshold_percent : float or None
@@ -227,10 +231,11 @@ def check(guide, modes=_D["modes"], tolerance=_D["tolerance"], cutoff_threshold=
     Raises
     ------
     InvalidInput
-        (a ValueError) naming the field.
+        (a ValueError) naming the field; also for a guide the solver cannot
+        resolve within max_unknowns (naming the dimension too small for the
+        mesh, or max_unknowns), before anything is solved.
     RuntimeError
-        When the solver cannot resolve the guide within its caps, or the
-        time limit is passed.
+        When the time limit is passed.
     """
     d = _ridgecal.check(guide_args(guide), whole("modes", modes, MODES_MIN, MODES_MAX), real("tolerance", tolerance),
                         real("cutoff_threshold", cutoff_threshold, "%"), real("te20_threshold", te20_threshold, "%"),
@@ -310,9 +315,11 @@ def mode_field(guide, mode=0, nx=161, ny=81):
     Raises
     ------
     InvalidInput
-        (a ValueError) naming the field.
+        (a ValueError) naming the field; also for a guide the solver cannot
+        resolve within its cap on unknowns (naming the dimension), before
+        anything is solved.
     RuntimeError
-        When the solver cannot resolve the guide within its caps.
+        When the solver's time limit is passed.
     """
     points = (FIELD_MAP_POINTS_MIN, FIELD_MAP_POINTS_MAX)
     d = _ridgecal.mode_field(guide_args(guide), whole("mode", mode), whole("nx", nx, *points), whole("ny", ny, *points))

@@ -33,6 +33,11 @@ from .analysis import line_parameters
 from .tables import default_wall
 
 
+# The units of a line's length as scikit-rf reads them (any case): electrical
+# degrees or radians at each frequency, lengths, and delays.
+LINE_UNITS = ("deg", "rad", "m", "cm", "mm", "um", "in", "mil", "s", "us", "ns", "ps")
+
+
 class RidgeWaveguide(_Media):
     """The TE10 mode of a ridge waveguide as a scikit-rf transmission-line
     medium.
@@ -128,6 +133,16 @@ class RidgeWaveguide(_Media):
     @property
     def Z0(self):
         return self._line()[1]
+
+    def line(self, d, unit="deg", **kwargs):
+        """scikit-rf's matched line of length ``d`` in ``unit`` (one of
+        LINE_UNITS), both checked first: a refusal is an InvalidInput naming
+        the argument and the value, not a message from inside scikit-rf.
+        Other keyword arguments go to scikit-rf's ``Media.line``."""
+        if not isinstance(unit, str) or unit.lower() not in LINE_UNITS:
+            raise InvalidInput("unit", unit, "", "must be one of " + ", ".join(LINE_UNITS))
+        d = real("d", d, unit)
+        return _Media.line(self, d, unit, **kwargs)
 
     def section(self, length, reference, name=None):
         """A section of the line between two ports of one real impedance, as

@@ -54,6 +54,7 @@ PYBIND11_MODULE(_ridgecal, m) {
     m.attr("SENSITIVITY_STATUS_NAMES") = names(sensitivityStatusOrder);
     // Limits and defaults, the library's own (ridgecal/limits.h, ridgecal/check.h).
     m.attr("MOST_ROWS") = ridgecal::mostRows;
+    m.attr("BREAKDOWN_FIELD_MAX") = ridgecal::largestBreakdownField;
     m.attr("MODES_MIN") = ridgecal::fewestModes;
     m.attr("MODES_MAX") = ridgecal::mostModes;
     m.attr("TOLERANCE_MIN") = ridgecal::smallestTolerance;

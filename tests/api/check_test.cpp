@@ -174,22 +174,15 @@ TEST(ApiCheck, CapsOfTheSolverAreOptionsRefusedByName) {
     options = {};
     options.timeLimit = 0.0;
     EXPECT_THROW(check(apitest::wrd750(), options), InvalidInput);
-    // A cap too low for three meshes of this guide is the solver's refusal, not a smaller result.
+    // A cap too low for the meshes of an estimate is refused by name before anything is solved.
     options = {};
     options.maxUnknowns = 1000;
-    EXPECT_THROW(check(apitest::wrd750(), options), std::runtime_error);
-}
-
-TEST(ApiCheck, GapTooSmallForTheMeshIsAClearErrorAtOnce) {
-    Guide g = apitest::wrd750();
-    g.ridgeGap = 1e-6 * g.height;
     try {
-        check(g);
+        check(apitest::wrd750(), options);
         FAIL() << "accepted";
-    } catch (const InvalidInput&) {
-        FAIL() << "the guide is valid; the mesh cannot resolve it";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("too small for the mesh"), std::string::npos) << e.what();
+    } catch (const InvalidInput& e) {
+        EXPECT_EQ(e.field(), "maxUnknowns");
+        EXPECT_EQ(e.reason().rfind("the cap of 1000 unknowns is below the ", 0), 0u) << e.what();
     }
 }
 

@@ -16,13 +16,15 @@ struct CliResult {
     std::string err;
 };
 
-inline CliResult runCli(const std::vector<std::string>& args, bool errIsTerminal = false) {
+// In-process runs show no progress unless asked: their standard error must
+// not depend on the machine's speed.
+inline CliResult runCli(const std::vector<std::string>& args, cli::ProgressStyle progress = cli::ProgressStyle::none) {
     std::vector<const char*> argv{"ridgecal"};
     for (const std::string& arg : args) argv.push_back(arg.c_str());
     std::ostringstream out;
     std::ostringstream err;
     CliResult result;
-    result.status = cli::run(static_cast<int>(argv.size()), argv.data(), out, err, errIsTerminal);
+    result.status = cli::run(static_cast<int>(argv.size()), argv.data(), out, err, progress);
     result.out = out.str();
     result.err = err.str();
     return result;

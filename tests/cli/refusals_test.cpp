@@ -53,6 +53,31 @@ const Refusal refusals[] = {
     {"sweep --width 0.691 --height 3.21e11 --gap 1.36e11 --ridge-width 0.173 --from 8 --to 9 --step 1 --unit mm",
      "ridgecal sweep: --height 3.21e11: must not exceed the largest size the model computes power and impedances "
      "for (1e+06 mm)"},
+    // A refused guide whose lengths also look like millimetres: the refusal alone, one line.
+    {"sweep --width 50 --ridge-width 50 --height 1 --gap 0.5",
+     "ridgecal sweep: --ridge-width 50: must be narrower than the width (50 in)"},
+    // Shapes the full-wave solver cannot resolve within its cap: refused before
+    // anything is solved, naming the option and the value as typed.
+    {"cutoff --size WRD-750 --gap 1e-7 --model full-wave",
+     "ridgecal cutoff: --gap 1e-7: ridge gap 3.11526e-07 of the height is too small for the mesh at the cap of "
+     "400000 unknowns"},
+    {"check --size WRD-750 --gap 1e-7",
+     "ridgecal check: --gap 1e-7: ridge gap 3.11526e-07 of the height is too small for the mesh at the cap of "
+     "400000 unknowns"},
+    {"sensitivity --unit mm --width 17.5514 --height 1755.14 --ridge-width 17.53385 --gap 0.00175514 "
+     "--model full-wave --from 16.585 --to 39.525 --points 37",
+     "ridgecal sensitivity: --ridge-width 17.53385: side gap 8.92525e-07 of the width (a - s) is too small for "
+     "the mesh at the cap of 400000 unknowns (with the ridge width up by 0.1 % for the sensitivity)"},
+    {"synth --size WRD-750 --ridge-width 0.6909999 --ridges single --impedance 50 --model full-wave",
+     "ridgecal synth: --ridge-width 0.6909999: side gap 8.62585e-08 of the width (a - s) is too small for the "
+     "mesh at the cap of 400000 unknowns"},
+    // A breakdown field whose peak power could not be represented.
+    {"sweep --size WRD-750 --from 10 --to 12 --points 3 --breakdown-field 1e20",
+     "ridgecal sweep: --breakdown-field 1e20: must not exceed the largest field a peak power can be represented "
+     "for (1e+07 kV/cm)"},
+    {"synth --size WRD-750 --frequency 10 --impedance 50 --breakdown-field 2e7",
+     "ridgecal synth: --breakdown-field 2e7: must not exceed the largest field a peak power can be represented "
+     "for (1e+07 kV/cm)"},
     {"cutoff --width 0.691 --height 0.321 --gap 0.1",
      "ridgecal cutoff: --ridge-width: missing; give --size, or --width, --height, --gap, --ridge-width (in)"},
     {"sweep --size WRD-750 --from 7.5 --to 18 --step 0.5 --cp flat",

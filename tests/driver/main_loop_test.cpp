@@ -4,6 +4,7 @@
 // way the program ends.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,6 +94,56 @@ TEST_P(MainLoop, AStoringPassReplacesAnExistingFile) {
     ASSERT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(folder.file("REPORT.TXT"), onePassText("REPORT.TXT").file);
     EXPECT_EQ(reportPart(result.console), onePassText("REPORT.TXT").console);
+}
+
+// Returning to a name used earlier in the session opens that file afresh, as
+// a storing pass does with any file that exists: only the open file is appended to.
+TEST_P(MainLoop, ANameUsedBeforeAnotherStartsAfreshAgain) {
+    SessionFolder folder;
+    const SessionResult result =
+        folder.run(GetParam(), join({onePass(true, storedTo("A.TXT")), {"1"}, onePass(false, storedTo("B.TXT")),
+                                     {"1"}, onePass(false, storedTo("A.TXT")), {"3"}}));
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(folder.file("A.TXT"), onePassText("A.TXT").file);
+    EXPECT_EQ(folder.file("B.TXT"), onePassText("B.TXT").file);
+}
+
+// The report never replaces the defaults file, however it is named: the name
+// is refused with one line and asked again, and the next start reads the
+// defaults file as before.
+TEST_P(MainLoop, TheDefaultsFileIsNeverTheReportFile) {
+    struct Case {
+        const char* why;
+        std::string typed;              // the first name entered
+        std::string defaultsName = "";  // the defaults file's own FN. entry, when not REPORT.TXT
+    };
+    const std::vector<Case> cases = {
+        {"its own name", "Ridgecal.DEF"},
+        {"another spelling of its path", "./Ridgecal.DEF"},
+        {"a link to it", "link.txt"},
+        {"a blank entry keeping a defaults name that is the defaults file", "", "Ridgecal.DEF"},
+    };
+    const std::string refusal = "           That is the defaults file (Ridgecal.DEF): enter another FILENAME.\n";
+    for (const Case& c : cases) {
+        SessionFolder folder;
+        std::string defaults = sessionDefaults();
+        if (!c.defaultsName.empty()) {
+            const std::string fn = "REPORT.TXT          ";
+            defaults.replace(defaults.find(fn), fn.size(), c.defaultsName + std::string(fn.size() - c.defaultsName.size(), ' '));
+            folder.write("Ridgecal.DEF", defaults);
+        }
+        std::filesystem::create_symlink("Ridgecal.DEF", folder.path() / "link.txt");
+        const SessionResult result =
+            folder.run(GetParam(), join({onePass(true, {"1", c.typed, "A.TXT"}), {"3"}}));
+        ASSERT_EQ(result.status, 0) << c.why << ": " << result.errors;
+        EXPECT_EQ(folder.file("Ridgecal.DEF"), defaults) << c.why;
+        EXPECT_EQ(count(result.console, refusal), 1u) << c.why;
+        EXPECT_EQ(folder.file("A.TXT"), onePassText("A.TXT").file) << c.why;
+        const SessionResult next = folder.run(GetParam(), join({onePass(true, storedTo("A.TXT")), {"3"}}));
+        EXPECT_EQ(next.status, 0) << c.why << ": " << next.errors;
+        EXPECT_EQ(count(next.console, "Fix entry"), 0u) << c.why;
+        EXPECT_EQ(count(next.console, operationPrompt), 1u) << c.why;
+    }
 }
 
 TEST_P(MainLoop, AnUnreadableEntryStopsWithTheCompletedReportIntact) {

@@ -2,9 +2,9 @@
 // value, and guides it cannot resolve within its caps, refused at once.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fullwave/mode_solver.h"
@@ -25,6 +25,21 @@ std::string refusalOf(const Geometry& geometry, const Settings& settings = {}) {
         return e.what();
     }
     return "(solved)";
+}
+
+// The refusal and the number of symmetry classes solved before it, as the
+// progress reports count them: the work done, whatever the machine's speed.
+struct Refusal {
+    std::string message;
+    int classesSolved = 0;
+};
+
+Refusal refusalAndWork(const Geometry& geometry, Settings settings = {}) {
+    int solved = 0;
+    settings.progress = [&solved](double, std::string_view stage) {
+        if (stage != "done") ++solved;
+    };
+    return {refusalOf(geometry, settings), solved};
 }
 
 Geometry with(Geometry base, void (*change)(Geometry&)) {
@@ -74,7 +89,7 @@ TEST(FullWaveRefusal, SettingsOutsideTheirRange) {
 
 TEST(FullWaveRefusal, FeaturesTooSmallForTheMeshAreRefusedAtOnce) {
     // A gap of 1e-6 of the height would need a mesh of millions of unknowns:
-    // refused before any mesh is built, well within a second.
+    // refused before any mesh is solved.
     struct Case {
         Geometry geometry;
         std::string message;
@@ -96,10 +111,9 @@ TEST(FullWaveRefusal, FeaturesTooSmallForTheMeshAreRefusedAtOnce) {
          "height-to-width ratio 1e-07 is too small for the mesh at the cap of 400000 unknowns"},
     };
     for (const Case& c : cases) {
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(refusalOf(c.geometry), c.message);
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.5)
-            << c.message;
+        const Refusal refusal = refusalAndWork(c.geometry);
+        EXPECT_EQ(refusal.message, c.message);
+        EXPECT_EQ(refusal.classesSolved, 0) << c.message;
     }
 }
 
@@ -115,13 +129,13 @@ TEST(FullWaveRefusal, TimeLimitBeforeTheMeshesOfAnEstimate) {
     // Far too short for the four meshes of an estimate: an Error soon after the limit, not a result.
     Settings settings;
     settings.timeLimit = 1e-4;
-    const auto start = std::chrono::steady_clock::now();
-    const std::string message = refusalOf(wrd750, settings);
+    const auto [message, classesSolved] = refusalAndWork(wrd750, settings);
     EXPECT_EQ(message.rfind("the time limit of 0.0001 s was reached on mesh 1", 0), 0u) << message;
     // Reported as the last guard it is: the work itself is bounded by the cap.
     EXPECT_NE(message.find("a last guard"), std::string::npos) << message;
     EXPECT_NE(message.find("cap of 400000 unknowns"), std::string::npos) << message;
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+    // Stopped inside the first class of the first mesh: no class was solved.
+    EXPECT_EQ(classesSolved, 0);
 }
 
 TEST(FullWaveRefusal, FieldMapOfAModeNotSolvedFor) {

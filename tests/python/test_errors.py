@@ -21,6 +21,16 @@ REFUSED = [
         ridgecal.Guide(2e3, 1e3, 1e3, 1.5e3)), "width", "2000 m"),
     ("negative height", lambda: ridgecal.frequency_response(G.replace(height=-1.0), 1e10), "height", "-1 m"),
     ("zero breakdown field", lambda: ridgecal.analyze(G, breakdown_field=0.0), "breakdown_field", "0 V/m"),
+    ("breakdown field beyond the limit", lambda: ridgecal.analyze(G, breakdown_field=1e160), "breakdown_field",
+     "1e+160 V/m: must not exceed the largest field a peak power can be represented for (1e+12 V/m)"),
+    ("breakdown field beyond the limit, full wave", lambda: ridgecal.analyze(
+        G, breakdown_field=1e300, model="full-wave"), "breakdown_field", "1e+300 V/m: must not exceed the largest field"),
+    ("breakdown field beyond the limit at a frequency", lambda: ridgecal.frequency_response(
+        G, 1e10, breakdown_field=1e13), "breakdown_field", "1e+13 V/m: must not exceed the largest field"),
+    ("breakdown field beyond the limit in the atlas", lambda: ridgecal.atlas_lookup(G, breakdown_field=1e160),
+     "breakdown_field", "1e+160 V/m: must not exceed the largest field"),
+    ("breakdown field beyond the limit in a synthesis", lambda: ridgecal.synthesize_gap(
+        G, 50.0, 1e10, breakdown_field=1e13), "breakdown_field", "1e+13 V/m: must not exceed the largest field"),
     ("negative frequency", lambda: ridgecal.frequency_response(G, -1e9), "frequency", "-1e+09 Hz"),
     ("infinite frequency", lambda: ridgecal.frequency_response(G, np.inf), "frequency", "inf Hz"),
     ("negative resistivity", lambda: ridgecal.frequency_response(G, 1e10, wall=ridgecal.Wall(-1e-8, 0.0)),
@@ -41,6 +51,10 @@ REFUSED = [
     ("grid points", lambda: ridgecal.mode_field(G, nx=1), "nx", "1"),
     ("check modes", lambda: ridgecal.check(G, modes=1), "modes", "1"),
     ("plot file type", lambda: ridgecal.plot.frequency_sweep(G, path="sweep.jpg"), "path", "'sweep.jpg'"),
+    ("no frequencies to plot", lambda: ridgecal.plot.frequency_sweep(G, frequency=[]), "frequency",
+     "frequency = [] Hz: must hold at least one frequency"),
+    ("text frequencies to plot", lambda: ridgecal.plot.frequency_sweep(G, frequency=["1e10"]), "frequency",
+     "['1e10'] Hz: must be a number or an array of numbers"),
 ]
 
 
@@ -52,6 +66,22 @@ def test_refused_inputs_name_the_field(what, call, field, shown):
     assert err.value.field == field
     assert str(err.value).startswith(f"{field} = ")
     assert shown in str(err.value)
+
+
+def test_the_largest_breakdown_field_gives_a_finite_peak_power():
+    # The largest guide at the largest field: the peak power is still a number.
+    big = ridgecal.Guide(1000.0, 500.0, 100.0, 250.0)
+    x = ridgecal.analyze(big, breakdown_field=ridgecal.BREAKDOWN_FIELD_MAX)
+    assert np.isfinite(x.peak_power_w) and x.peak_power_w > 0
+    r = ridgecal.frequency_response(big, 2 * ridgecal.analyze(big).te10_cutoff,
+                                    breakdown_field=ridgecal.BREAKDOWN_FIELD_MAX)
+    assert np.isfinite(r.peak_power_w) and r.peak_power_w > 0
+
+
+def test_a_shape_error_names_the_arguments_as_given():
+    with pytest.raises(ValueError) as err:
+        ridgecal.synthesize_gap(G, [40.0, 50.0], [1e10, 1.1e10, 1.2e10])
+    assert str(err.value) == "shapes do not broadcast together: impedance (2,), frequency (3,), ridge_width ()"
 
 
 def test_the_error_carries_its_parts():

@@ -153,6 +153,23 @@ def test_section_refusals_name_the_argument(wrd750, length, reference, field):
     assert refused.value.field == field
 
 
+@pytest.mark.parametrize("d, unit, message", [
+    ("1", "m", "d = '1' m: must be a single number"),
+    (None, "mm", "d = None mm: must be a single number"),
+    (1.0, "furlong", "unit = 'furlong': must be one of deg, rad, m, cm, mm, um, in, mil, s, us, ns, ps"),
+    (1.0, 3, "unit = 3: must be one of deg, rad, m, cm, mm, um, in, mil, s, us, ns, ps"),
+])
+def test_line_refusals_name_the_argument_and_the_value(wrd750, d, unit, message):
+    with pytest.raises(ridgecal.InvalidInput) as refused:
+        RidgeWaveguide(band(7, 18, 3), wrd750).line(d, unit)
+    assert str(refused.value) == message
+
+
+def test_line_takes_a_length_in_any_case_of_its_unit(wrd750):
+    medium = RidgeWaveguide(band(7, 18, 3), wrd750)
+    np.testing.assert_allclose(medium.line(100, "MM").s, medium.line(0.1, "m").s, rtol=DOUBLE, atol=DOUBLE)
+
+
 def test_ridgecal_imports_without_scikit_rf_and_the_medium_names_the_package():
     # A None in sys.modules makes `import skrf` fail as if it were not installed.
     done = run_python("-c", "import sys; sys.modules['skrf'] = None\n"

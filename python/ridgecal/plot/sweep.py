@@ -2,7 +2,8 @@
 
 import numpy as np
 
-from .._arguments import real
+from .._arguments import real, reals
+from .._errors import InvalidInput
 from ..analysis import frequency_response
 from .._units import METRES_PER_MICROMETRE, METRES_PER_MM, OHM_METRES_PER_MICROOHM_CM
 from ._common import DEFINITION_LABELS, GHZ, IMPEDANCE_COLOURS, legend_beside, new_figure, save
@@ -70,7 +71,9 @@ def frequency_sweep(guide, frequency=None, wall=None, design_frequency=None, tit
         Z(V,I), Z(P,V) (ohm) above, the loss (dB/m) below. The legends
         stand to the right of the panels, clear of the cutoff lines.
     """
-    f = default_frequencies(guide) if frequency is None else np.asarray(frequency, dtype=float).ravel()
+    f = default_frequencies(guide) if frequency is None else reals("frequency", frequency, "Hz").ravel()
+    if f.size == 0:
+        raise InvalidInput("frequency", frequency, "Hz", "must hold at least one frequency")
     if design_frequency is not None:
         design_frequency = real("design_frequency", design_frequency, "Hz")
     r = frequency_response(guide, f, wall=wall)
