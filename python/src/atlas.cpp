@@ -31,6 +31,12 @@ py::dict atlasDict(const AtlasSection& s) {
     d["z_pi_flat_wall"] = valueOrNone(s.powerCurrentFlatWall);
     d["peak_power"] = valueOrNone(s.peakPower);
     d["ridge_power_share"] = valueOrNone(s.ridgePowerShare);
+    // The wall integrals, scale-free, by the atlas file's names (None where there are none).
+    const std::optional<WallIntegrals>& w = s.wallIntegrals;
+    d["housing_circumferential"] = valueOrNone(w ? std::optional(w->housing.circumferential) : std::nullopt);
+    d["housing_longitudinal"] = valueOrNone(w ? std::optional(w->housing.longitudinal) : std::nullopt);
+    d["ridges_circumferential"] = valueOrNone(w ? std::optional(w->ridges.circumferential) : std::nullopt);
+    d["ridges_longitudinal"] = valueOrNone(w ? std::optional(w->ridges.longitudinal) : std::nullopt);
     return d;
 }
 
