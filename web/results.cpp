@@ -1,5 +1,6 @@
 #include "web/results.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>

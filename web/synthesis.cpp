@@ -52,9 +52,8 @@ val synthesize(const PageInput& input, const std::string& kind, const std::strin
     result.set("status", std::string(name(s.status)));
     result.set("found", s.status == SynthesisStatus::found);
     result.set("modelName", std::string(name(design.model)));
-    // The gap as the table shows it, and every digit of the float for the field.
+    // The gap as the command line's table shows it: what "Use this gap" types in.
     result.set("ridgeGap", tableText(gap, lengthDecimals(u.length)));
-    result.set("ridgeGapExact", gap ? val(shortestText(*gap)) : val::null());
     result.set("impedance", tableText(inUnit(s.impedance, 1.0), tableDecimals::impedance));
     result.set("atInfinity", !gigahertz.has_value());
     return result;

@@ -256,7 +256,7 @@ function showSynthesis(result) {
     const use = document.createElement('button');
     use.type = 'button';
     use.textContent = 'Use this gap';
-    use.addEventListener('click', () => { setValue('ridgeGap', result.ridgeGapExact); update(); });
+    use.addEventListener('click', () => { setValue('ridgeGap', result.ridgeGap); update(); });
     node.append(use);
   }
   document.body.dataset.synthDone = 'true';

@@ -10,14 +10,16 @@ const colours = { z_pi: '#1f6fb4', z_vi: '#2a9d4a', z_pv: '#d1495b', loss: '#7a5
 // Cutoff marks: the model's TE10 and band end, and by the closed form the full wave's end.
 function marksOf(result) {
   const band = result.band;
-  const marks = [{ at: band.te10.plotted, label: `TE10 ${band.te10.frequency} GHz`, colour: colours.cutoff }];
+  const marks = [{ at: band.te10.plotted, label: `TE10 ${band.te10.frequency} GHz`, short: 'TE10', colour: colours.cutoff }];
   // By the closed form the band ends at TE20; by the full wave at the mode named.
   if (Number.isFinite(band.second.plotted)) {
-    marks.push({ at: band.second.plotted, label: `${band.secondMode} ${band.second.frequency} GHz`, colour: colours.cutoff });
+    marks.push({ at: band.second.plotted, label: `${band.secondMode} ${band.second.frequency} GHz`,
+      short: band.secondMode, colour: colours.cutoff });
   }
   const fw = result.fullWave;
   if (fw && Number.isFinite(fw.secondPlotted)) {
-    marks.push({ at: fw.secondPlotted, label: `full wave: ${fw.secondMode} ${fw.second} GHz`, colour: colours.fullWave });
+    marks.push({ at: fw.secondPlotted, label: `full wave: ${fw.secondMode} ${fw.second} GHz`,
+      short: `full wave: ${fw.secondMode}`, colour: colours.fullWave });
   }
   return marks;
 }
@@ -41,20 +43,23 @@ function cutoffs(u, result) {
   ctx.font = `${12 * px}px sans-serif`;
   // Each label inside the plot, on the first line where it overlaps no other.
   const taken = [];
+  // A narrow plot names the modes alone; the results table has their cutoffs.
+  const narrow = width < 420 * px;
   for (const mark of marksOf(result)) {
+    const label = narrow ? mark.short : mark.label;
     const at = x(mark.at);
     ctx.strokeStyle = mark.colour;
     ctx.beginPath();
     ctx.moveTo(at, top);
     ctx.lineTo(at, top + height);
     ctx.stroke();
-    const text = ctx.measureText(mark.label).width;
+    const text = ctx.measureText(label).width;
     const start = Math.max(left, Math.min(at + 4 * px, left + width - text));
     let line = 0;
     while (taken.some((t) => t.line === line && start < t.end && t.start < start + text)) line += 1;
     taken.push({ line, start, end: start + text + 6 * px });
     ctx.fillStyle = mark.colour;
-    ctx.fillText(mark.label, start, top + (14 + 16 * line) * px);
+    ctx.fillText(label, start, top + (14 + 16 * line) * px);
   }
   ctx.restore();
 }
@@ -67,8 +72,11 @@ function capped(u, series, max) {
 }
 
 function size(node) {
-  return { width: Math.max(280, node.clientWidth), height: Math.min(360, Math.max(220, node.clientWidth * 0.5)) };
+  return { width: Math.max(280, node.clientWidth), height: Math.min(360, Math.max(240, node.clientWidth * 0.5)) };
 }
+
+// The axes' room for their numbers and labels: less on a phone.
+const axisSize = (node) => (node.clientWidth < 500 ? 44 : 56);
 
 export function drawSweep(node, sweep, result) {
   if (!sweep) {
@@ -92,9 +100,10 @@ export function drawSweep(node, sweep, result) {
       scales: { x: { time: false }, ohm: { range: (u, min, max) => [0, capped(u, 3, max)] },
         loss: { range: (u, min, max) => [0, capped(u, 4, max)] } },
       axes: [
-        { label: 'frequency (GHz)' },
-        { scale: 'ohm', label: 'impedance (ohm)' },
-        { scale: 'loss', side: 1, label: `loss (${result.units.loss})`, grid: { show: false } },
+        { label: 'frequency (GHz)', size: axisSize(node) - 10 },
+        { scale: 'ohm', label: 'impedance (ohm)', size: axisSize(node), labelSize: 20 },
+        { scale: 'loss', side: 1, label: `loss (${result.units.loss})`, grid: { show: false }, size: axisSize(node),
+          labelSize: 20 },
       ],
       series: [
         { label: 'GHz' },

@@ -340,6 +340,11 @@ await test('ridge-gap synthesis: the gap to the table\'s digits, at infinite fre
     const gap = expected['gap d'];
     if (!shown.includes(`Ridge gap ${gap} in`)) throw new Error(`${model}: page "${shown}", command line gap ${gap}`);
     if (!shown.includes('at infinite frequency')) throw new Error(`${model}: "${shown}" does not say where`);
+    // The gap as shown is the one used: the design then holds it.
+    await page.click('#synth-result button');
+    await page.waitForSelector('body[data-solving="false"]');
+    equal(await page.$eval('#ridgeGap', (node) => node.value), gap, `${model}: the gap used`);
+    await type(page, 'ridgeGap', '');
   }
   noErrors(page);
   await page.close();
@@ -361,6 +366,7 @@ await test('the full-wave check shows the library\'s rows as the command line\'s
   const status = await text(page, 'check-status');
   if (!/^Done in /.test(status)) throw new Error(`the check's status after the field is drawn: "${status}"`);
   figures.check = await page.evaluate(() => window.ridgecalTimings.check[0]);
+  await page.waitForSelector('#chart[data-drawn="true"]', { timeout: 30000 });
   await page.screenshot({ path: join(out, 'wrd750-desktop.png'), fullPage: true });
   noErrors(page);
   await page.close();
@@ -402,12 +408,21 @@ await test('the single ridge at phone width: nothing cut off, the check\'s table
     return { width, out };
   });
   if (overflow.out.length) throw new Error(`beyond ${overflow.width} px: ${overflow.out.slice(0, 5).join('; ')}`);
+  await page.waitForSelector('#chart[data-drawn="true"]', { timeout: 30000 });
   await page.screenshot({ path: join(out, 'single-ridge-phone.png'), fullPage: true });
-  await page.setViewport(desktop);
-  await page.screenshot({ path: join(out, 'single-ridge-desktop.png'), fullPage: true });
   noErrors(page);
   await page.close();
 });
+
+// The single ridge as a new user sees it at desktop width, for the record.
+{
+  const page = await open(singleRidge.query);
+  await page.click('#check');
+  await page.waitForSelector('body[data-field-done="true"]', { timeout: 60000 });
+  await page.waitForSelector('#chart[data-drawn="true"]', { timeout: 30000 });
+  await page.screenshot({ path: join(out, 'single-ridge-desktop.png'), fullPage: true });
+  await page.close();
+}
 
 // Speed and size, for the record: measured, printed, not counted.
 {
