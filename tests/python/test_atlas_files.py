@@ -9,8 +9,7 @@ import subprocess
 
 import pytest
 
-from ridgecal.atlas import header, make_grid, nodes, read_atlas
-from ridgecal.atlas.atlas_file import AtlasFileError
+from ridgecal.atlas import AtlasFileError, header, make_grid, nodes, read_atlas
 from ridgecal.atlas.row_rules import RULES
 from ridgecal.atlas.rows import QUANTITIES, failed_row, solved_row
 from ridgecal.cli import main
