@@ -1,9 +1,11 @@
 // Figures and refusals as the front ends write them.
 #include "ridgecal/figure_text.h"
 
+#include "ridgecal/names.h"
 #include "ridgecal/units.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <version>
@@ -53,7 +55,74 @@ constexpr int floatDigits = 9;
     return fixed.size() <= scientific.size() ? fixed : scientific;
 }
 
+// The sweep's figure columns by key, each the FrequencyPoint's value in SI.
+using PointValue = std::optional<double> (*)(const FrequencyPoint&);
+struct FigureColumn {
+    std::string_view key;
+    PointValue value;
+};
+std::optional<double> impedanceOf(const FrequencyPoint& p, ImpedanceDefinition d) {
+    if (!p.impedance) return std::nullopt;
+    return p.impedance->of(d);
+}
+constexpr std::array<FigureColumn, 8> figureColumns{{
+    {"frequency", [](const FrequencyPoint& p) -> std::optional<double> { return p.frequency; }},
+    {"free_space_wavelength", [](const FrequencyPoint& p) -> std::optional<double> { return p.freeSpaceWavelength; }},
+    {"guide_wavelength", [](const FrequencyPoint& p) { return p.guideWavelength; }},
+    {"z_pi", [](const FrequencyPoint& p) { return impedanceOf(p, ImpedanceDefinition::powerCurrent); }},
+    {"z_vi", [](const FrequencyPoint& p) { return impedanceOf(p, ImpedanceDefinition::voltageCurrent); }},
+    {"z_pv", [](const FrequencyPoint& p) { return impedanceOf(p, ImpedanceDefinition::powerVoltage); }},
+    {"loss", [](const FrequencyPoint& p) { return p.loss; }},
+    {"peak_power", [](const FrequencyPoint& p) { return p.peakPower; }},
+}};
+
+// An SI value in the shown unit of a sweep column's quantity, as the
+// command line converts it (a loss in dB/m times the metres of its length).
+double shownValue(double si, SweepQuantity quantity, const SweepUnits& u) {
+    switch (quantity) {
+        case SweepQuantity::frequency: return si / units::hertzPerGigahertz;
+        case SweepQuantity::length: return si / u.metresPerLength;
+        case SweepQuantity::power: return si / units::wattsPerKilowatt;
+        case SweepQuantity::loss: return si * u.metresPerLossLength;
+        case SweepQuantity::impedance:
+        case SweepQuantity::words: break;
+    }
+    return si;
+}
+
+// The closed form's sweep has every column; the full wave's ends at its status.
+constexpr std::size_t fullWaveSweepColumns = sweepStatusColumn + 1;
+
 }  // namespace
+
+std::string fixedText(float value, int decimals) {
+#if defined(__cpp_lib_to_chars)
+    std::array<char, floatText> text{};
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), static_cast<double>(value),
+                                      std::chars_format::fixed, decimals);
+    return {text.data(), result.ptr};
+#else
+    // printf's %f is correctly rounded from the exact value too.
+    std::array<char, floatText> text{};
+    std::snprintf(text.data(), text.size(), "%.*f", decimals, static_cast<double>(value));
+    return text.data();
+#endif
+}
+
+int lengthDecimals(std::string_view lengthUnit) {
+    return lengthUnit == unitNames::millimetre ? tableDecimals::millimetre : tableDecimals::inch;
+}
+
+std::string_view optionWord(Model model) {
+    return model == Model::fullWave ? "full-wave" : "closed-form";
+}
+
+std::optional<Model> modelOfWord(std::string_view word) {
+    for (const Model model : {Model::closedForm, Model::fullWave}) {
+        if (word == optionWord(model)) return model;
+    }
+    return std::nullopt;
+}
 
 std::string shortestText(float value) {
 #if defined(__cpp_lib_to_chars)
@@ -92,6 +161,89 @@ std::string csvField(std::string_view text) {
         field.push_back(ch);
     }
     return field + "\"";
+}
+
+std::string csvLine(std::span<const std::string> fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) line += ',';
+        line += csvField(fields[i]);
+    }
+    return line + "\r\n";
+}
+
+SweepUnits sweepUnitsOf(std::string_view lengthUnit) {
+    if (lengthUnit == unitNames::millimetre) {
+        return {units::metresPerMillimetre, unitNames::millimetre, 1.0, unitNames::decibelsPerMetre};
+    }
+    return {};
+}
+
+std::span<const SweepColumn> sweepColumnsOf(Model model) {
+    const std::span<const SweepColumn> all(sweepColumns);
+    return model == Model::fullWave ? all.first(fullWaveSweepColumns) : all;
+}
+
+std::string sweepHeading(const SweepColumn& column, const SweepUnits& u) {
+    std::string_view unit;
+    switch (column.quantity) {
+        case SweepQuantity::frequency: unit = unitNames::gigahertz; break;
+        case SweepQuantity::length: unit = u.length; break;
+        case SweepQuantity::impedance: unit = unitNames::ohm; break;
+        case SweepQuantity::loss: unit = u.loss; break;
+        case SweepQuantity::power: unit = unitNames::kilowatt; break;
+        case SweepQuantity::words: break;
+    }
+    const std::string heading(column.heading);
+    return unit.empty() ? heading : heading + " (" + std::string(unit) + ")";
+}
+
+std::optional<float> sweepFigure(const FrequencyPoint& point, const SweepColumn& column, const SweepUnits& u) {
+    for (const FigureColumn& f : figureColumns) {
+        if (f.key != column.key) continue;
+        const std::optional<double> si = f.value(point);
+        if (!si) return std::nullopt;
+        const auto shown = static_cast<float>(shownValue(*si, column.quantity, u));
+        if (!std::isfinite(shown)) return std::nullopt;
+        return shown;
+    }
+    return std::nullopt;
+}
+
+std::string_view statusWord(const FrequencyPoint& point, Model model) {
+    return model == Model::fullWave ? name(point.validity) : name(point.band);
+}
+
+int tableDecimalsOf(const SweepColumn& column, const SweepUnits& u) {
+    switch (column.quantity) {
+        case SweepQuantity::frequency: return tableDecimals::frequency;
+        case SweepQuantity::length: return lengthDecimals(u.length);
+        case SweepQuantity::impedance: return tableDecimals::impedance;
+        case SweepQuantity::loss: return tableDecimals::loss;
+        case SweepQuantity::power: return tableDecimals::power;
+        case SweepQuantity::words: break;
+    }
+    return 0;
+}
+
+std::vector<std::string> sweepRowCells(const FrequencyPoint& point, float coordinate, Model model,
+                                       const SweepUnits& u) {
+    std::vector<std::string> cells;
+    for (const SweepColumn& column : sweepColumnsOf(model)) {
+        if (column.key == sweepColumns[0].key) {
+            cells.push_back(shortestText(coordinate));
+        } else if (column.key == sweepColumns[sweepStatusColumn].key) {
+            cells.emplace_back(statusWord(point, model));
+        } else if (column.key == fullWaveStatusColumn.key) {
+            cells.emplace_back(name(point.validity));
+        } else if (column.key == closedFormOffColumn.key) {
+            cells.emplace_back(name(point.closedFormOff));
+        } else {
+            const std::optional<float> figure = sweepFigure(point, column, u);
+            cells.push_back(figure ? shortestText(*figure) : std::string());
+        }
+    }
+    return cells;
 }
 
 ShownUnit shownUnit(FigureUnit unit, bool lossPerFoot) {

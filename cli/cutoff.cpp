@@ -79,16 +79,10 @@ int runCutoff(const CutoffArgs& args, const Io& io) {
     // The guide refused before its warnings are given, and before any solve.
     translated(guide.sources, [&] { validate(guide.guide); });
     warn(io, guide.warnings);
-    Progress progress(io.err, io.progress, "cutoff");
-    const CrossSection x = translated(guide.sources, [&] {
-        return analyze(guide.guide, defaultBreakdownField, args.model, solveOptions(progress));
-    });
-    progress.finish();
+    const CrossSection x = analyzedGuide(io, guide.sources, guide.guide, defaultBreakdownField, args.model, "cutoff");
 
     const Fields<CrossSection> fields = cutoffFields(units, args.output.format, args.model);
-    EchoGroup options{"options", "", {}};
-    options.add("model", std::string(nameOf(args.model)));
-    const Echo echo = {guideEcho(guide, units), options};
+    const Echo echo = {guideEcho(guide, units), modelEcho(args.model)};
     warnClosedForm(io, args.output.format, x);
     writeDocument(io, args.output.format, {"cutoff", echo, fields.columns()},
                   {1, 1, fields.filler([&](std::uint64_t) -> const CrossSection& { return x; })});

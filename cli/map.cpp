@@ -131,8 +131,7 @@ int runMap(const MapArgs& args, const Io& io) {
               });
 
     const Fields<MapRow> fields = mapFields(units, frequency.has_value(), args.model, args.output.format);
-    EchoGroup options{"options", "", {}};
-    options.add("model", std::string(nameOf(args.model)));
+    EchoGroup options = modelEcho(args.model);
     if (frequency) {
         options.add("frequency", *frequency, std::string(gigahertzName));
     } else {

@@ -46,6 +46,21 @@ FullWaveOptions solveOptions(Progress& progress, bool solveOutsideAtlas) {
     return options;
 }
 
+EchoGroup modelEcho(Model model) {
+    EchoGroup options{"options", "", {}};
+    options.add("model", std::string(nameOf(model)));
+    return options;
+}
+
+CrossSection analyzedGuide(const Io& io, const Sources& sources, const Guide& guide, double breakdownField,
+                           Model model, std::string_view command) {
+    Progress progress(io.err, io.progress, command);
+    const CrossSection x =
+        translated(sources, [&] { return analyze(guide, breakdownField, model, solveOptions(progress)); });
+    progress.finish();
+    return x;
+}
+
 void warnClosedForm(const Io& io, Format format, const CrossSection& section) {
     if (format == Format::table) warn(io, closedFormWarnings(section));
     // On standard error in every format: the cells are empty, and this says why.

@@ -10,6 +10,8 @@
 #include "cli/command.h"
 #include "cli/format.h"
 #include "cli/progress.h"
+#include "cli/echo.h"
+#include "cli/refusal.h"
 #include "cli/rows.h"
 #include "ridgecal/analysis.h"
 
@@ -36,6 +38,14 @@ inline bool offColumn(Format format) { return format != Format::table; }
 
 // A direct solve's progress on `progress` (shown only on a terminal).
 FullWaveOptions solveOptions(Progress& progress, bool solveOutsideAtlas = true);
+
+// The echo's options group, opened with the model, as every subcommand with --model has it.
+EchoGroup modelEcho(Model model);
+
+// The guide analysed by the model, a direct solve's progress shown; a refusal
+// names the option by `sources`. `command` names the progress's lines.
+CrossSection analyzedGuide(const Io& io, const Sources& sources, const Guide& guide, double breakdownField,
+                           Model model, std::string_view command);
 
 // The closed form's warnings on a table's standard error: each sentence of
 // closedFormWarnings(section) (none for a full-wave section); and in every

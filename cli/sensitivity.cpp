@@ -147,8 +147,7 @@ int runSensitivity(const SensitivityArgs& args, const Io& io) {
     if (!versusWidth) warnClosedForm(io, args.output.format, fixedSection);
 
     const Fields<SensitivityRow> fields = sensitivityFields(units, kind, args.model, args.output.format);
-    EchoGroup options{"options", "", {}};
-    options.add("model", std::string(nameOf(args.model)));
+    EchoGroup options = modelEcho(args.model);
     options.add("kind", std::string(nameOf(kind)));
     options.add("versus", std::string(nameOf<Versus>(versusChoices, args.versus)));
     if (versusWidth) options.add("frequency", frequency, std::string(gigahertzName));

@@ -156,12 +156,7 @@ int runSweep(const SweepArgs& args, const Io& io) {
         validateBreakdownField(field);
     });
     warn(io, guide.warnings);
-    Progress progress(io.err, io.progress, "sweep");
-    const CrossSection section = translated(sources, [&] {
-        validate(wall.walls);
-        return analyze(guide.guide, field, args.model, solveOptions(progress));
-    });
-    progress.finish();
+    const CrossSection section = analyzedGuide(io, sources, guide.guide, field, args.model, "sweep");
     const RangeArgs band = defaultBand ? bandRange(section) : RangeArgs{};
     const RangeArgs& frequencies = defaultBand ? band : args.frequencies;
     const Range range = defaultBand ? rangeOf(band) : typed;
@@ -173,8 +168,7 @@ int runSweep(const SweepArgs& args, const Io& io) {
               });
 
     const Fields<SweepRow> fields = sweepFields(units, cp != CpWall::none, args.model, args.output.format);
-    EchoGroup options{"options", "", {}};
-    options.add("model", std::string(nameOf(args.model)));
+    EchoGroup options = modelEcho(args.model);
     options.add("breakdown_field", toKilovoltsPerCm(field), std::string(breakdownFieldName));
     options.add("cp", std::string(cpName(cp)));
     Echo echo = {guideEcho(guide, units)};

@@ -145,8 +145,7 @@ int runSynth(const SynthArgs& args, const Io& io) {
     });
 
     const Fields<SynthRow> fields = synthFields(units, kind, args.model, args.output.format);
-    EchoGroup options{"options", "", {}};
-    options.add("model", std::string(nameOf(args.model)));
+    EchoGroup options = modelEcho(args.model);
     options.add("kind", std::string(nameOf(kind)));
     if (frequency) {
         options.add("frequency", *frequency, std::string(gigahertzName));

@@ -1,7 +1,7 @@
 // The web calculator's module: the page's input as a plain object of texts,
 // and the functions of results.h over it, with the tables the page's choices
-// come from. A choice added to the page (a model, say) is a member of
-// PageInput and one field() line here.
+// come from. A choice added to the page is a member of PageInput and one
+// field() line here.
 #include <emscripten/bind.h>
 
 #include "web/results.h"
@@ -32,7 +32,15 @@ val tables() {
     for (const Finish& f : finishes()) {
         if (f.roughness == wall.roughness) defaultFinish = f.name;
     }
+    val models = val::array();
+    for (const Model m : {Model::closedForm, Model::fullWave}) {
+        val model = val::object();
+        model.set("word", std::string(optionWord(m)));
+        model.set("name", std::string(name(m)));
+        models.call<void>("push", model);
+    }
     val result = val::object();
+    result.set("models", models);
     result.set("sizes", sizes);
     result.set("materials", metals);
     result.set("finishes", surfaces);
@@ -57,10 +65,10 @@ EMSCRIPTEN_BINDINGS(ridgecal) {
         .field("ridges", &PageInput::ridges)
         .field("material", &PageInput::material)
         .field("finish", &PageInput::finish)
-        .field("frequency", &PageInput::frequency);
+        .field("frequency", &PageInput::frequency)
+        .field("model", &PageInput::model);
     emscripten::function("tables", &ridgecal::web::tables);
     emscripten::function("evaluate", &ridgecal::web::evaluate);
-    emscripten::function("sweep", &ridgecal::web::sweep);
     emscripten::function("designChart", &ridgecal::web::designChart);
     emscripten::function("synthesize", &ridgecal::web::synthesize);
     emscripten::function("check", &ridgecal::web::fullwaveCheck);

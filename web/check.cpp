@@ -1,8 +1,9 @@
-// The full-wave check for the page's worker: the comparisons as rows of a
-// side-by-side table, the bands, the modes, the warnings and the TE10 field.
+// The full-wave check for the page's worker: the library's rows as text, the
+// warnings, and the TE10 field.
 #include <algorithm>
 #include <cmath>
 
+#include "web/page_values.h"
 #include "web/results.h"
 
 namespace ridgecal::web {
@@ -10,92 +11,69 @@ namespace {
 
 using emscripten::val;
 
-val optionalNumber(const std::optional<double>& value) {
-    return value ? val(*value) : val::null();
+// A percent figure of a row as the command line's check table prints it.
+val percentText(const std::optional<double>& percent, int decimals) {
+    return tableText(inUnit(percent, 1.0), decimals);
 }
 
-// One row of the table as the library gives it, in the unit it is shown in.
+// One row as the library gives it, each figure in the unit it is shown in.
 val rowOf(const CheckRow& r) {
     const ShownUnit unit = shownUnit(r.unit);
-    const auto shown = [&](const std::optional<double>& si) { return si ? val(*si / unit.perShown) : val::null(); };
+    const auto figure = [&](const std::optional<double>& si) {
+        return tableText(inUnit(si, unit.perShown), tableDecimals::checkFigure);
+    };
     val row = val::object();
-    row.set("figure", unit.name.empty() ? r.quantity : r.quantity + " (" + std::string(unit.name) + ")");
-    row.set("note", r.note);
-    row.set("closedForm", shown(r.closedForm));
-    row.set("fullwave", shown(r.fullWave));
-    row.set("atlas", shown(r.atlas));
-    row.set("fullwaveError", optionalNumber(r.fullWaveError));
-    row.set("difference", optionalNumber(r.difference));
-    row.set("threshold", optionalNumber(r.threshold));
-    row.set("exceeds", r.status == CheckRowStatus::exceedsThreshold);
+    row.set("quantity", r.quantity);
+    row.set("unit", std::string(unit.name));
+    row.set("closedForm", figure(r.closedForm));
+    row.set("fullWave", figure(r.fullWave));
+    row.set("atlas", figure(r.atlas));
+    row.set("fullWaveError", percentText(r.fullWaveError, tableDecimals::checkError));
+    row.set("difference", percentText(r.difference, tableDecimals::checkFigure));
+    row.set("threshold", percentText(r.threshold, tableDecimals::checkFigure));
     row.set("status", std::string(name(r.status)));
+    row.set("exceeds", r.status == CheckRowStatus::exceedsThreshold);
+    row.set("note", r.note);
+    row.set("mode", r.mode.has_value());
     return row;
-}
-
-val bandOf(const ModeBand& b) {
-    val band = val::object();
-    band.set("status", std::string(name(b.status)));
-    band.set("low", b.low ? val(*b.low / units::hertzPerGigahertz) : val::null());
-    band.set("high", b.high ? val(*b.high / units::hertzPerGigahertz) : val::null());
-    band.set("ratio", optionalNumber(b.ratio()));
-    band.set("second", std::string(label(b.second)));
-    return band;
 }
 
 }  // namespace
 
 val fullwaveCheck(const PageInput& input) {
     const Design design = designOf(input);
-    if (!design.ok()) {
-        val result = val::object();
-        val messages = val::object();
-        for (const auto& [field, message] : design.messages) messages.set(field, message);
-        result.set("messages", messages);
-        return result;
-    }
+    if (!design.ok()) return refused(design.messages);
     const Check c = check(design.guide);
     val rows = val::array();
-    const double ghz = units::hertzPerGigahertz;
-    // The compared figures and the band's ratio; the modes go in their own list.
-    for (const CheckRow& r : c.rows)
-        if (!r.mode) rows.call<void>("push", rowOf(r));
-
-    val modes = val::array();
-    for (const FullwaveMode& m : c.modes) {
-        val mode = val::object();
-        mode.set("type", std::string(label(m.type)));
-        mode.set("cutoff", m.cutoff / ghz);
-        mode.set("cutoffError", m.cutoffError / ghz);
-        modes.call<void>("push", mode);
-    }
+    for (const CheckRow& r : c.rows) rows.call<void>("push", rowOf(r));
     val warnings = val::array();
     for (const std::string& w : c.warnings) warnings.call<void>("push", w);
-
     // TE10 is usually the first mode but not always: found by its type.
     const auto te10 = std::find_if(c.modes.begin(), c.modes.end(),
                                    [](const FullwaveMode& m) { return m.type == ModeType::te10; });
-
     val result = val::object();
     result.set("messages", val::object());
+    result.set("atlas", std::string(name(c.atlas.status)));
     result.set("rows", rows);
-    result.set("modes", modes);
-    result.set("modelBand", bandOf(c.modelBand));
-    result.set("realBand", bandOf(c.realBand));
     result.set("warnings", warnings);
     result.set("te10", te10 == c.modes.end() ? 0 : static_cast<int>(te10 - c.modes.begin()));
     return result;
 }
 
-val modeFieldPicture(const PageInput& input, int mode, int nx, int ny) {
+val modeFieldPicture(const PageInput& input, int mode, int nx) {
     const Design design = designOf(input);
     if (!design.ok()) return val::null();
+    nx = std::clamp(nx, fewestFieldPoints, mostFieldPoints);
+    // Square cells: the rows span the height at the columns' spacing across the width.
+    const double rows = std::round((nx - 1) * design.guide.height / design.guide.width) + 1.0;
+    const int ny = std::clamp(static_cast<int>(rows), fewestFieldPoints, mostFieldPoints);
     const ModeField field = modeField(design.guide, mode, nx, ny);
     val picture = val::object();
     picture.set("nx", static_cast<int>(field.x.size()));
     picture.set("ny", static_cast<int>(field.y.size()));
-    picture.set("e", val::global("Float64Array")
-                         .new_(emscripten::typed_memory_view(field.e.size(), field.e.data()))
-                         .call<val>("slice"));
+    picture.set("aspect", design.guide.height / design.guide.width);
+    picture.set("type", std::string(label(field.mode.type)));
+    picture.set("e", float64Array(field.e));
     return picture;
 }
 

@@ -32,14 +32,6 @@ bool isLength(const std::string& field) {
 
 }  // namespace
 
-PageUnits unitsOf(const std::string& unit) {
-    if (unit == unitNames::millimetre) {
-        return {units::metresPerMillimetre, std::string(unitNames::millimetre), 1.0,
-                std::string(unitNames::decibelsPerMetre)};
-    }
-    return {};
-}
-
 Typed typedFloat(const std::string& text) {
     std::string digits = text;
     while (!digits.empty() && digits.front() == ' ') digits.erase(digits.begin());
@@ -52,14 +44,18 @@ Typed typedFloat(const std::string& text) {
     return {value, {}};
 }
 
-std::string refusalText(const InvalidInput& refusal, const PageUnits& units) {
+std::string refusalText(const InvalidInput& refusal, const SweepUnits& units) {
     if (!isLength(refusal.field())) return refusal.reason();
     return reasonInUnit(refusal, units.metresPerLength, units.length);
 }
 
 Design designOf(const PageInput& input) {
     Design design;
-    design.units = unitsOf(input.unit);
+    design.units = sweepUnitsOf(input.unit);
+    if (!input.model.empty()) {
+        if (const std::optional<Model> model = modelOfWord(input.model)) design.model = *model;
+        else design.messages["model"] = "unknown model";
+    }
     Guide& guide = design.guide;
     std::optional<StandardSize> size;
     if (!input.size.empty()) {

@@ -1,9 +1,9 @@
 // The page's inputs as typed (texts, in the page's unit) read into the
 // API's types as the command line reads its options: a length or a
 // frequency is the float of its text, converted to SI; a dimension left
-// empty is the standard size's. A value the page cannot take is a message
-// for its field, keyed by the API's field name ("ridgeGap"), in the words
-// of the library's refusal.
+// empty is the standard size's; the model by its option word. A value the
+// page cannot take is a message for its field, keyed by the API's field
+// name ("ridgeGap"), in the words of the library's refusal.
 #pragma once
 
 #include <map>
@@ -26,23 +26,16 @@ struct PageInput {
     std::string material;     // a metal of tables.h; empty: the library's default wall
     std::string finish;       // a finish of tables.h; empty: the library's default
     std::string frequency;    // GHz
+    std::string model;        // optionWord(Model): "closed-form" (also when empty) or "full-wave"
 };
-
-// The unit of the page's lengths and loss.
-struct PageUnits {
-    double metresPerLength = units::metresPerInch;
-    std::string length{unitNames::inch};
-    double metresPerLoss = units::metresPerFoot;  // loss in dB per this length
-    std::string loss{unitNames::decibelsPerFoot};
-};
-PageUnits unitsOf(const std::string& unit);
 
 using FieldMessages = std::map<std::string, std::string>;  // API field name → message
 
 // The guide and wall read from the page, with a message for each field
 // that the page or the library cannot take.
 struct Design {
-    PageUnits units;
+    SweepUnits units;
+    Model model = Model::closedForm;
     Guide guide;
     Wall wall = defaultWall();
     std::optional<double> frequency;  // Hz; empty when not given
@@ -62,6 +55,6 @@ Typed typedFloat(const std::string& text);
 
 // The library's refusal in the page's words: its reason with its numbers
 // in the page's unit when the field is a length.
-std::string refusalText(const InvalidInput& refusal, const PageUnits& units);
+std::string refusalText(const InvalidInput& refusal, const SweepUnits& units);
 
 }  // namespace ridgecal::web

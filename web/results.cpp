@@ -1,8 +1,14 @@
 #include "web/results.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cmath>
-#include <limits>
+#include <cstdio>
+#include <exception>
 #include <vector>
+
+#include "web/page_values.h"
 
 namespace ridgecal::web {
 namespace {
@@ -11,108 +17,101 @@ using emscripten::val;
 
 // Rows of one sweep on the page, at most: a plot has no use for more.
 constexpr std::uint64_t mostSweepRows = 20'000;
-// Points of the design chart per axis, at most.
-constexpr int mostChartPoints = 400;
-// The design chart's span, as shares of the height (gap) and width (ridge width).
-constexpr double leastGapShare = 0.02;
-constexpr double mostGapShare = 1.0;
-constexpr double leastRidgeShare = 0.02;
-constexpr double mostRidgeShare = 0.98;
+// The sweep without a range: from 0.8 × the TE10 cutoff to 1.2 × the band's
+// end by the page's model (twice the TE10 cutoff where the end is not
+// known), about 150 rows in a round step of 1, 2 or 5 × 10^n GHz.
+constexpr double sweepStartPerTe10 = 0.8;
+constexpr double sweepEndPerSecond = 1.2;
+constexpr double sweepEndPerTe10 = 2.0;
+constexpr double sweepRows = 150.0;
+constexpr std::array<double, 4> roundMantissas{1.0, 2.0, 5.0, 10.0};
 
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double gigahertz = units::hertzPerGigahertz;
 
-// A figure as the command line writes it: the shortest text of the float in
-// the page's unit; null when it has no meaning.
-val figure(const std::optional<double>& value, double siPerUnit) {
-    if (!value) return val::null();
-    const auto f = static_cast<float>(*value / siPerUnit);
-    if (!std::isfinite(f)) return val::null();
-    return val(shortestText(f));
+// The sweep's range as texts, as the user would type them.
+struct RangeText {
+    std::string from;
+    std::string to;
+    std::string step;
+};
+
+std::string decimalText(double value, int decimals) {
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
+    return text.data();
 }
 
-// The float the model computed in the page's unit, for plots; NaN when it has no meaning.
-double plotted(const std::optional<double>& value, double siPerUnit) {
-    if (!value) return notANumber;
-    return static_cast<double>(static_cast<float>(*value / siPerUnit));
-}
-
-val messagesOf(const FieldMessages& messages) {
-    val object = val::object();
-    for (const auto& [field, message] : messages) object.set(field, message);
-    return object;
-}
-
-val refused(const FieldMessages& messages) {
-    val result = val::object();
-    result.set("messages", messagesOf(messages));
-    return result;
-}
-
-val unitsOf(const PageUnits& u) {
-    val object = val::object();
-    object.set("length", u.length);
-    object.set("loss", u.loss);
-    object.set("frequency", std::string(unitNames::gigahertz));
-    object.set("impedance", std::string(unitNames::ohm));
-    object.set("power", std::string(unitNames::kilowatt));
-    return object;
-}
-
-ImpedanceDefinition definitionOf(const std::string& kind) {
-    if (kind == "pi") return ImpedanceDefinition::powerCurrent;
-    if (kind == "vi") return ImpedanceDefinition::voltageCurrent;
-    return ImpedanceDefinition::powerVoltage;
-}
-
-val cutoffOf(const Cutoff& c, const PageUnits& u) {
-    val object = val::object();
-    object.set("frequency", figure(c.frequency, units::hertzPerGigahertz));
-    object.set("wavelength", figure(c.wavelength, u.metresPerLength));
-    object.set("status", std::string(name(c.status)));
-    object.set("plotted", plotted(c.frequency, units::hertzPerGigahertz));
-    return object;
-}
-
-val pointOf(const FrequencyPoint& p, const PageUnits& u) {
-    const auto impedance = [&](ImpedanceDefinition d) -> std::optional<double> {
-        if (!p.impedance) return std::nullopt;
-        return p.impedance->of(d);
-    };
-    val object = val::object();
-    object.set("band", std::string(name(p.band)));
-    object.set("freeSpaceWavelength", figure(p.freeSpaceWavelength, u.metresPerLength));
-    object.set("guideWavelength", figure(p.guideWavelength, u.metresPerLength));
-    object.set("zpi", figure(impedance(ImpedanceDefinition::powerCurrent), 1.0));
-    object.set("zvi", figure(impedance(ImpedanceDefinition::voltageCurrent), 1.0));
-    object.set("zpv", figure(impedance(ImpedanceDefinition::powerVoltage), 1.0));
-    object.set("loss", figure(p.loss ? std::optional<double>(*p.loss * u.metresPerLoss) : std::nullopt, 1.0));
-    object.set("peakPower", figure(p.peakPower, units::wattsPerKilowatt));
-    return object;
-}
-
-// The guide as the page shows it: each dimension in the page's unit.
-val guideOf(const Guide& g, const PageUnits& u) {
-    val object = val::object();
-    object.set("width", figure(g.width, u.metresPerLength));
-    object.set("height", figure(g.height, u.metresPerLength));
-    object.set("ridgeGap", figure(g.ridgeGap, u.metresPerLength));
-    object.set("ridgeWidth", figure(g.ridgeWidth, u.metresPerLength));
-    return object;
-}
-
-// The heading of a sweep column with its unit, as the command line's CSV has it.
-std::string headingOf(const SweepColumn& column, const PageUnits& u) {
-    std::string unit;
-    switch (column.quantity) {
-        case SweepQuantity::frequency: unit = unitNames::gigahertz; break;
-        case SweepQuantity::length: unit = u.length; break;
-        case SweepQuantity::impedance: unit = unitNames::ohm; break;
-        case SweepQuantity::loss: unit = u.loss; break;
-        case SweepQuantity::power: unit = unitNames::kilowatt; break;
-        case SweepQuantity::words: break;
+// The range around the section's single-mode band; empty when its TE10 cutoff is not known.
+std::optional<RangeText> defaultRange(const CrossSection& x) {
+    if (!x.te10.frequency) return std::nullopt;
+    const double te10 = *x.te10.frequency / gigahertz;
+    const double low = sweepStartPerTe10 * te10;
+    const double high = x.second.frequency ? sweepEndPerSecond * *x.second.frequency / gigahertz : sweepEndPerTe10 * te10;
+    const double raw = (high - low) / sweepRows;
+    const double decade = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = decade * roundMantissas.back();
+    for (const double mantissa : roundMantissas) {
+        if (mantissa * decade >= raw) {
+            step = mantissa * decade;
+            break;
+        }
     }
-    const std::string heading(column.heading);
-    return unit.empty() ? heading : heading + " (" + unit + ")";
+    const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step))));
+    return RangeText{decimalText(std::floor(low / step) * step, decimals),
+                     decimalText(std::ceil(high / step) * step, decimals), decimalText(step, decimals)};
+}
+
+val cutoffOf(const Cutoff& c, const SweepUnits& u) {
+    const std::optional<float> ghz = inUnit(c.frequency, gigahertz);
+    val object = val::object();
+    object.set("frequency", tableText(ghz, tableDecimals::frequency));
+    object.set("wavelength", tableText(inUnit(c.wavelength, u.metresPerLength), lengthDecimals(u.length)));
+    object.set("status", std::string(name(c.status)));
+    object.set("plotted", plotted(ghz));
+    return object;
+}
+
+val ratioText(const std::optional<double>& ratio) {
+    return tableText(inUnit(ratio, 1.0), tableDecimals::ratio);
+}
+
+// The section's band by its own model: TE10 to the second mode.
+val bandOf(const CrossSection& x, const SweepUnits& u) {
+    val band = val::object();
+    band.set("te10", cutoffOf(x.te10, u));
+    band.set("second", cutoffOf(x.second, u));
+    band.set("secondMode", x.second.frequency ? val(std::string(label(x.secondMode))) : val::null());
+    band.set("ratio", ratioText(x.bandwidthRatio()));
+    return band;
+}
+
+// The full wave's band beside the closed form's: the atlas's, or why it has none.
+val fullWaveBeside(const CrossSection& x) {
+    val band = val::object();
+    band.set("source", std::string(name(x.fullWaveSource)));
+    band.set("validity", std::string(name(validity(x))));
+    const AtlasSection* s = x.fullWave.get();
+    const auto ghz = [](const std::optional<double>& hz) { return inUnit(hz, gigahertz); };
+    band.set("te10", tableText(s ? ghz(s->te10Cutoff) : std::nullopt, tableDecimals::frequency));
+    band.set("second", tableText(s ? ghz(s->secondCutoff) : std::nullopt, tableDecimals::frequency));
+    band.set("secondPlotted", plotted(s ? ghz(s->secondCutoff) : std::nullopt));
+    band.set("secondMode", s && s->secondMode ? val(std::string(label(*s->secondMode))) : val::null());
+    band.set("ratio", ratioText(s ? s->bandwidthRatio() : std::nullopt));
+    return band;
+}
+
+// The figures at one frequency, each column of the model's sweep by its key.
+val pointOf(const FrequencyPoint& p, Model model, const SweepUnits& u) {
+    val figures = val::object();
+    for (const SweepColumn& column : sweepColumnsOf(model)) {
+        if (column.quantity == SweepQuantity::words || column.key == sweepColumns[0].key) continue;
+        figures.set(std::string(column.key), tableText(sweepFigure(p, column, u), tableDecimalsOf(column, u)));
+    }
+    val point = val::object();
+    point.set("status", std::string(statusWord(p, model)));
+    point.set("fullWave", std::string(name(p.validity)));
+    point.set("figures", figures);
+    return point;
 }
 
 // One typed end of the sweep: the float for the model, the decimal for the rows' coordinates.
@@ -129,190 +128,130 @@ TypedEnd typedEnd(const std::string& text, const char* field, FieldMessages& mes
     return {typed.value, std::strtod(text.c_str(), nullptr)};
 }
 
-}  // namespace
-
-val evaluate(const PageInput& input) {
-    Design design = designOf(input);
-    if (!design.ok()) return refused(design.messages);
-    const CrossSection x = analyze(design.guide);
-    val result = val::object();
-    result.set("messages", val::object());
-    result.set("units", unitsOf(design.units));
-    result.set("guide", guideOf(design.guide, design.units));
-    result.set("te10", cutoffOf(x.te10, design.units));
-    result.set("te20", cutoffOf(x.te20, design.units));
-    const std::optional<double> ratio = x.te10.frequency && x.te20.frequency
-                                            ? std::optional<double>(*x.te20.frequency / *x.te10.frequency)
-                                            : std::nullopt;
-    result.set("ratio", figure(ratio, 1.0));
-    result.set("point", val::null());
-    if (design.frequency) {
-        try {
-            result.set("point", pointOf(atFrequency(x, design.wall, *design.frequency), design.units));
-        } catch (const InvalidInput& refusal) {
-            design.messages[refusal.field()] = refusalText(refusal, design.units);
-            return refused(design.messages);
-        }
-    }
-    return result;
+// The page's name of a sweep field from the library's ("from" → "sweepFrom").
+std::string sweepField(const std::string& field) {
+    if (field.empty()) return "sweepFrom";
+    return "sweep" + std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(field[0])))) +
+           field.substr(1);
 }
 
-val sweep(const PageInput& input, const std::string& from, const std::string& to, const std::string& step) {
-    Design design = designOf(input);
-    const TypedEnd first = typedEnd(from, "sweepFrom", design.messages);
-    const TypedEnd last = typedEnd(to, "sweepTo", design.messages);
-    const TypedEnd stride = typedEnd(step, "sweepStep", design.messages);
-    if (!design.ok()) return refused(design.messages);
+// The sweep over the range: the plot's columns by key and the command line's CSV.
+val sweepOf(const CrossSection& x, const Design& design, const RangeText& range, FieldMessages& messages) {
+    const TypedEnd first = typedEnd(range.from, "sweepFrom", messages);
+    const TypedEnd last = typedEnd(range.to, "sweepTo", messages);
+    const TypedEnd stride = typedEnd(range.step, "sweepStep", messages);
+    if (!first.value || !last.value || !stride.value) return val::null();
     std::uint64_t count = 0;
     try {
         count = rowCount(*first.value, *last.value, *stride.value);
     } catch (const InvalidInput& refusal) {
-        design.messages[std::string("sweep") + static_cast<char>(std::toupper(refusal.field()[0])) +
-                        refusal.field().substr(1)] = refusal.reason();
-        return refused(design.messages);
+        messages[sweepField(refusal.field())] = refusal.reason();
+        return val::null();
     }
     if (count > mostSweepRows) {
-        design.messages["sweepStep"] = "more than " + std::to_string(mostSweepRows) + " rows";
-        return refused(design.messages);
+        messages["sweepStep"] = "more than " + std::to_string(mostSweepRows) + " rows";
+        return val::null();
     }
-    const CrossSection x = analyze(design.guide);
-    const PageUnits& u = design.units;
-    const std::string off = csvField(name(x.closedFormOff));
-    std::string csv;
-    for (std::size_t i = 0; i < sweepColumns.size(); ++i) {
-        if (i > 0) csv += ',';
-        csv += csvField(headingOf(sweepColumns[i], u));
-    }
-    csv += "\r\n";
-    std::vector<double> coordinate, zpi, zvi, zpv, loss;
-    val bands = val::array();
+    const SweepUnits& u = design.units;
+    const std::span<const SweepColumn> columns = sweepColumnsOf(design.model);
+    std::vector<std::string> headings;
+    for (const SweepColumn& column : columns) headings.push_back(sweepHeading(column, u));
+    std::string csv = csvLine(headings);
+    std::vector<std::vector<double>> plot(columns.size());
     for (std::uint64_t i = 0; i < count; ++i) {
         const float f = rowValue(*first.value, *stride.value, i);
         FrequencyPoint p;
         try {
-            p = atFrequency(x, design.wall, static_cast<double>(f) * units::hertzPerGigahertz);
+            p = atFrequency(x, design.wall, static_cast<double>(f) * gigahertz);
         } catch (const InvalidInput& refusal) {
-            design.messages[i == 0 ? "sweepFrom" : "sweepTo"] = refusal.reason();
-            return refused(design.messages);
+            messages[i == 0 ? "sweepFrom" : "sweepTo"] = refusal.reason();
+            return val::null();
         }
         const float shown = rowCoordinate(first.decimal, stride.decimal, i);
-        const auto z = [&](ImpedanceDefinition d) -> std::optional<double> {
-            if (!p.impedance) return std::nullopt;
-            return p.impedance->of(d);
-        };
-        const std::optional<double> lossPerLength =
-            p.loss ? std::optional<double>(*p.loss * u.metresPerLoss) : std::nullopt;
-        // One row in the order of sweepColumns.
-        const std::optional<double> cells[] = {
-            static_cast<double>(shown) * units::hertzPerGigahertz, p.freeSpaceWavelength, p.guideWavelength,
-            z(ImpedanceDefinition::powerCurrent), z(ImpedanceDefinition::voltageCurrent),
-            z(ImpedanceDefinition::powerVoltage), lossPerLength, p.peakPower};
-        const double perUnit[] = {units::hertzPerGigahertz, u.metresPerLength, u.metresPerLength, 1.0, 1.0, 1.0,
-                                  1.0, units::wattsPerKilowatt};
-        for (std::size_t c = 0; c < std::size(cells); ++c) {
-            if (c > 0) csv += ',';
-            if (cells[c]) {
-                const auto value = static_cast<float>(*cells[c] / perUnit[c]);
-                if (std::isfinite(value)) csv += shortestText(value);
-            }
-        }
-        // The words columns: the closed form's band, the full wave's, and the figures off.
-        csv += ',' + csvField(name(p.band)) + ',' + csvField(name(p.validity)) + ',' + off + "\r\n";
-        coordinate.push_back(static_cast<double>(shown));
-        zpi.push_back(plotted(cells[3], 1.0));
-        zvi.push_back(plotted(cells[4], 1.0));
-        zpv.push_back(plotted(cells[5], 1.0));
-        loss.push_back(plotted(cells[6], 1.0));
-        bands.call<void>("push", std::string(name(p.band)));
-    }
-    const auto array = [](const std::vector<double>& v) {
-        return val::global("Float64Array").new_(emscripten::typed_memory_view(v.size(), v.data())).call<val>("slice");
-    };
-    val result = val::object();
-    result.set("messages", val::object());
-    result.set("frequency", array(coordinate));
-    result.set("zpi", array(zpi));
-    result.set("zvi", array(zvi));
-    result.set("zpv", array(zpv));
-    result.set("loss", array(loss));
-    result.set("band", bands);
-    result.set("csv", csv);
-    return result;
-}
-
-val designChart(const PageInput& input, int nGap, int nWidth, const std::string& kind) {
-    const Design design = designOf(input);
-    if (!design.ok()) return refused(design.messages);
-    nGap = std::clamp(nGap, 2, mostChartPoints);
-    nWidth = std::clamp(nWidth, 2, mostChartPoints);
-    const ImpedanceDefinition definition = definitionOf(kind);
-    const PageUnits& u = design.units;
-    std::vector<double> gaps(static_cast<std::size_t>(nGap)), widths(static_cast<std::size_t>(nWidth));
-    std::vector<float> impedance, ratio;
-    impedance.reserve(gaps.size() * widths.size());
-    ratio.reserve(gaps.size() * widths.size());
-    for (int j = 0; j < nGap; ++j) {
-        const double share = leastGapShare + (mostGapShare - leastGapShare) * j / (nGap - 1);
-        gaps[static_cast<std::size_t>(j)] = share * design.guide.height;
-    }
-    for (int i = 0; i < nWidth; ++i) {
-        const double share = leastRidgeShare + (mostRidgeShare - leastRidgeShare) * i / (nWidth - 1);
-        widths[static_cast<std::size_t>(i)] = share * design.guide.width;
-    }
-    // Rows of constant gap, ridge width along each row.
-    for (const double gap : gaps) {
-        for (const double width : widths) {
-            Guide g = design.guide;
-            g.ridgeGap = gap;
-            g.ridgeWidth = width;
-            const CrossSection x = analyze(g);
-            impedance.push_back(x.impedance ? static_cast<float>(x.impedance->of(definition))
-                                            : std::numeric_limits<float>::quiet_NaN());
-            ratio.push_back(x.te10.frequency && x.te20.frequency
-                                ? static_cast<float>(*x.te20.frequency / *x.te10.frequency)
-                                : std::numeric_limits<float>::quiet_NaN());
+        csv += csvLine(sweepRowCells(p, shown, design.model, u));
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            plot[c].push_back(c == 0 ? static_cast<double>(shown) : plotted(sweepFigure(p, columns[c], u)));
         }
     }
-    for (double& gap : gaps) gap /= u.metresPerLength;
-    for (double& width : widths) width /= u.metresPerLength;
-    val result = val::object();
-    result.set("messages", val::object());
-    result.set("gap", val::global("Float64Array").new_(emscripten::typed_memory_view(gaps.size(), gaps.data())).call<val>("slice"));
-    result.set("ridgeWidth", val::global("Float64Array").new_(emscripten::typed_memory_view(widths.size(), widths.data())).call<val>("slice"));
-    result.set("impedance", val::global("Float32Array").new_(emscripten::typed_memory_view(impedance.size(), impedance.data())).call<val>("slice"));
-    result.set("ratio", val::global("Float32Array").new_(emscripten::typed_memory_view(ratio.size(), ratio.data())).call<val>("slice"));
-    return result;
+    val byKey = val::object();
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].quantity != SweepQuantity::words) byKey.set(std::string(columns[c].key), float64Array(plot[c]));
+    }
+    val sweep = val::object();
+    sweep.set("from", range.from);
+    sweep.set("to", range.to);
+    sweep.set("step", range.step);
+    sweep.set("columns", byKey);
+    sweep.set("csv", csv);
+    return sweep;
 }
 
-val synthesize(const PageInput& input, const std::string& kind, const std::string& target,
-               const std::string& frequency) {
+}  // namespace
+
+val evaluate(const PageInput& input, const std::string& from, const std::string& to, const std::string& step,
+             bool solveOutsideAtlas) {
     Design design = designOf(input);
-    const Typed impedance = typedFloat(target);
-    if (!impedance.value) design.messages["impedance"] = impedance.message;
-    std::optional<float> gigahertz;
-    if (!frequency.empty()) {
-        const Typed typed = typedFloat(frequency);
-        if (typed.value) gigahertz = typed.value;
-        else design.messages["synthFrequency"] = typed.message;
-    }
-    design.messages.erase("ridgeGap");  // the gap is what is sought
     if (!design.ok()) return refused(design.messages);
-    const double hertz = gigahertz ? static_cast<double>(*gigahertz) * units::hertzPerGigahertz
-                                   : std::numeric_limits<double>::infinity();
-    GapSynthesis s;
+    FullWaveOptions options;
+    options.solveOutsideAtlas = solveOutsideAtlas;
+    CrossSection x;
     try {
-        s = synthesizeRidgeGap(design.guide, definitionOf(kind), static_cast<double>(*impedance.value), hertz);
+        x = analyze(design.guide, defaultBreakdownField, design.model, options);
     } catch (const InvalidInput& refusal) {
-        design.messages[refusal.field() == "frequency" ? "synthFrequency" : refusal.field()] =
-            refusalText(refusal, design.units);
+        design.messages[refusal.field()] = refusalText(refusal, design.units);
+        return refused(design.messages);
+    } catch (const std::exception& failure) {
+        design.messages["model"] = std::string("the full-wave solver failed: ") + failure.what();
         return refused(design.messages);
     }
+    const SweepUnits& u = design.units;
+    val guide = val::object();
+    guide.set("width", val(shortestText(static_cast<float>(design.guide.width / u.metresPerLength))));
+    guide.set("height", val(shortestText(static_cast<float>(design.guide.height / u.metresPerLength))));
+    guide.set("ridgeGap", val(shortestText(static_cast<float>(design.guide.ridgeGap / u.metresPerLength))));
+    guide.set("ridgeWidth", val(shortestText(static_cast<float>(design.guide.ridgeWidth / u.metresPerLength))));
+
     val result = val::object();
-    result.set("messages", val::object());
-    result.set("status", std::string(name(s.status)));
-    result.set("found", s.status == SynthesisStatus::found);
-    result.set("ridgeGap", figure(s.guide.ridgeGap, design.units.metresPerLength));
-    result.set("impedance", figure(s.impedance, 1.0));
+    result.set("units", unitNamesOf(u));
+    result.set("guide", guide);
+    result.set("model", std::string(optionWord(design.model)));
+    result.set("modelName", std::string(name(design.model)));
+    result.set("band", bandOf(x, u));
+    result.set("validity", std::string(name(validity(x))));
+    result.set("source", std::string(name(x.fullWaveSource)));
+    const bool fullWave = design.model == Model::fullWave;
+    result.set("fullWave", fullWave ? val::null() : fullWaveBeside(x));
+    // The loss is the model's: the full wave's from its wall integrals.
+    result.set("lossModel", std::string(name(design.model)));
+    val warnings = val::array();
+    for (const std::string& w : closedFormWarnings(x)) warnings.call<void>("push", w);
+    result.set("warnings", warnings);
+    result.set("closedFormOff", std::string(name(x.closedFormOff)));
+    const bool unsolved =
+        x.fullWaveSource == FullWaveSource::outsideAtlas || x.fullWaveSource == FullWaveSource::notSolved;
+    result.set("needsSolve", fullWave && unsolved && !solveOutsideAtlas);
+    result.set("point", val::null());
+    result.set("sweep", val::null());
+    if (fullWave && unsolved) {
+        result.set("messages", messagesOf(design.messages));
+        return result;
+    }
+    if (design.frequency) {
+        try {
+            result.set("point", pointOf(atFrequency(x, design.wall, *design.frequency), design.model, u));
+        } catch (const InvalidInput& refusal) {
+            design.messages[refusal.field()] = refusalText(refusal, u);
+            return refused(design.messages);
+        }
+    }
+    const bool typed = !from.empty() || !to.empty() || !step.empty();
+    const std::optional<RangeText> range = typed ? RangeText{from, to, step} : defaultRange(x);
+    if (range) {
+        val sweep = sweepOf(x, design, *range, design.messages);
+        if (!sweep.isNull()) sweep.set("typed", typed);
+        result.set("sweep", sweep);
+    }
+    result.set("messages", messagesOf(design.messages));
     return result;
 }
 

@@ -8,7 +8,7 @@ import numpy as np
 
 from . import _ridgecal
 from ._arguments import callback, real, whole
-from ._arrays import guide_args
+from ._arrays import guide_args, walls_args
 from ._limits import (CHECK_DEFAULTS, FIELD_MAP_POINTS_MAX, FIELD_MAP_POINTS_MIN, MODES_MAX, MODES_MIN, TOLERANCE_MAX,
                       TOLERANCE_MIN)
 from .analysis import CrossSection, _section
@@ -156,6 +156,14 @@ class Check:
         width, over the whole height), 0..1; the difference in percent of it.
         A note without a threshold: the closed form counts the ridge step's
         fringing field with the ridge region, a difference of definition.
+    loss : Comparison or None
+        The conductor loss at ``loss_frequency``, dB/m: the closed form's
+        (None with a ridge of its own wall) against the full wave's, from
+        the TE10 field's wall currents; None at or below the TE10 cutoff.
+    loss_frequency : float
+        Hz.
+    wall_phase_shift : float or None
+        The full wave's phase shift from the walls' reactance there, rad/m.
     atlas : dict
         The atlas's figures for the guide beside the direct solve's, as
         :func:`ridgecal.atlas_lookup` gives them ('status' says whether the
@@ -183,6 +191,9 @@ class Check:
     real_band: ModeBand
     atlas: dict
     warnings: List[str]
+    loss: Optional[Comparison] = None
+    loss_frequency: float = 0.0
+    wall_phase_shift: Optional[float] = None
 
 
 def _comparison(d):
@@ -191,7 +202,8 @@ def _comparison(d):
 
 def check(guide, modes=_D["modes"], tolerance=_D["tolerance"], cutoff_threshold=_D["cutoff_threshold"],
           te20_threshold=_D["te20_threshold"], impedance_threshold=_D["impedance_threshold"],
-          max_unknowns=_D["max_unknowns"], time_limit=_D["time_limit"], progress=None):
+          max_unknowns=_D["max_unknowns"], time_limit=_D["time_limit"], progress=None, frequency=None, wall=None,
+          ridge_wall=None, loss_threshold=_D["loss_threshold"]):
     """Solves the cross-section with the full-wave mode solver and compares
     the closed form with it.
 
@@ -222,6 +234,15 @@ def check(guide, modes=_D["modes"], tolerance=_D["tolerance"], cutoff_threshold=
         Called now and then as ``progress(done, stage)`` with the share of
         the work done (0..1) and a stage name. An exception it raises stops
         the check and reaches the caller: a way to cancel.
+    frequency : float, optional
+        Hz, where the conductor loss is compared; default the geometric
+        centre of the real single-mode band.
+    wall, ridge_wall : Wall, optional
+        The walls of the loss (default :func:`ridgecal.default_wall`), and
+        the ridges' own (default ``wall``): the closed form has one wall for
+        all, so with a ridge of its own its loss is not known.
+    loss_threshold : float, optional
+        % above which the loss is warned about; default {loss_threshold:g} %.
 
     Returns
     -------
@@ -239,7 +260,9 @@ def check(guide, modes=_D["modes"], tolerance=_D["tolerance"], cutoff_threshold=
     """
     d = _ridgecal.check(guide_args(guide), whole("modes", modes, MODES_MIN, MODES_MAX), real("tolerance", tolerance),
                         real("cutoff_threshold", cutoff_threshold, "%"), real("te20_threshold", te20_threshold, "%"),
-                        real("impedance_threshold", impedance_threshold, "%"), whole("max_unknowns", max_unknowns),
+                        real("impedance_threshold", impedance_threshold, "%"), real("loss_threshold", loss_threshold, "%"),
+                        float("nan") if frequency is None else real("frequency", frequency, "Hz"),
+                        walls_args(wall, ridge_wall), whole("max_unknowns", max_unknowns),
                         real("time_limit", time_limit, "s"), callback("progress", progress))
     return Check(
         closed_form=_section(guide, d["closed_form"]),
@@ -253,6 +276,9 @@ def check(guide, modes=_D["modes"], tolerance=_D["tolerance"], cutoff_threshold=
         z_pi_flat_wall=_comparison(d["z_pi_flat_wall"]),
         peak_power=Comparison(**d["peak_power"]),
         ridge_power_share=Comparison(**d["ridge_power_share"]),
+        loss=_comparison(d["loss"]),
+        loss_frequency=d["loss_frequency"],
+        wall_phase_shift=d["wall_phase_shift"],
         model_band=ModeBand(**d["model_band"]),
         real_band=ModeBand(**d["real_band"]),
         atlas=dict(d["atlas"]),

@@ -1,5 +1,6 @@
 // The full-wave check and a mode's field, as dicts of plain values and arrays.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -65,6 +66,8 @@ py::dict checkDict(const Check& c) {
         d[py::str(std::string(key(figure)))] = comparison ? py::object(comparisonDict(*comparison)) : py::object(py::none());
     }
     d["atlas"] = atlasDict(c.atlas);
+    d["loss_frequency"] = c.lossFrequency;
+    d["wall_phase_shift"] = orNone(c.wallPhaseShift);
     d["model_band"] = bandDict(c.modelBand);
     d["real_band"] = bandDict(c.realBand);
     d["warnings"] = warnings;
@@ -72,10 +75,14 @@ py::dict checkDict(const Check& c) {
 }
 
 // progress: None, or a callable(done 0..1, stage str), called with the GIL held.
+// frequency: NaN for the default (the real band's geometric centre).
 py::dict runCheck(const GuideTuple& guide, int modes, double tolerance, double cutoffThreshold,
-                  double te20Threshold, double impedanceThreshold, std::int64_t maxUnknowns, double timeLimit,
-                  const py::object& progress) {
+                  double te20Threshold, double impedanceThreshold, double lossThreshold, double frequency,
+                  const WallsTuple& walls, std::int64_t maxUnknowns, double timeLimit, const py::object& progress) {
     CheckOptions options;
+    options.lossThreshold = lossThreshold;
+    if (!std::isnan(frequency)) options.frequency = frequency;
+    options.walls = toWalls(walls);
     options.modes = modes;
     options.tolerance = tolerance;
     options.cutoffThreshold = cutoffThreshold;

@@ -30,6 +30,7 @@ py::dict checkDefaults() {
     d["cutoff_threshold"] = defaults::cutoffThreshold;
     d["te20_threshold"] = defaults::te20Threshold;
     d["impedance_threshold"] = defaults::impedanceThreshold;
+    d["loss_threshold"] = defaults::lossThreshold;
     d["max_unknowns"] = defaults::maxUnknowns;
     d["time_limit"] = defaults::timeLimit;
     return d;

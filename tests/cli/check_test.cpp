@@ -139,6 +139,20 @@ TEST(CliCheckStrict, AWarningGivesExitStatusThree) {
     EXPECT_EQ(clean.out.find("warning"), std::string::npos);
 }
 
+// --strict gates a design: every standard size passes it. The closed form's
+// share of the power under the ridge is defined otherwise than the field's
+// (74 % against 59 % in WRD-750), a note and no warning; every other figure is
+// within its threshold on these guides.
+TEST(CliCheckStrict, EveryStandardSizePasses) {
+    for (const StandardSize& size : standardSizes()) {
+        SCOPED_TRACE(std::string(size.name));
+        const CliResult result = runCli(words("check --strict --format csv --size " + std::string(size.name)));
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        EXPECT_NE(result.out.find("power under the ridge,%,"), std::string::npos);
+    }
+}
+
 TEST(CliCheckStrict, ExitStatusesInHelp) {
     const CliResult help = runCli(words("check --help"));
     ASSERT_EQ(help.status, 0);

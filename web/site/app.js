@@ -1,10 +1,13 @@
 // The web calculator: reads the form, asks the module (the library compiled
 // to WebAssembly) and shows what it says. Every figure and word on the page
-// comes from the module as text, as the command line writes it.
+// comes from the module as text, as the command line writes it; what takes
+// a solve (the full-wave check, a guide outside the atlas under the full
+// wave, a full-wave synthesis) goes to the worker.
 import { readState, writeState, stateFields } from './state.js';
 import { drawSweep } from './sweep-plot.js';
 import { DesignChart } from './chart.js';
 import { showCheck, showField } from './check-view.js';
+import { Solver } from './solver.js';
 
 const form = document.getElementById('design');
 const $ = (id) => document.getElementById(id);
@@ -13,12 +16,18 @@ window.ridgecalTimings = timings;
 // performance.now() counts from the start of the page's load.
 
 const guideFields = ['width', 'height', 'ridgeGap', 'ridgeWidth'];
-const pageFields = [...guideFields, 'frequency', 'sweepFrom', 'sweepTo', 'sweepStep', 'impedance', 'synthFrequency',
-  'size', 'resistivity', 'roughness'];
+const sweepFields = ['sweepFrom', 'sweepTo', 'sweepStep'];
+const pageFields = [...guideFields, 'frequency', ...sweepFields, 'impedance', 'synthFrequency', 'size', 'resistivity',
+  'roughness', 'model'];
+// The figures at the frequency, by the command line's column keys.
+const figureKeys = ['z_pi', 'z_vi', 'z_pv', 'guide_wavelength', 'peak_power', 'loss'];
+const shownIds = ['te10', 'te10-beside', 'second', 'second-beside', 'second-mode', 'second-mode-beside', 'ratio',
+  'ratio-beside', 'te10-status', 'second-status', 'validity', 'source', 'at-frequency', 'status', 'status-beside',
+  'loss-model', ...figureKeys];
 
 function value(name) {
   const radios = document.querySelectorAll(`input[name="${name}"]`);
-  if (radios.length > 1) return [...radios].find((r) => r.checked).value;
+  if (radios.length > 1) return [...radios].find((r) => r.checked)?.value ?? '';
   return $(name).value.trim();
 }
 
@@ -31,12 +40,12 @@ function setValue(name, text) {
   }
 }
 
-// The module's input: the form's texts.
+// The module's input: the form's texts and the model.
 function pageInput() {
   return {
     unit: value('unit'), size: value('size'), width: value('width'), height: value('height'),
     ridgeGap: value('ridgeGap'), ridgeWidth: value('ridgeWidth'), ridges: value('ridges'),
-    material: value('material'), finish: value('finish'), frequency: value('frequency'),
+    material: value('material'), finish: value('finish'), frequency: value('frequency'), model: value('model'),
   };
 }
 
@@ -58,72 +67,130 @@ function showMessages(messages) {
   }
 }
 
-function hasMessages(messages) { return Object.keys(messages).length > 0; }
+const hasMessages = (messages) => Object.keys(messages).length > 0;
 
 function show(id, text) { $(id).textContent = text ?? '–'; }
 
 function clearResults() {
-  for (const id of ['te10', 'te20', 'ratio', 'band', 'zpi', 'zvi', 'zpv', 'guideWavelength', 'peakPower', 'loss',
-    'te10-status', 'te20-status']) {
-    $(id).textContent = '';
-  }
+  for (const id of shownIds) $(id).textContent = '';
+  $('warnings').hidden = true;
 }
 
 let module = null;
 let chart = null;
+let solver = null;
 let lastResult = null;
 let lastSweep = null;
-
-// The sweep's range: as typed, or 0.8·fc10 to 1.2·fc20 in a round step.
-function sweepRange(result) {
-  const typed = [value('sweepFrom'), value('sweepTo'), value('sweepStep')];
-  if (typed.some((t) => t !== '')) return typed;
-  const low = result.te10.plotted;
-  const high = Number.isFinite(result.te20.plotted) ? result.te20.plotted : 2 * low;
-  const from = 0.8 * low;
-  const to = 1.2 * high;
-  const raw = (to - from) / 150;
-  const decade = 10 ** Math.floor(Math.log10(raw));
-  const step = [1, 2, 5, 10].map((m) => m * decade).find((s) => s >= raw);
-  const digits = Math.max(0, -Math.floor(Math.log10(step)));
-  return [(Math.floor(from / step) * step).toFixed(digits), (Math.ceil(to / step) * step).toFixed(digits),
-    step.toFixed(digits)];
-}
+// Counts the page's evaluations: a worker's answer for an older one is dropped.
+let generation = 0;
 
 function placeholders(result) {
   for (const name of guideFields) $(name).placeholder = result && value('size') ? result.guide[name] ?? '' : '';
   for (const node of document.querySelectorAll('[data-unit]')) {
     node.textContent = result ? result.units[node.dataset.unit] : value('unit');
   }
+  const sweep = result?.sweep;
+  for (const [name, key] of [['sweepFrom', 'from'], ['sweepTo', 'to'], ['sweepStep', 'step']]) {
+    $(name).placeholder = sweep && !sweep.typed ? sweep[key] : '';
+  }
+}
+
+// The band, the statuses and the figures at the frequency, by the result's model.
+function showResult(result) {
+  const closedForm = result.fullWave !== null;
+  const band = result.band;
+  $('model-heading').textContent = result.modelName;
+  $('beside-heading').textContent = closedForm ? 'full wave' : '';
+  $('second-label').textContent = closedForm ? 'TE20 cutoff' : 'Second-mode cutoff';
+  $('ratio-label').textContent = closedForm ? 'Single-mode band fc20/fc10' : 'Single-mode band fc2/fc10';
+  show('te10', band.te10.frequency);
+  show('second', band.second.frequency);
+  show('second-mode', band.secondMode);
+  show('ratio', band.ratio);
+  show('te10-status', band.te10.status);
+  show('second-status', band.second.status);
+  show('validity', result.validity);
+  show('source', result.source);
+  const fw = result.fullWave;
+  for (const [id, text] of [['te10-beside', fw?.te10], ['second-beside', fw?.second],
+    ['second-mode-beside', fw?.secondMode], ['ratio-beside', fw?.ratio]]) {
+    $(id).textContent = closedForm ? text ?? '–' : '';
+  }
+  const p = result.point;
+  show('at-frequency', value('frequency') || '–');
+  show('status', p ? p.status : '');
+  $('status-beside').textContent = p && closedForm ? p.fullWave : '';
+  for (const key of figureKeys) show(key, p ? p.figures[key] : '');
+  $('loss-model').textContent = !closedForm && p ? `by the ${result.lossModel}` : '';
+  $('model-note').textContent = result.needsSolve
+    ? 'The guide lies outside the full-wave atlas: solving it directly…'
+    : closedForm ? 'Figures by the closed form; the full wave\'s band and word beside them.'
+      : `Figures by the full wave (${result.source}); the loss by the ${result.lossModel}.`;
+  const list = $('warning-list');
+  list.textContent = '';
+  for (const warning of result.warnings) {
+    const item = document.createElement('li');
+    item.textContent = warning;
+    list.append(item);
+  }
+  $('warnings').hidden = result.warnings.length === 0;
+  document.body.dataset.model = result.model;
+}
+
+// Shows a result of the module's evaluate(): its figures, its sweep and its messages.
+function render(result) {
+  lastResult = result;
+  if (hasMessages(result.messages) && !result.band) {
+    clearResults();
+    lastSweep = null;
+    drawSweep($('sweep-plot'), null);
+    placeholders(null);
+  } else {
+    placeholders(result);
+    showResult(result);
+    lastSweep = result.sweep;
+    drawSweep($('sweep-plot'), lastSweep, result);
+  }
+  showMessages(result.messages);
+  document.body.dataset.solving = result.needsSolve ? 'true' : 'false';
+}
+
+// A direct solve of the page's guide in the worker, one at a time: typing
+// on while one runs leaves only the latest design to solve next.
+let solving = false;
+let nextSolve = null;
+function solveDirectly(job) {
+  if (solving) {
+    nextSolve = job;
+    return;
+  }
+  solving = true;
+  const done = () => {
+    solving = false;
+    const next = nextSolve;
+    nextSolve = null;
+    if (next && next.generation === generation) solveDirectly(next);
+  };
+  solver.run('evaluate', { input: job.input, range: job.range }).then(({ result }) => {
+    if (job.generation === generation) render(result);
+    done();
+  }, (error) => {
+    if (job.generation === generation) {
+      showMessages({ model: error });
+      document.body.dataset.solving = 'false';
+    }
+    done();
+  });
 }
 
 function update() {
   const start = performance.now();
   const input = pageInput();
-  const result = module.evaluate(input);
-  lastResult = result;
-  let messages = { ...result.messages };
-  if (hasMessages(result.messages)) {
-    clearResults();
-    lastSweep = null;
-    drawSweep($('sweep-plot'), null);
-  } else {
-    placeholders(result);
-    show('te10', result.te10.frequency);
-    show('te20', result.te20.frequency);
-    show('te10-status', result.te10.status);
-    show('te20-status', result.te20.status);
-    show('ratio', result.ratio);
-    const p = result.point;
-    show('band', p ? p.band : '');
-    for (const id of ['zpi', 'zvi', 'zpv', 'guideWavelength', 'peakPower', 'loss']) show(id, p ? p[id] : '');
-    const [from, to, step] = sweepRange(result);
-    const sweep = module.sweep(input, from, to, step);
-    messages = { ...messages, ...sweep.messages };
-    lastSweep = hasMessages(sweep.messages) ? null : sweep;
-    drawSweep($('sweep-plot'), lastSweep, result, value('unit'));
-  }
-  showMessages(messages);
+  const range = sweepFields.map(value);
+  generation += 1;
+  const result = module.evaluate(input, ...range, false);
+  render(result);
+  if (result.needsSolve) solveDirectly({ input, range, generation });
   writeState(currentState());
   const took = performance.now() - start;
   if (timings.firstResults === null) timings.firstResults = performance.now();
@@ -140,10 +207,10 @@ function chartInput() {
 let chartTimer = null;
 let chartKey = '';
 function scheduleChart() {
-  if (!lastResult || hasMessages(lastResult.messages)) return;
+  if (!lastResult || !lastResult.band) return;
   const input = pageInput();
-  const key = JSON.stringify([input.unit, input.size, input.width, input.height, input.ridges, value('chartKind'),
-    value('chartPoints')]);
+  const key = JSON.stringify([input.unit, input.size, input.width, input.height, input.ridges, input.model,
+    value('chartKind'), value('chartPoints')]);
   if (key === chartKey) {
     chart.mark(chartInput());
     return;
@@ -173,18 +240,18 @@ function pick(gap, ridgeWidth) {
   update();
 }
 
-function synthesize() {
-  const result = module.synthesize(pageInput(), value('synthKind'), value('impedance'), value('synthFrequency'));
+// The synthesis's answer in words: the gap as the table prints it, where, and by which model.
+function showSynthesis(result) {
   showMessages({ ...(lastResult?.messages ?? {}), ...result.messages });
-  if (hasMessages(result.messages)) {
-    $('synth-result').textContent = '';
-    return;
-  }
-  const unit = lastResult?.units?.length ?? value('unit');
   const node = $('synth-result');
+  node.textContent = '';
+  if (hasMessages(result.messages)) return;
+  const unit = lastResult?.units?.length ?? value('unit');
+  const kind = $('synthKind').selectedOptions[0].textContent;
+  const where = result.atInfinity ? 'at infinite frequency' : `at ${value('synthFrequency')} GHz`;
   node.textContent = result.found
-    ? `Ridge gap ${result.ridgeGap} ${unit} gives ${result.impedance} ohm (${result.status}). `
-    : `No gap: ${result.status}.`;
+    ? `Ridge gap ${result.ridgeGap} ${unit} gives ${kind} ${result.impedance} ohm ${where} by the ${result.modelName} (${result.status}). `
+    : `No gap for ${kind} ${value('impedance')} ohm ${where} by the ${result.modelName}: ${result.status}.`;
   if (result.found) {
     const use = document.createElement('button');
     use.type = 'button';
@@ -192,42 +259,51 @@ function synthesize() {
     use.addEventListener('click', () => { setValue('ridgeGap', result.ridgeGap); update(); });
     node.append(use);
   }
+  document.body.dataset.synthDone = 'true';
 }
 
-let worker = null;
+function synthesize() {
+  delete document.body.dataset.synthDone;
+  const args = [pageInput(), value('synthKind'), value('impedance'), value('synthFrequency')];
+  if (value('model') !== 'full-wave') {
+    showSynthesis(module.synthesize(...args));
+    return;
+  }
+  // The full wave's synthesis may solve the guide many times: off the page's thread.
+  $('synth-result').textContent = 'Searching by the full wave…';
+  solver.run('synthesize', { args }).then(({ result }) => showSynthesis(result),
+    (error) => { $('synth-result').textContent = error; });
+}
+
 function runCheck() {
   const input = pageInput();
-  if (hasMessages(module.evaluate(input).messages)) return;
-  worker ??= new Worker('check-worker.js');
+  if (!lastResult?.band) return;
   const button = $('check');
   button.disabled = true;
   $('check-status').textContent = 'Solving the cross-section…';
   $('check-result').textContent = '';
-  $('field').hidden = true;
+  $('field-figure').hidden = true;
   delete document.body.dataset.checkDone;
   delete document.body.dataset.fieldDone;
   const start = performance.now();
-  worker.onmessage = (event) => {
+  const failed = (error) => {
+    button.disabled = false;
+    $('check-status').textContent = error;
+  };
+  solver.run('check', { input }).then(({ result, solve }) => {
     const took = performance.now() - start;
-    const { result, error, solve, field, fieldSolve } = event.data;
-    if (error) {
-      button.disabled = false;
-      $('check-status').textContent = error;
-      return;
-    }
-    if (field) {
-      button.disabled = false;
-      timings.check.at(-1).field = fieldSolve;
-      showField($('field'), field);
-      document.body.dataset.fieldDone = 'true';
-      return;
-    }
     timings.check.push({ total: took, solve });
-    $('check-status').textContent = `Done in ${(took / 1000).toFixed(2)} s; drawing the TE10 field…`;
+    $('check-status').textContent = `Solved in ${(took / 1000).toFixed(2)} s; drawing the TE10 field…`;
     showCheck($('check-result'), result);
     document.body.dataset.checkDone = 'true';
-  };
-  worker.postMessage({ input });
+    return solver.run('field', { input, mode: result.te10 }).then(({ field, fieldSolve }) => {
+      timings.check.at(-1).field = fieldSolve;
+      showField($('field-figure'), field);
+      $('check-status').textContent = `Done in ${((performance.now() - start) / 1000).toFixed(2)} s.`;
+      button.disabled = false;
+      document.body.dataset.fieldDone = 'true';
+    });
+  }).catch(failed);
 }
 
 function download() {
@@ -235,7 +311,7 @@ function download() {
   const blob = new Blob([lastSweep.csv], { type: 'text/csv' });
   const link = document.createElement('a');
   link.href = URL.createObjectURL(blob);
-  link.download = `${value('size') || 'guide'}-sweep.csv`;
+  link.download = `${value('size') || 'guide'}-${value('model') || 'closed-form'}-sweep.csv`;
   link.click();
   URL.revokeObjectURL(link.href);
 }
@@ -247,8 +323,23 @@ function option(select, text, label = text) {
   select.append(node);
 }
 
+// The model switch: a radio per model the module names, in the page's state.
+function modelChoice(models) {
+  const fieldset = $('model-choice');
+  for (const model of models) {
+    const label = document.createElement('label');
+    const radio = document.createElement('input');
+    radio.type = 'radio';
+    radio.name = 'model';
+    radio.value = model.word;
+    label.append(radio, ` ${model.name}`);
+    fieldset.insertBefore(label, $('model-message'));
+  }
+  fieldset.addEventListener('change', update);
+}
+
 async function start() {
-  module = await createRidgecal();
+  module = await window.ridgecalModule;
   timings.moduleReady = performance.now();
   // For the browser tests: the sweep's CSV as the download holds it.
   window.ridgecalPage = { csv: () => lastSweep?.csv ?? null };
@@ -256,20 +347,23 @@ async function start() {
   for (const size of tables.sizes) option($('size'), size.name, `${size.name} (${size.bandLow}–${size.bandHigh} GHz)`);
   for (const metal of tables.materials) option($('material'), metal);
   for (const finish of tables.finishes) option($('finish'), finish);
+  modelChoice(tables.models);
   $('version').textContent = tables.version;
   const state = { size: 'WRD-750', material: tables.defaultMaterial, finish: tables.defaultFinish,
-    ...readState(location.search) };
+    model: tables.models[0].word, ...readState(location.search) };
   for (const [name, text] of Object.entries(state)) setValue(name, text);
+  solver = new Solver('worker.js');
   chart = new DesignChart($('chart'), pick);
   form.addEventListener('input', update);
   form.addEventListener('change', update);
   form.addEventListener('submit', (event) => event.preventDefault());
-  for (const id of ['sweepFrom', 'sweepTo', 'sweepStep']) $(id).addEventListener('input', update);
+  for (const id of sweepFields) $(id).addEventListener('input', update);
   for (const id of ['chartKind', 'chartPoints']) $(id).addEventListener('change', scheduleChart);
   for (const id of ['synthKind', 'impedance', 'synthFrequency']) $(id).addEventListener('change', () => writeState(currentState()));
   $('synth').addEventListener('click', synthesize);
   $('check').addEventListener('click', runCheck);
   $('csv').addEventListener('click', download);
+  addEventListener('resize', () => { chartKey = ''; scheduleChart(); });
   update();
   document.body.dataset.ready = 'true';
 }

@@ -1,8 +1,10 @@
 // The design chart on a canvas: ridge width s across, ridge gap d up, the
-// impedance as colour with labelled contours (solid) and fc20/fc10 contours
-// (dashed), the page's cross-section marked. uPlot draws series, not
-// fields, so the contours are traced here by marching squares over the grid.
-const margin = { left: 56, right: 12, top: 12, bottom: 40 };
+// impedance as colour with labelled contours (solid) and single-mode
+// bandwidth ratio contours (dashed), both axes ticked, the page's
+// cross-section marked. uPlot draws series, not fields, so the contours are
+// traced here by marching squares over the grid.
+const margin = { left: 62, right: 14, top: 14, bottom: 44 };
+const font = '11px sans-serif';
 
 // Round levels between the grid's least and largest finite value, about `count` of them.
 function levels(values, count) {
@@ -52,6 +54,31 @@ function colour(t) {
 }
 
 const shortText = (x) => String(Number(x.toPrecision(4)));
+
+// Round values from low to high, about `count` of them, for an axis's ticks:
+// the step of 1, 2, 2.5 or 5 × 10^n nearest the raw step on a log scale.
+function ticks(low, high, count) {
+  const raw = (high - low) / count;
+  const decade = 10 ** Math.floor(Math.log10(raw));
+  const distance = (s) => Math.abs(Math.log(s / raw));
+  const step = [1, 2, 2.5, 5, 10].map((m) => m * decade).reduce((a, b) => (distance(b) < distance(a) ? b : a));
+  const out = [];
+  for (let v = Math.ceil(low / step) * step; v <= high + 1e-9 * step && out.length <= 2 * count; v += step) {
+    out.push(Number(v.toPrecision(6)));
+  }
+  return out;
+}
+
+// A label at (x, y) moved inside the box whole, so that no label is
+// clipped; its place is added to `placed`.
+function labelInside(ctx, box, text, x, y, placed) {
+  const width = ctx.measureText(text).width;
+  const height = 11;
+  const left = Math.min(Math.max(x, box.x + 2), box.x + box.w - width - 2);
+  const base = Math.min(Math.max(y, box.y + height + 1), box.y + box.h - 3);
+  ctx.fillText(text, left, base);
+  placed.push({ text, left, right: left + width, top: base - height, bottom: base });
+}
 
 export class DesignChart {
   constructor(canvas, onPick) {
@@ -106,29 +133,61 @@ export class DesignChart {
       ctx.stroke();
       return pieces;
     };
-    ctx.font = '11px sans-serif';
+    ctx.font = font;
+    const labels = [];
     for (const level of levels(data.impedance, 8)) {
       const pieces = trace(data.impedance, level, '#333', []);
-      if (pieces.length) { const [x, y] = toCanvas(pieces[Math.floor(pieces.length / 2)][0]); ctx.fillStyle = '#111'; ctx.fillText(String(level), x + 2, y - 2); }
+      if (pieces.length) { const [x, y] = toCanvas(pieces[Math.floor(pieces.length / 2)][0]); ctx.fillStyle = '#111'; labelInside(ctx, box, String(level), x + 2, y - 2, labels); }
     }
     for (const level of levels(data.ratio, 5)) {
       const pieces = trace(data.ratio, level, '#8a2be2', [5, 4]);
-      if (pieces.length) { const [x, y] = toCanvas(pieces[Math.floor(pieces.length / 3)][0]); ctx.fillStyle = '#8a2be2'; ctx.fillText(`${level}×`, x + 2, y + 12); }
+      if (pieces.length) { const [x, y] = toCanvas(pieces[Math.floor(pieces.length / 3)][0]); ctx.fillStyle = '#8a2be2'; labelInside(ctx, box, `${level}×`, x + 2, y + 12, labels); }
     }
     ctx.setLineDash([]);
     ctx.strokeStyle = '#444';
     ctx.strokeRect(box.x, box.y, box.w, box.h);
-    ctx.fillStyle = '#111';
-    const sAxis = data.ridgeWidth; const dAxis = data.gap;
-    ctx.fillText(shortText(sAxis[0]), box.x, box.y + box.h + 14);
-    ctx.fillText(shortText(sAxis[nx - 1]), box.x + box.w - 30, box.y + box.h + 14);
-    ctx.fillText(`ridge width s (${unit})`, box.x + box.w / 2 - 50, box.y + box.h + 30);
-    ctx.fillText(shortText(dAxis[ny - 1]), 4, box.y + 10);
-    ctx.fillText(shortText(dAxis[0]), 4, box.y + box.h);
-    ctx.save(); ctx.translate(14, box.y + box.h / 2 + 40); ctx.rotate(-Math.PI / 2); ctx.fillText(`ridge gap d (${unit})`, 0, 0); ctx.restore();
+    const { xTicks, yTicks } = this.axes(ctx, box, data, unit);
+    // Where the labels and ticks went, for the browser tests.
+    canvas.dataset.layout = JSON.stringify({ box, xTicks, yTicks, labels });
     this.base = ctx.getImageData(0, 0, canvas.width, canvas.height);
     this.mark(input);
     canvas.dataset.drawn = 'true';
+  }
+
+  // Ticks and labels on both axes, in the page's unit.
+  axes(ctx, box, data, unit) {
+    const s = data.ridgeWidth; const d = data.gap;
+    const xOf = (v) => box.x + ((v - s[0]) / (s[s.length - 1] - s[0])) * box.w;
+    const yOf = (v) => box.y + box.h - ((v - d[0]) / (d[d.length - 1] - d[0])) * box.h;
+    ctx.fillStyle = '#111';
+    ctx.strokeStyle = '#444';
+    ctx.font = font;
+    ctx.textBaseline = 'top';
+    ctx.textAlign = 'center';
+    const across = ticks(s[0], s[s.length - 1], Math.max(3, Math.floor(box.w / 70)));
+    const up = ticks(d[0], d[d.length - 1], Math.max(3, Math.floor(box.h / 50)));
+    for (const v of across) {
+      const x = xOf(v);
+      ctx.beginPath(); ctx.moveTo(x, box.y + box.h); ctx.lineTo(x, box.y + box.h + 4); ctx.stroke();
+      ctx.fillText(shortText(v), x, box.y + box.h + 6);
+    }
+    ctx.fillText(`ridge width s (${unit})`, box.x + box.w / 2, box.y + box.h + 24);
+    ctx.textBaseline = 'middle';
+    ctx.textAlign = 'right';
+    for (const v of up) {
+      const y = yOf(v);
+      ctx.beginPath(); ctx.moveTo(box.x - 4, y); ctx.lineTo(box.x, y); ctx.stroke();
+      ctx.fillText(shortText(v), box.x - 6, y);
+    }
+    ctx.save();
+    ctx.translate(12, box.y + box.h / 2);
+    ctx.rotate(-Math.PI / 2);
+    ctx.textAlign = 'center';
+    ctx.fillText(`ridge gap d (${unit})`, 0, 0);
+    ctx.restore();
+    ctx.textAlign = 'left';
+    ctx.textBaseline = 'alphabetic';
+    return { xTicks: across.length, yTicks: up.length };
   }
 
   // The page's own cross-section and the keyboard cursor, over the chart.

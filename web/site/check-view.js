@@ -1,67 +1,44 @@
-// The full-wave check's result: the side-by-side table, the bands, the
-// modes, the warnings and a picture of the TE10 field's |E|.
-const fixed = (x, digits) => (x === null || x === undefined ? '' : x.toFixed(digits));
-// Digits: cutoffs in GHz to 4 decimals, impedances in ohm to 2, differences in percent to 2.
-const digitsOf = (figure) => (figure.includes('GHz') ? 4 : 2);
+// The full-wave check's result: the library's rows as one table (the
+// compared figures, the band's ratio, the modes), its warnings, and a
+// picture of the TE10 field's |E| with its colour scale.
+const headings = ['quantity', 'unit', 'closed form', 'full wave', 'atlas', 'full-wave error (%)', 'difference (%)',
+  'threshold (%)', 'status', 'note'];
+const cellsOf = (r) => [r.quantity, r.unit, r.closedForm, r.fullWave, r.atlas, r.fullWaveError, r.difference,
+  r.threshold, r.status, r.note];
 
-function cell(row, text, header = false) {
-  const node = document.createElement(header ? 'th' : 'td');
-  node.textContent = text;
-  row.append(node);
-  return node;
-}
-
-function table(caption, headings, rows) {
-  const node = document.createElement('table');
-  node.className = 'check';
-  node.createCaption().textContent = caption;
-  const head = node.createTHead().insertRow();
-  for (const h of headings) cell(head, h, true).scope = 'col';
-  const body = node.createTBody();
+function rowsTable(rows) {
+  const table = document.createElement('table');
+  table.className = 'check';
+  table.createCaption().textContent = 'Closed form beside the full wave, at infinite frequency';
+  const head = table.createTHead().insertRow();
+  for (const h of headings) {
+    const th = document.createElement('th');
+    th.scope = 'col';
+    th.textContent = h;
+    head.append(th);
+  }
+  const body = table.createTBody();
   for (const r of rows) {
     const tr = body.insertRow();
-    r.forEach((text, i) => { const c = cell(tr, text, i === 0); if (i === 0) c.scope = 'row'; });
+    if (r.exceeds) tr.className = 'exceeds';
+    cellsOf(r).forEach((text, i) => {
+      const cell = document.createElement(i === 0 ? 'th' : 'td');
+      if (i === 0) cell.scope = 'row';
+      // Each cell names its column, for the stacked layout at phone width.
+      cell.dataset.label = headings[i];
+      cell.textContent = text ?? '–';
+      if (text === null || text === '') cell.className = 'none';
+      tr.append(cell);
+    });
   }
-  return node;
+  return table;
 }
-
-function drawField(canvas, field) {
-  const { nx, ny, e } = field;
-  const ctx = canvas.getContext('2d');
-  const image = ctx.createImageData(nx, ny);
-  for (let j = 0; j < ny; ++j) {
-    for (let i = 0; i < nx; ++i) {
-      const v = e[j * nx + i];
-      const k = ((ny - 1 - j) * nx + i) * 4;
-      // Metal grey; the field from white (0) to deep red (1).
-      const rgb = Number.isFinite(v) ? [255, Math.round(255 * (1 - v)), Math.round(255 * (1 - v) * 0.9)] : [120, 120, 120];
-      image.data.set([...rgb, 255], k);
-    }
-  }
-  const bitmap = document.createElement('canvas');
-  bitmap.width = nx; bitmap.height = ny;
-  bitmap.getContext('2d').putImageData(image, 0, 0);
-  canvas.width = Math.min(480, canvas.parentElement.clientWidth - 8);
-  canvas.height = Math.round((canvas.width * ny) / nx);
-  ctx.imageSmoothingEnabled = true;
-  ctx.drawImage(bitmap, 0, 0, canvas.width, canvas.height);
-  canvas.hidden = false;
-}
-
-export function showField(canvas, field) { drawField(canvas, field); }
 
 export function showCheck(node, result) {
   node.textContent = '';
-  node.append(table('Closed form beside the full wave (at infinite frequency)',
-    ['figure', 'closed form', 'full wave', '± error', 'difference %', 'status'],
-    result.rows.map((r) => [`${r.figure}${r.against ? ` vs ${r.against}` : ''}`, fixed(r.closedForm, digitsOf(r.figure)),
-      fixed(r.fullwave, digitsOf(r.figure)), fixed(r.fullwaveError, digitsOf(r.figure) + 2), fixed(r.difference, 2),
-      r.exceeds ? `${r.status}, over threshold` : r.status])));
-  const band = (name, b) => [name, fixed(b.low, 4), fixed(b.high, 4), fixed(b.ratio, 4), b.second, b.status];
-  node.append(table('Single-mode band (GHz)', ['band', 'from', 'to', 'ratio', 'ended by', 'status'],
-    [band('closed form', result.modelBand), band('full wave', result.realBand)]));
-  node.append(table('Full-wave modes', ['mode', 'cutoff (GHz)', '± error'],
-    result.modes.map((m) => [m.type, fixed(m.cutoff, 4), fixed(m.cutoffError, 6)])));
+  node.append(rowsTable(result.rows));
+  const heading = document.createElement('p');
+  heading.textContent = result.warnings.length ? 'Warnings:' : 'No warnings: the closed form agrees within its thresholds.';
   const warnings = document.createElement('ul');
   warnings.className = 'warnings';
   for (const w of result.warnings) {
@@ -69,7 +46,72 @@ export function showCheck(node, result) {
     li.textContent = w;
     warnings.append(li);
   }
-  const heading = document.createElement('p');
-  heading.textContent = result.warnings.length ? 'Warnings:' : 'No warnings: the closed form agrees within its thresholds.';
   node.append(heading, warnings);
+}
+
+// |E| from 0 (white) to the largest (deep red); metal grey.
+const metal = [120, 120, 120];
+const shade = (v) => [255, Math.round(255 * (1 - v)), Math.round(255 * (1 - v) * 0.9)];
+
+function drawField(canvas, field, width) {
+  const { nx, ny, e } = field;
+  const bitmap = document.createElement('canvas');
+  bitmap.width = nx;
+  bitmap.height = ny;
+  const picture = bitmap.getContext('2d');
+  const image = picture.createImageData(nx, ny);
+  for (let j = 0; j < ny; ++j) {
+    for (let i = 0; i < nx; ++i) {
+      const v = e[j * nx + i];
+      image.data.set([...(Number.isFinite(v) ? shade(v) : metal), 255], ((ny - 1 - j) * nx + i) * 4);
+    }
+  }
+  picture.putImageData(image, 0, 0);
+  // The guide's own proportions: height over width as the guide has them.
+  canvas.width = width;
+  canvas.height = Math.round(width * field.aspect);
+  const ctx = canvas.getContext('2d');
+  ctx.imageSmoothingEnabled = true;
+  ctx.drawImage(bitmap, 0, 0, canvas.width, canvas.height);
+}
+
+// The colour bar under the picture: 0 to 1 of the largest |E|, and metal.
+function drawScale(canvas, width) {
+  canvas.width = width;
+  canvas.height = 34;
+  const ctx = canvas.getContext('2d');
+  ctx.clearRect(0, 0, canvas.width, canvas.height);
+  const bar = { x: 0, y: 2, w: Math.round(width * 0.7), h: 12 };
+  for (let x = 0; x < bar.w; ++x) {
+    const [r, g, b] = shade(x / (bar.w - 1));
+    ctx.fillStyle = `rgb(${r},${g},${b})`;
+    ctx.fillRect(bar.x + x, bar.y, 1, bar.h);
+  }
+  ctx.strokeStyle = '#888';
+  ctx.strokeRect(bar.x + 0.5, bar.y + 0.5, bar.w - 1, bar.h - 1);
+  ctx.fillStyle = '#111';
+  ctx.font = '11px sans-serif';
+  ctx.textBaseline = 'top';
+  ctx.textAlign = 'left';
+  ctx.fillText('0', bar.x, bar.y + bar.h + 3);
+  ctx.textAlign = 'center';
+  ctx.fillText('0.5', bar.x + bar.w / 2, bar.y + bar.h + 3);
+  ctx.textAlign = 'right';
+  ctx.fillText('1 = largest |E|', bar.x + bar.w, bar.y + bar.h + 3);
+  const key = { x: bar.x + bar.w + 12, size: 12 };
+  ctx.fillStyle = `rgb(${metal.join(',')})`;
+  ctx.fillRect(key.x, bar.y, key.size, key.size);
+  ctx.fillStyle = '#111';
+  ctx.textAlign = 'left';
+  ctx.textBaseline = 'middle';
+  ctx.fillText('metal', key.x + key.size + 4, bar.y + key.size / 2);
+}
+
+export function showField(figure, field) {
+  figure.hidden = false;
+  const width = Math.max(200, Math.min(480, figure.parentElement.clientWidth - 8));
+  drawField(figure.querySelector('#field'), field, width);
+  drawScale(figure.querySelector('#field-scale'), width);
+  figure.querySelector('figcaption').textContent =
+    `|E| of the ${field.type} mode over the cross-section, to scale (${field.nx} × ${field.ny} points).`;
 }

@@ -1,6 +1,6 @@
 // The design in the page's address: every input's value as a query
 // parameter, so that a link reproduces the design.
-export const stateFields = ['size', 'unit', 'ridges', 'width', 'height', 'ridgeGap', 'ridgeWidth', 'material',
+export const stateFields = ['model', 'size', 'unit', 'ridges', 'width', 'height', 'ridgeGap', 'ridgeWidth', 'material',
   'finish', 'frequency', 'sweepFrom', 'sweepTo', 'sweepStep', 'chartKind', 'chartPoints', 'synthKind',
   'impedance', 'synthFrequency'];
 

@@ -1,31 +1,65 @@
 // The frequency sweep: the three impedances (left axis, ohm) and the loss
-// (right axis) against frequency, the single-mode band shaded and the TE10
-// and TE20 cutoffs marked. Drawn with uPlot.
+// (right axis) against frequency, the model's single-mode band shaded and
+// its TE10 and band-end cutoffs marked; by the closed form the full wave's
+// band end is marked too. Drawn with uPlot.
 let plot = null;
 
-const colours = { zpi: '#1f6fb4', zvi: '#2a9d4a', zpv: '#d1495b', loss: '#7a5195', band: 'rgba(42,157,74,0.10)',
-  cutoff: '#555' };
+const colours = { z_pi: '#1f6fb4', z_vi: '#2a9d4a', z_pv: '#d1495b', loss: '#7a5195', band: 'rgba(42,157,74,0.10)',
+  cutoff: '#555', fullWave: '#b35c00' };
+
+// Cutoff marks: the model's TE10 and band end, and by the closed form the full wave's end.
+function marksOf(result) {
+  const band = result.band;
+  const marks = [{ at: band.te10.plotted, label: `TE10 ${band.te10.frequency} GHz`, short: 'TE10', colour: colours.cutoff }];
+  // By the closed form the band ends at TE20; by the full wave at the mode named.
+  if (Number.isFinite(band.second.plotted)) {
+    marks.push({ at: band.second.plotted, label: `${band.secondMode} ${band.second.frequency} GHz`,
+      short: band.secondMode, colour: colours.cutoff });
+  }
+  const fw = result.fullWave;
+  if (fw && Number.isFinite(fw.secondPlotted)) {
+    marks.push({ at: fw.secondPlotted, label: `full wave: ${fw.secondMode} ${fw.second} GHz`,
+      short: `full wave: ${fw.secondMode}`, colour: colours.fullWave });
+  }
+  return marks;
+}
 
 function cutoffs(u, result) {
+  if (!result) return;
   const ctx = u.ctx;
-  const { top, height } = u.bbox;
-  const x10 = u.valToPos(result.te10.plotted, 'x', true);
-  const x20 = Number.isFinite(result.te20.plotted) ? u.valToPos(result.te20.plotted, 'x', true) : u.bbox.left + u.bbox.width;
+  const { left, top, width, height } = u.bbox;
+  const x = (ghz) => u.valToPos(ghz, 'x', true);
+  const x10 = x(result.band.te10.plotted);
+  const end = result.band.second.plotted;
+  const x2 = Number.isFinite(end) ? x(end) : left + width;
   ctx.save();
+  ctx.beginPath();
+  ctx.rect(left, top, width, height);
+  ctx.clip();
   ctx.fillStyle = colours.band;
-  ctx.fillRect(x10, top, x20 - x10, height);
-  ctx.strokeStyle = colours.cutoff;
+  ctx.fillRect(x10, top, x2 - x10, height);
   ctx.setLineDash([6, 4]);
-  ctx.fillStyle = colours.cutoff;
-  ctx.font = `${12 * devicePixelRatio}px sans-serif`;
-  const marks = [[x10, `TE10 ${result.te10.frequency} GHz`]];
-  if (Number.isFinite(result.te20.plotted)) marks.push([x20, `TE20 ${result.te20.frequency} GHz`]);
-  for (const [x, label] of marks) {
+  const px = devicePixelRatio;
+  ctx.font = `${12 * px}px sans-serif`;
+  // Each label inside the plot, on the first line where it overlaps no other.
+  const taken = [];
+  // A narrow plot names the modes alone; the results table has their cutoffs.
+  const narrow = width < 420 * px;
+  for (const mark of marksOf(result)) {
+    const label = narrow ? mark.short : mark.label;
+    const at = x(mark.at);
+    ctx.strokeStyle = mark.colour;
     ctx.beginPath();
-    ctx.moveTo(x, top);
-    ctx.lineTo(x, top + height);
+    ctx.moveTo(at, top);
+    ctx.lineTo(at, top + height);
     ctx.stroke();
-    ctx.fillText(label, x + 4 * devicePixelRatio, top + 14 * devicePixelRatio);
+    const text = ctx.measureText(label).width;
+    const start = Math.max(left, Math.min(at + 4 * px, left + width - text));
+    let line = 0;
+    while (taken.some((t) => t.line === line && start < t.end && t.start < start + text)) line += 1;
+    taken.push({ line, start, end: start + text + 6 * px });
+    ctx.fillStyle = mark.colour;
+    ctx.fillText(label, start, top + (14 + 16 * line) * px);
   }
   ctx.restore();
 }
@@ -38,10 +72,13 @@ function capped(u, series, max) {
 }
 
 function size(node) {
-  return { width: Math.max(280, node.clientWidth), height: Math.min(360, Math.max(220, node.clientWidth * 0.5)) };
+  return { width: Math.max(280, node.clientWidth), height: Math.min(360, Math.max(240, node.clientWidth * 0.5)) };
 }
 
-export function drawSweep(node, sweep, result, unit) {
+// The axes' room for their numbers and labels: less on a phone.
+const axisSize = (node) => (node.clientWidth < 500 ? 44 : 56);
+
+export function drawSweep(node, sweep, result) {
   if (!sweep) {
     if (plot) plot.setData([[], [], [], [], []]);
     node.dataset.drawn = 'false';
@@ -49,7 +86,8 @@ export function drawSweep(node, sweep, result, unit) {
   }
   // uPlot leaves a gap at null (a value with no meaning there, below cutoff).
   const gaps = (values) => Array.from(values, (v) => (Number.isFinite(v) ? v : null));
-  const data = [Array.from(sweep.frequency), gaps(sweep.zpi), gaps(sweep.zvi), gaps(sweep.zpv), gaps(sweep.loss)];
+  const c = sweep.columns;
+  const data = [Array.from(c.frequency), gaps(c.z_pi), gaps(c.z_vi), gaps(c.z_pv), gaps(c.loss)];
   node.result = result;
   if (plot && plot.lossUnit === result.units.loss) {
     plot.setData(data);
@@ -62,15 +100,16 @@ export function drawSweep(node, sweep, result, unit) {
       scales: { x: { time: false }, ohm: { range: (u, min, max) => [0, capped(u, 3, max)] },
         loss: { range: (u, min, max) => [0, capped(u, 4, max)] } },
       axes: [
-        { label: 'frequency (GHz)' },
-        { scale: 'ohm', label: 'impedance (ohm)' },
-        { scale: 'loss', side: 1, label: `loss (${result.units.loss})`, grid: { show: false } },
+        { label: 'frequency (GHz)', size: axisSize(node) - 10 },
+        { scale: 'ohm', label: 'impedance (ohm)', size: axisSize(node), labelSize: 20 },
+        { scale: 'loss', side: 1, label: `loss (${result.units.loss})`, grid: { show: false }, size: axisSize(node),
+          labelSize: 20 },
       ],
       series: [
         { label: 'GHz' },
-        { label: 'Z(P,I)', scale: 'ohm', stroke: colours.zpi, width: 2 },
-        { label: 'Z(V,I)', scale: 'ohm', stroke: colours.zvi, width: 2 },
-        { label: 'Z(P,V)', scale: 'ohm', stroke: colours.zpv, width: 2 },
+        { label: 'Z(P,I)', scale: 'ohm', stroke: colours.z_pi, width: 2 },
+        { label: 'Z(V,I)', scale: 'ohm', stroke: colours.z_vi, width: 2 },
+        { label: 'Z(P,V)', scale: 'ohm', stroke: colours.z_pv, width: 2 },
         { label: `loss (${result.units.loss})`, scale: 'loss', stroke: colours.loss, width: 2, dash: [4, 3] },
       ],
       hooks: { drawClear: [(u) => cutoffs(u, node.result)] },
@@ -80,5 +119,6 @@ export function drawSweep(node, sweep, result, unit) {
     addEventListener('resize', () => plot.setSize(size(node)));
   }
   node.dataset.drawn = 'true';
-  node.dataset.rows = String(sweep.frequency.length);
+  node.dataset.rows = String(c.frequency.length);
+  node.dataset.bandEnd = String(result.band.second.plotted);
 }

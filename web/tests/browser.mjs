@@ -1,12 +1,13 @@
 // The web calculator in a real browser: Debian's chromium, headless, driven
 // by puppeteer-core over the built site. The page's figures are set beside
-// the command line's (the built ridgecal) for the same guide, to the printed
-// digit. Speed is measured in the browser and printed, not asserted.
+// the command line's (the built ridgecal) for the same guide and model: its
+// table's digits, its words, and its sweep CSV byte for byte. Only checks
+// count; speed and size are measured and printed, never asserted.
 //
 //   node web/tests/browser.mjs --site build/web --exe build/release/ridgecal --out build/web-test
 import { execFileSync, spawnSync } from 'node:child_process';
 import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, rmSync, mkdirSync, writeFileSync, existsSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, mkdirSync, writeFileSync, existsSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, resolve, normalize } from 'node:path';
 import { parseArgs } from 'node:util';
@@ -20,12 +21,42 @@ mkdirSync(out, { recursive: true });
 
 // The command line's output for the same guide.
 function cli(...argv) {
-  return execFileSync(args.exe, argv, { encoding: 'utf8' });
+  return execFileSync(args.exe, argv, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+}
+function cliWarnings(...argv) {
+  const run = spawnSync(args.exe, argv, { encoding: 'utf8' });
+  if (run.status !== 0) throw new Error(`ridgecal ${argv.join(' ')}: exit ${run.status}`);
+  const prefix = `ridgecal ${argv[0]}: warning: `;
+  return run.stderr.split('\n').filter((line) => line.startsWith(prefix)).map((line) => line.slice(prefix.length));
 }
 function cliRefusal(...argv) {
   const run = spawnSync(args.exe, argv, { encoding: 'utf8' });
   if (run.status !== 2) throw new Error(`ridgecal ${argv.join(' ')}: exit ${run.status}, expected a refusal`);
   return run.stderr.trim();
+}
+// The command line's table as rows of { heading: text }. Cells are set apart
+// by two spaces or more (the words inside one by a single space); each
+// belongs to the column whose heading it lies under, numbers right-aligned
+// to their heading and words left-aligned to it. A column with nothing under
+// it in a row is missing from that row.
+function spans(line) {
+  return [...line.matchAll(/\S+(?: \S+)*/g)].map((m) => ({ text: m[0], start: m.index, end: m.index + m[0].length }));
+}
+function cliTable(...argv) {
+  const lines = cli(...argv).split('\n');
+  const rule = lines.findIndex((line) => /^-{10,}$/.test(line));
+  // The heading's first line; a line of units in parentheses may follow it.
+  const heading = lines.slice(0, rule).reverse().find((line) => line.trim() && !line.trim().startsWith('('));
+  const columns = spans(heading);
+  const overlap = (a, b) => Math.min(a.end, b.end) - Math.max(a.start, b.start);
+  return lines.slice(rule + 1).filter((line) => line.trim()).map((line) => {
+    const row = {};
+    for (const cell of spans(line)) {
+      const best = columns.reduce((a, b) => (overlap(cell, b) > overlap(cell, a) ? b : a));
+      row[best.text] = cell.text;
+    }
+    return row;
+  });
 }
 
 // The site over HTTP, as a static host serves it.
@@ -71,20 +102,31 @@ function equal(actual, expected, what) {
   }
 }
 
-async function open(query) {
+const desktop = { width: 1200, height: 900 };
+const phone = { width: 390, height: 844, isMobile: true };
+async function open(query, viewport = desktop) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1200, height: 900 });
+  await page.setViewport(viewport);
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
   page.errors = errors;
   await page.goto(`${origin}/index.html${query}`);
   await page.waitForSelector('body[data-ready="true"]', { timeout: 30000 });
+  await page.waitForSelector('body[data-solving="false"]', { timeout: 60000 });
   return page;
+}
+function noErrors(page) {
+  if (page.errors.length) throw new Error(page.errors.join('\n'));
 }
 const text = (page, id) => page.$eval(`#${id}`, (node) => node.textContent);
 async function type(page, id, value) {
   await page.$eval(`#${id}`, (node) => { node.value = ''; });
   await page.type(`#${id}`, value);
+  await page.waitForSelector('body[data-solving="false"]', { timeout: 60000 });
+}
+async function chooseModel(page, word) {
+  await page.click(`#model-choice input[value="${word}"]`);
+  await page.waitForSelector(`body[data-model="${word}"][data-solving="false"]`, { timeout: 60000 });
 }
 // Non-blank pixels of a canvas: something was drawn.
 const inked = (page, selector) => page.$eval(selector, (canvas) => {
@@ -93,51 +135,133 @@ const inked = (page, selector) => page.$eval(selector, (canvas) => {
   for (let k = 3; k < data.length; k += 4) if (data[k] > 0 && (data[k - 1] < 250 || data[k - 2] < 250)) count += 1;
   return count;
 });
-const results = ['te10', 'te20', 'ratio', 'te10-status', 'te20-status', 'band', 'zpi', 'zvi', 'zpv',
-  'guideWavelength', 'peakPower', 'loss'];
-const resultsOf = async (page) => Object.fromEntries(await Promise.all(results.map(async (id) => [id, await text(page, id)])));
+const shownIds = ['te10', 'second', 'second-mode', 'ratio', 'te10-status', 'second-status', 'te10-beside',
+  'second-beside', 'second-mode-beside', 'ratio-beside', 'validity', 'source', 'status', 'status-beside', 'z_pi',
+  'z_vi', 'z_pv', 'guide_wavelength', 'peak_power', 'loss'];
+const resultsOf = async (page) => Object.fromEntries(await Promise.all(shownIds.map(async (id) => [id, await text(page, id)])));
 
-// The same guide on the page and on the command line: the cutoffs, the row
-// at the page's frequency, and the sweep's CSV byte for byte.
+// The page's results beside the command line's cutoff table and its sweep
+// table's row at the page's frequency, by the model: by the closed form
+// the full wave's figures beside, by the full wave the second mode's.
+const cutoffColumns = {
+  'closed-form': { te10: 'TE10 cutoff', second: 'TE20 cutoff', ratio: 'fc20/fc10', 'te10-status': 'TE10 search',
+    'second-status': 'TE20 search', 'te10-beside': 'FW TE10', 'second-beside': 'FW second',
+    'second-mode-beside': 'second mode', 'ratio-beside': 'FW ratio', source: 'full wave from' },
+  'full-wave': { te10: 'TE10 cutoff', second: '2nd cutoff', 'second-mode': 'second mode', ratio: 'fc2/fc10',
+    'te10-status': 'TE10 search', 'second-status': 'second-mode search', source: 'full wave from' },
+};
+const sweepColumns = { z_pi: 'Z(P,I)', z_vi: 'Z(V,I)', z_pv: 'Z(P,V)', guide_wavelength: 'guide wl', loss: 'loss',
+  peak_power: 'peak power', status: 'status' };
+// No value: the page's dash, the command line's hyphen, or no text at all.
+const dash = (t) => (t === undefined || t === '' || t === '–' ? '-' : t);
+
+async function samePage(page, c, model) {
+  const options = [...c.options, '--model', model];
+  const cutoff = cliTable('cutoff', ...options)[0];
+  const row = cliTable('sweep', ...options, ...c.wall, '--from', c.frequency, '--to', c.frequency, '--step', '1')[0];
+  const shown = await resultsOf(page);
+  for (const [id, heading] of Object.entries(cutoffColumns[model])) equal(dash(shown[id]), dash(cutoff[heading]), `${model} ${heading}`);
+  for (const [id, heading] of Object.entries(sweepColumns)) equal(dash(shown[id]), dash(row[heading]), `${model} ${heading} at ${c.frequency} GHz`);
+  if (model === 'closed-form') equal(shown['status-beside'], row['full wave'], 'the full wave\'s word beside the status');
+  else equal(shown['status-beside'], '', 'no word beside the full wave\'s status');
+  const [from, to, step] = c.sweep;
+  await type(page, 'sweepFrom', from);
+  await type(page, 'sweepTo', to);
+  await type(page, 'sweepStep', step);
+  const csv = await page.evaluate(() => window.ridgecalPage.csv());
+  const expected = cli('sweep', ...options, ...c.wall, '--from', from, '--to', to, '--step', step, '--format', 'csv');
+  equal(csv, expected, `${model} sweep CSV`);
+  for (const id of ['sweepFrom', 'sweepTo', 'sweepStep']) await type(page, id, '');
+}
+
+// The same guide on the page and on the command line, by both models.
+const singleRidge = { query: '?size=WRD-750&ridges=single&ridgeWidth=0.173&ridgeGap=0.034&frequency=18',
+  options: ['--size', 'WRD-750', '--ridges', 'single', '--ridge-width', '0.173', '--gap', '0.034'], wall: [],
+  frequency: '18', sweep: ['3', '24', '0.5'] };
 const parityCases = [
   { query: '?size=WRD-750&frequency=10&material=copper&finish=polished', options: ['--size', 'WRD-750'],
     wall: ['--material', 'copper', '--finish', 'polished'], frequency: '10', sweep: ['7.5', '18', '0.5'] },
   { query: '?size=WRD-750&unit=mm&ridges=single&ridgeGap=3.2&frequency=12.5',
     options: ['--size', 'WRD-750', '--unit', 'mm', '--ridges', 'single', '--gap', '3.2'], wall: [],
     frequency: '12.5', sweep: ['4', '20', '0.25'] },
+  singleRidge,
 ];
 
 let mainPage = null;
 for (const c of parityCases) {
-  await test(`page equals the command line: ${c.options.join(' ')}`, async () => {
+  await test(`page equals the command line by both models: ${c.options.join(' ')}`, async () => {
     const page = await open(c.query);
-    mainPage ??= page;
-    const cutoff = JSON.parse(cli('cutoff', ...c.options, '--format', 'json')).rows[0];
-    const row = JSON.parse(cli('sweep', ...c.options, ...c.wall, '--from', c.frequency, '--to', c.frequency,
-      '--step', '1', '--format', 'json')).rows[0];
-    const shown = await resultsOf(page);
-    const s = (x) => (x === null ? '–' : String(x));
-    equal(shown.te10, s(cutoff.te10_cutoff), 'TE10 cutoff');
-    equal(shown.te20, s(cutoff.te20_cutoff), 'TE20 cutoff');
-    equal(shown.ratio, s(cutoff.bandwidth_ratio), 'fc20/fc10');
-    equal(shown['te10-status'], cutoff.te10_status, 'TE10 search');
-    equal(shown['te20-status'], cutoff.te20_status, 'TE20 search');
-    equal(shown.band, row.status, 'status');
-    for (const [id, key] of [['zpi', 'z_pi'], ['zvi', 'z_vi'], ['zpv', 'z_pv'], ['guideWavelength', 'guide_wavelength'],
-      ['peakPower', 'peak_power'], ['loss', 'loss']]) {
-      equal(shown[id], s(row[key]), key);
-    }
-    const [from, to, step] = c.sweep;
-    await type(page, 'sweepFrom', from);
-    await type(page, 'sweepTo', to);
-    await type(page, 'sweepStep', step);
-    const csv = await page.evaluate(() => window.ridgecalPage.csv());
-    const expected = cli('sweep', ...c.options, ...c.wall, '--from', from, '--to', to, '--step', step, '--format', 'csv');
-    equal(csv, expected, 'sweep CSV');
-    if (page.errors.length) throw new Error(page.errors.join('\n'));
-    if (page !== mainPage) await page.close();
+    await samePage(page, c, 'closed-form');
+    await chooseModel(page, 'full-wave');
+    await samePage(page, c, 'full-wave');
+    await chooseModel(page, 'closed-form');
+    noErrors(page);
+    if (mainPage) await page.close();
+    else mainPage = page;
   });
 }
+
+await test('the model switch: the single ridge at 18 GHz is multimode above the full wave\'s second mode', async () => {
+  const page = await open(singleRidge.query);
+  const second = cliTable('cutoff', ...singleRidge.options, '--model', 'full-wave')[0]['second mode'];
+  const multimode = `multimode (above ${second})`;
+  equal(await text(page, 'status'), 'single-mode', 'closed form at 18 GHz');
+  equal(await text(page, 'status-beside'), multimode, 'the full wave\'s word beside the closed form');
+  await chooseModel(page, 'full-wave');
+  equal(await text(page, 'status'), multimode, 'full wave at 18 GHz');
+  if (!page.url().includes('model=full-wave')) throw new Error(`the address holds no model: ${page.url()}`);
+  // A link reproduces the model with the design.
+  const again = await open(new URL(page.url()).search);
+  equal(await resultsOf(again), await resultsOf(page), 'results from the link');
+  await again.close();
+  noErrors(page);
+  await page.close();
+});
+
+await test('the headline band under the full wave: its end, its mode, its ratio, and the plot shaded to it', async () => {
+  const page = await open(`${singleRidge.query}&model=full-wave`);
+  const json = JSON.parse(cli('cutoff', ...singleRidge.options, '--model', 'full-wave', '--format', 'json')).rows[0];
+  const table = cliTable('cutoff', ...singleRidge.options, '--model', 'full-wave')[0];
+  equal(await text(page, 'second'), table['2nd cutoff'], 'the band\'s end');
+  equal(await text(page, 'second-mode'), json.second_mode, 'the mode that ends the band');
+  equal(await text(page, 'ratio'), table['fc2/fc10'], 'the band\'s ratio');
+  const shaded = await page.$eval('#sweep-plot', (node) => Number(node.dataset.bandEnd));
+  // The plot holds the model's float; JSON its shortest text.
+  equal(shaded, Math.fround(json.second_cutoff), 'the sweep plot\'s band end (GHz)');
+  if ((await inked(page, '#sweep-plot canvas')) < 500) throw new Error('the sweep plot is nearly blank');
+  noErrors(page);
+  await page.close();
+});
+
+await test('the closed form\'s warnings show without the check, as the command line words them', async () => {
+  const page = await open(singleRidge.query);
+  const expected = cliWarnings('cutoff', ...singleRidge.options);
+  if (!expected.length) throw new Error('the command line gives no warning for the single ridge');
+  const shown = await page.$$eval('#warning-list li', (items) => items.map((li) => li.textContent));
+  equal(shown, expected, 'warnings');
+  if (await page.$eval('#warnings', (node) => node.hidden || node.offsetHeight === 0)) throw new Error('the warnings are hidden');
+  await page.select('#size', 'WRD-750');
+  await type(page, 'ridgeGap', '');
+  await type(page, 'ridgeWidth', '');
+  await page.click('input[name="ridges"][value="double"]');
+  await page.waitForSelector('body[data-solving="false"]');
+  equal(await page.$$eval('#warning-list li', (items) => items.length), cliWarnings('cutoff', '--size', 'WRD-750').length,
+    'WRD-750\'s warnings');
+  await page.close();
+});
+
+await test('a guide outside the atlas under the full wave: solved in the worker, as the command line solves it', async () => {
+  const options = ['--size', 'WRD-750', '--ridge-width', '0.03', '--model', 'full-wave'];
+  const cutoff = cliTable('cutoff', ...options)[0];
+  if (cutoff['full wave from'] !== 'direct solve') throw new Error(`the guide is not outside the atlas: ${cutoff['full wave from']}`);
+  const page = await open('?size=WRD-750&ridgeWidth=0.03&frequency=12&model=full-wave');
+  const shown = await resultsOf(page);
+  for (const [id, heading] of Object.entries(cutoffColumns['full-wave'])) equal(dash(shown[id]), dash(cutoff[heading]), heading);
+  const row = cliTable('sweep', ...options, '--from', '12', '--to', '12', '--step', '1')[0];
+  for (const [id, heading] of Object.entries(sweepColumns)) equal(dash(shown[id]), dash(row[heading]), `${heading} at 12 GHz`);
+  noErrors(page);
+  await page.close();
+});
 
 await test('bad input: the refusal beside its field, and no number', async () => {
   const page = await open('?size=WRD-750');
@@ -152,7 +276,7 @@ await test('bad input: the refusal beside its field, and no number', async () =>
     const reason = refusal.slice(refusal.indexOf(c.option) + c.option.length);
     equal(await text(page, `${c.id}-message`), reason, `${c.id} message`);
     const shown = await resultsOf(page);
-    for (const id of ['te10', 'zpv']) equal(shown[id], '', `${id} with bad ${c.id}`);
+    for (const id of ['te10', 'z_pv']) equal(shown[id], '', `${id} with bad ${c.id}`);
     const body = await page.$eval('body', (node) => node.innerText);
     if (/NaN|undefined/.test(body)) throw new Error(`the page shows NaN or undefined with ${c.id} ${c.typed}`);
     await type(page, c.id, '');
@@ -164,13 +288,21 @@ await test('bad input: the refusal beside its field, and no number', async () =>
   await page.close();
 });
 
-await test('sweep plot and design chart draw; a click on the chart picks the cross-section', async () => {
+await test('sweep plot and design chart draw, ticked on both axes, every label inside; a click picks the cross-section', async () => {
   const page = mainPage;
   await page.waitForSelector('#chart[data-drawn="true"]', { timeout: 30000 });
   const plotInk = await inked(page, '#sweep-plot canvas');
   const chartInk = await inked(page, '#chart');
   if (plotInk < 500) throw new Error(`sweep plot nearly blank (${plotInk} pixels)`);
   if (chartInk < 5000) throw new Error(`design chart nearly blank (${chartInk} pixels)`);
+  const layout = await page.$eval('#chart', (c) => JSON.parse(c.dataset.layout));
+  if (layout.xTicks < 3 || layout.yTicks < 3) throw new Error(`axis ticks: ${layout.xTicks} across, ${layout.yTicks} up`);
+  for (const l of layout.labels) {
+    const b = layout.box;
+    if (l.left < b.x || l.right > b.x + b.w || l.top < b.y || l.bottom > b.y + b.h) {
+      throw new Error(`contour label "${l.text}" leaves the plot: ${JSON.stringify(l)} in ${JSON.stringify(b)}`);
+    }
+  }
   const before = await resultsOf(page);
   const box = await page.$eval('#chart', (c) => { c.scrollIntoView(); const r = c.getBoundingClientRect(); return { x: r.x, y: r.y, w: r.width, h: r.height }; });
   await page.mouse.click(box.x + box.w * 0.3, box.y + box.h * 0.3);
@@ -178,9 +310,9 @@ await test('sweep plot and design chart draw; a click on the chart picks the cro
   const width = await page.$eval('#ridgeWidth', (node) => node.value);
   if (!gap || !width) throw new Error('the click set no gap or ridge width');
   const after = await resultsOf(page);
-  if (after.zpv === before.zpv) throw new Error('the click left Z(P,V) unchanged');
-  const cutoff = JSON.parse(cli('cutoff', '--size', 'WRD-750', '--gap', gap, '--ridge-width', width, '--format', 'json')).rows[0];
-  equal(after.te10, String(cutoff.te10_cutoff), 'TE10 cutoff of the picked guide');
+  if (after.z_pv === before.z_pv) throw new Error('the click left Z(P,V) unchanged');
+  const cutoff = cliTable('cutoff', '--size', 'WRD-750', '--gap', gap, '--ridge-width', width)[0];
+  equal(after.te10, cutoff['TE10 cutoff'], 'TE10 cutoff of the picked guide');
 });
 
 await test('a link with the state reproduces the design', async () => {
@@ -195,33 +327,105 @@ await test('a link with the state reproduces the design', async () => {
   await page.close();
 });
 
-await test('ridge-gap synthesis finds a gap that gives the target', async () => {
+await test('ridge-gap synthesis: the gap to the table\'s digits, at infinite frequency when "At" is empty, by either model', async () => {
   const page = await open('?size=WRD-750');
   await page.select('#synthKind', 'vi');
   await type(page, 'impedance', '60');
-  await page.click('#synth');
-  const shown = await text(page, 'synth-result');
-  const expected = JSON.parse(cli('synth', '--size', 'WRD-750', '--kind', 'vi', '--impedance', '60', '--format', 'json')).rows[0];
-  if (!shown.includes(`Ridge gap ${expected.gap} in`)) throw new Error(`page "${shown}", command line gap ${expected.gap}`);
+  for (const model of ['closed-form', 'full-wave']) {
+    await chooseModel(page, model);
+    await page.click('#synth');
+    await page.waitForSelector('body[data-synth-done="true"]', { timeout: 60000 });
+    const shown = await text(page, 'synth-result');
+    const expected = cliTable('synth', '--size', 'WRD-750', '--kind', 'vi', '--impedance', '60', '--model', model)[0];
+    const gap = expected['gap d'];
+    if (!shown.includes(`Ridge gap ${gap} in`)) throw new Error(`${model}: page "${shown}", command line gap ${gap}`);
+    if (!shown.includes('at infinite frequency')) throw new Error(`${model}: "${shown}" does not say where`);
+    // The gap as shown is the one used: the design then holds it.
+    await page.click('#synth-result button');
+    await page.waitForSelector('body[data-solving="false"]');
+    equal(await page.$eval('#ridgeGap', (node) => node.value), gap, `${model}: the gap used`);
+    await type(page, 'ridgeGap', '');
+  }
+  noErrors(page);
   await page.close();
 });
 
-await test('the full-wave check of WRD-750 finishes and shows its table', async () => {
+// The check's rows and the picture: the WRD-750 at desktop width, the single ridge at phone width.
+await test('the full-wave check shows the library\'s rows as the command line\'s check table, and says when it is done', async () => {
   const page = await open('?size=WRD-750');
   await page.click('#check');
-  await page.waitForSelector('body[data-check-done="true"]', { timeout: 60000 });
-  const rows = await page.$$eval('#check-result table.check tbody tr', (trs) => trs.length);
-  if (rows < 5) throw new Error(`check table has ${rows} rows`);
-  const first = await page.$eval('#check-result table.check tbody tr', (tr) => tr.textContent);
-  if (!first.includes('TE10')) throw new Error(`first row: ${first}`);
   await page.waitForSelector('body[data-field-done="true"]', { timeout: 60000 });
-  if ((await inked(page, '#field')) < 500) throw new Error('the TE10 field picture is blank');
+  const rows = await page.$$eval('#check-result table.check tbody tr',
+    (trs) => trs.map((tr) => [...tr.children].map((cell) => cell.textContent)));
+  const expected = cliTable('check', '--size', 'WRD-750').filter((r) => r.quantity !== 'warning');
+  equal(rows.length, expected.length, 'rows');
+  const headings = ['quantity', 'unit', 'closed form', 'full wave', 'atlas', 'full-wave error', 'difference', 'threshold', 'status', 'note'];
+  rows.forEach((row, i) => {
+    headings.forEach((heading, k) => equal(dash(row[k]), dash(expected[i][heading]), `row ${i + 1} ${heading}`));
+  });
+  const status = await text(page, 'check-status');
+  if (!/^Done in /.test(status)) throw new Error(`the check's status after the field is drawn: "${status}"`);
   figures.check = await page.evaluate(() => window.ridgecalTimings.check[0]);
+  await page.waitForSelector('#chart[data-drawn="true"]', { timeout: 30000 });
+  await page.screenshot({ path: join(out, 'wrd750-desktop.png'), fullPage: true });
+  noErrors(page);
   await page.close();
 });
 
-// Speed, in the browser: printed for the record.
-await test('speed figures measured', async () => {
+// The TE10 field picture: the guide's own proportions, and a colour scale.
+async function fieldToScale(page, width, height) {
+  const shape = await page.$eval('#field', (c) => ({ w: c.width, h: c.height, shown: c.getBoundingClientRect() }));
+  const guide = width / height;
+  for (const [what, w, h] of [['canvas', shape.w, shape.h], ['as shown', shape.shown.width, shape.shown.height]]) {
+    // One pixel of rounding in the height.
+    if (Math.abs(w / h - guide) > guide / h) throw new Error(`field picture ${what} ${w} x ${h}, the guide ${width} x ${height}`);
+  }
+  if ((await inked(page, '#field')) < 500) throw new Error('the TE10 field picture is blank');
+  if ((await inked(page, '#field-scale')) < 200) throw new Error('the field has no colour scale');
+}
+
+await test('WRD-750 at desktop width: the TE10 field to scale with its colour scale', async () => {
+  const page = await open('?size=WRD-750');
+  await page.click('#check');
+  await page.waitForSelector('body[data-field-done="true"]', { timeout: 60000 });
+  await fieldToScale(page, 0.691, 0.321);
+  await page.close();
+});
+
+await test('the single ridge at phone width: nothing cut off, the check\'s table within the screen', async () => {
+  const page = await open(singleRidge.query, phone);
+  await page.click('#check');
+  await page.waitForSelector('body[data-field-done="true"]', { timeout: 60000 });
+  await fieldToScale(page, 0.691, 0.321);
+  const overflow = await page.evaluate(() => {
+    const width = document.documentElement.clientWidth;
+    const out = [];
+    if (document.documentElement.scrollWidth > width) out.push(`page ${document.documentElement.scrollWidth} wide`);
+    for (const node of document.querySelectorAll('#check-result table.check th, #check-result table.check td, table.figures td, table.figures th, canvas')) {
+      const r = node.getBoundingClientRect();
+      if (r.width > 0 && (r.right > width + 0.5 || r.left < -0.5)) out.push(`${node.tagName} "${node.textContent.slice(0, 30)}" ${r.left.toFixed(0)}..${r.right.toFixed(0)}`);
+    }
+    return { width, out };
+  });
+  if (overflow.out.length) throw new Error(`beyond ${overflow.width} px: ${overflow.out.slice(0, 5).join('; ')}`);
+  await page.waitForSelector('#chart[data-drawn="true"]', { timeout: 30000 });
+  await page.screenshot({ path: join(out, 'single-ridge-phone.png'), fullPage: true });
+  noErrors(page);
+  await page.close();
+});
+
+// The single ridge as a new user sees it at desktop width, for the record.
+{
+  const page = await open(singleRidge.query);
+  await page.click('#check');
+  await page.waitForSelector('body[data-field-done="true"]', { timeout: 60000 });
+  await page.waitForSelector('#chart[data-drawn="true"]', { timeout: 30000 });
+  await page.screenshot({ path: join(out, 'single-ridge-desktop.png'), fullPage: true });
+  await page.close();
+}
+
+// Speed and size, for the record: measured, printed, not counted.
+{
   const page = await open('?size=WRD-750&frequency=10');
   figures.firstResults = await page.evaluate(() => window.ridgecalTimings.firstResults);
   figures.moduleReady = await page.evaluate(() => window.ridgecalTimings.moduleReady);
@@ -231,21 +435,19 @@ await test('speed figures measured', async () => {
   await page.select('#chartPoints', '200');
   await page.waitForSelector('body[data-chart-points="200"]', { timeout: 60000 });
   figures.chart = await page.evaluate(() => window.ridgecalTimings.chart.find((c) => c.points === 200));
-  await page.setViewport({ width: 1200, height: 900 });
-  await page.click('#check');
-  await page.waitForSelector('body[data-field-done="true"]', { timeout: 60000 });
-  await page.screenshot({ path: join(out, 'web-calculator.png'), fullPage: true });
-  await page.setViewport({ width: 390, height: 844, isMobile: true });
-  await page.screenshot({ path: join(out, 'web-calculator-phone.png'), fullPage: true });
   await page.close();
-});
+  const bytes = (name) => statSync(join(site, name)).size;
+  figures.module = { wasm: bytes('ridgecal.wasm'), js: bytes('ridgecal.js') };
+}
 
-console.log('in-browser figures (ms):');
-console.log(`  first results after load      ${figures.firstResults?.toFixed(0)}  (target 1000; the module ready at ${figures.moduleReady?.toFixed(0)})`);
+const ms = (x) => (x === undefined ? '-' : x.toFixed(0));
+console.log('measured in the browser (ms), and the module\'s size:');
+console.log(`  first results after load      ${ms(figures.firstResults)}  (target 600; the module ready at ${ms(figures.moduleReady)})`);
 console.log(`  edit to results and plot      ${figures.edit?.toFixed(1)}  (target 50)`);
-console.log(`  design chart 200 x 200        ${figures.chart?.total.toFixed(0)}  (computed in ${figures.chart?.compute.toFixed(0)}; target 500)`);
-console.log(`  full-wave check of WRD-750    ${figures.check?.total.toFixed(0)}  (solver ${figures.check?.solve.toFixed(0)}; target 2000; then the TE10 field ${figures.check?.field?.toFixed(0)})`);
-console.log(`screenshots: ${join(out, 'web-calculator.png')}, ${join(out, 'web-calculator-phone.png')}`);
+console.log(`  design chart 200 x 200        ${ms(figures.chart?.total)}  (computed in ${ms(figures.chart?.compute)}; target 500)`);
+console.log(`  full-wave check of WRD-750    ${ms(figures.check?.total)}  (solver ${ms(figures.check?.solve)}; target 2000; then the TE10 field ${ms(figures.check?.field)})`);
+console.log(`  module                        ${(figures.module.wasm / 1e6).toFixed(2)} MB WebAssembly + ${(figures.module.js / 1e3).toFixed(0)} kB JavaScript  (target 6 MB)`);
+console.log(`screenshots in ${out}`);
 writeFileSync(join(out, 'figures.json'), JSON.stringify(figures, null, 2));
 
 await browser.close();
