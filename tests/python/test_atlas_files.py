@@ -155,7 +155,10 @@ def _pack(path, tmp_path):
     return packed.returncode, packed.stderr
 
 
-def test_the_good_file_reads_in_both(tmp_path):
+needs_the_library_reader = pytest.mark.skipif(not ATLAS_PACK, reason="RIDGECAL_ATLAS_PACK names atlas_pack (CTest sets it)")
+
+
+def test_the_good_file_reads(tmp_path):
     path = tmp_path / "good.atlas"
     path.write_bytes(_text(lambda lines: None))
     atlas = read_atlas(path)
@@ -163,20 +166,30 @@ def test_the_good_file_reads_in_both(tmp_path):
     assert math.isnan(atlas.values["double"]["z_vi_flat"][0, 0, 0])
     assert atlas.values["single"]["ridge_power_share"][0, 1, 0] == 0.5
     assert atlas.failed == {("single", 1, 2, 0): "the mesh cannot resolve the gap"}
-    if ATLAS_PACK:
-        assert _pack(path, tmp_path) == (0, "")
+
+
+@needs_the_library_reader
+def test_the_good_file_packs(tmp_path):
+    path = tmp_path / "good.atlas"
+    path.write_bytes(_text(lambda lines: None))
+    assert _pack(path, tmp_path) == (0, "")
 
 
 @pytest.mark.parametrize("what, change, line, why", CASES, ids=[case[0] for case in CASES])
-def test_both_readers_refuse_a_broken_file_alike(what, change, line, why, tmp_path):
+def test_the_python_reader_refuses_a_broken_file(what, change, line, why, tmp_path):
     path = tmp_path / "broken.atlas"
     path.write_bytes(_text(change))
-    message = f"{path}: line {line}: {why}"
     with pytest.raises(AtlasFileError) as refused:
         read_atlas(path)
-    assert str(refused.value) == message
-    if ATLAS_PACK:
-        assert _pack(path, tmp_path) == (1, message + "\n")
+    assert str(refused.value) == f"{path}: line {line}: {why}"
+
+
+@needs_the_library_reader
+@pytest.mark.parametrize("what, change, line, why", CASES, ids=[case[0] for case in CASES])
+def test_the_library_reader_refuses_it_alike(what, change, line, why, tmp_path):
+    path = tmp_path / "broken.atlas"
+    path.write_bytes(_text(change))
+    assert _pack(path, tmp_path) == (1, f"{path}: line {line}: {why}\n")
 
 
 def test_the_plot_command_names_the_file_and_line(tmp_path, capsys):
