@@ -81,7 +81,8 @@ struct StoredQuantity {
 // 1: how far a share may stray past 0 or 1. A height share is a quotient of
 // the stiffness matrix's quadratic forms, whose rounding leaves it near
 // -3e-14 for a mode with no variation along the height (-3.2e-14 the lowest
-// of 14,500 solved nodes); 1e-9 holds that and no digit of a real share.
+// in the shipped atlas's 31,552 nodes); 1e-9 holds that and no digit of a
+// real share.
 inline constexpr double shareSlack = 1e-9;
 
 // name, unit, logarithmic, share, presence
