@@ -107,9 +107,9 @@ struct AtlasInfo {
 
 // The shipped atlas's figures for the guide. breakdownField in V/m. Throws
 // InvalidInput for a guide the model cannot take (validate()) or a breakdown
-// field validateBreakdownField() refuses. Thread-safe; the first
-// call reads the atlas (tens of milliseconds), every later one takes
-// microseconds.
+// field validateBreakdownField() refuses. Thread-safe and without a start:
+// the atlas is compiled into the library as packed single-precision figures,
+// read in place, so every call, the first too, takes about a microsecond.
 AtlasSection atlasLookup(const Guide& guide, double breakdownField = defaultBreakdownField);
 
 // The shipped atlas's grid and settings.
