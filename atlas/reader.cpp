@@ -46,13 +46,6 @@ struct Lines {
     throw FormatError("line " + std::to_string(line) + ": " + reason);
 }
 
-std::string quoted(std::string_view s) {
-    std::string q(1, '\'');  // appended, not "'" + s: GCC 12 warns falsely on the latter (-Wrestrict)
-    q += s;
-    q += '\'';
-    return q;
-}
-
 // The length of the well-formed UTF-8 sequence at `at` (Unicode's table of
 // them: no overlong form, no surrogate, nothing past U+10FFFF), 0 for none.
 std::size_t utf8Sequence(std::string_view s, std::size_t at) {

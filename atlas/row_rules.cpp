@@ -8,7 +8,6 @@
 #include "atlas/pair.h"
 
 namespace ridgecal::atlas {
-namespace {
 
 std::string quoted(std::string_view s) {
     std::string q(1, '\'');  // appended, not "'" + s: GCC 12 warns falsely on the latter (-Wrestrict)
@@ -16,6 +15,8 @@ std::string quoted(std::string_view s) {
     q += '\'';
     return q;
 }
+
+namespace {
 
 std::string named(Quantity q) { return std::string(stored(q).name); }
 

@@ -23,6 +23,9 @@ struct RowFigures {
     std::array<std::string_view, quantityCount> errorWords{};
 };
 
+// A word of the file as a refusal quotes it: 'nan'.
+std::string quoted(std::string_view s);
+
 // Whether nodes of the ridge type (doubleRidges, singleRidges) ever hold the
 // figure, and whether every solved one does.
 bool heldBy(Presence presence, std::size_t ridge);
