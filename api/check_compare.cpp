@@ -114,6 +114,16 @@ std::vector<CheckRow> rowsOf(const Check& check, const std::optional<ComparedSid
 
 }  // namespace
 
+std::optional<std::string> noSingleModeBandWarning(const AtlasSection& s) {
+    if (!s.te10Cutoff || !s.secondCutoff) return std::nullopt;
+    const ModeBand band = realBandOf(s);
+    if (band.status != BandStatus::noSingleModeBand) return std::nullopt;
+    const bool tiedWithTe10 = !(*s.secondCutoff < *s.te10Cutoff);
+    return "the " + std::string(label(band.second)) + " mode at " + gigahertz(*s.secondCutoff) +
+           (tiedWithTe10 ? " is degenerate with" : " lies below") + " TE10 at " + gigahertz(*s.te10Cutoff) +
+           ": the guide has no single-mode band";
+}
+
 std::optional<std::string> slotModeWarning(const fullwave::Solution& solution) {
     const fullwave::Mode* lowestOfClass = nullptr;
     for (const fullwave::Mode& mode : solution.modes) {
@@ -193,12 +203,7 @@ Check compareWithFullwave(const CrossSection& closedForm, const fullwave::Soluti
     const ComparedSides sides{x, s, closedFormLoss, fullWaveLoss};
 
     // Warnings, the band first: it decides whether the guide can be used at all.
-    if (band.status == BandStatus::noSingleModeBand) {
-        const bool tiedWithTe10 = !(*s.secondCutoff < *s.te10Cutoff);
-        result.warnings.push_back("the " + std::string(label(band.second)) + " mode at " + gigahertz(*s.secondCutoff) +
-                                  (tiedWithTe10 ? " is degenerate with" : " lies below") + " TE10 at " +
-                                  gigahertz(*s.te10Cutoff) + ": the guide has no single-mode band");
-    }
+    if (std::optional<std::string> noBand = noSingleModeBandWarning(s)) result.warnings.push_back(std::move(*noBand));
     if (const std::optional<std::string> slot = slotModeWarning(solution)) result.warnings.push_back(*slot);
     for (const FigureRule& rule : figureRules) {
         if (!appliesTo(rule, x.guide.ridges)) continue;

@@ -15,6 +15,10 @@ namespace ridgecal::detail {
 // The public form of a full-wave mode.
 FullwaveMode modeOf(const fullwave::Mode& mode);
 
+// When a full-wave mode lies below TE10 or is tied with it, the sentence
+// saying the guide has no single-mode band; else empty.
+std::optional<std::string> noSingleModeBandWarning(const AtlasSection& s);
+
 // When the lowest mode of TE10's class is not the gap mode (a mode of the
 // side slots of a tall guide with a wide ridge, fullwave/classify.h), one
 // sentence saying which mode TE10 is taken to be; else empty.

@@ -81,6 +81,9 @@ SolvedFigures solvedFigures(const fullwave::Solution& solution, double width, do
         s.wallIntegrals = WallIntegrals{{w.housing.circumferential.value, w.housing.longitudinal.value},
                                         {w.ridges.circumferential.value, w.ridges.longitudinal.value}};
     }
+    // The band first, as the check gives it: it decides whether the guide can be used at all.
+    if (std::optional<std::string> noBand = noSingleModeBandWarning(s))
+        s.warnings.insert(s.warnings.begin(), std::move(*noBand));
     if (std::optional<std::string> slot = slotModeWarning(solution)) s.warnings.push_back(std::move(*slot));
     return f;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "api/check_compare.h"
+#include "api/full_wave_figures.h"
 #include "ridgecal/ridgecal.h"
 #include "tests/api/guides.h"
 
@@ -109,8 +110,9 @@ TEST(ApiCheckEndings, OnlyTheTe20SearchFailed) {
 
 TEST(ApiCheckEndings, ModeBelowTe10LeavesNoBand) {
     const CrossSection closed = analyze(apitest::wrd750(RidgeType::singleRidge));
-    const Check c = detail::compareWithFullwave(
-        closed, solution({mode(2.14, FwType::te01), mode(2.4439, FwType::te10), mode(7.1, FwType::te20)}), {});
+    const fullwave::Solution below =
+        solution({mode(2.14, FwType::te01), mode(2.4439, FwType::te10), mode(7.1, FwType::te20)});
+    const Check c = detail::compareWithFullwave(closed, below, {});
     EXPECT_EQ(apitest::comparisonOf(c, ComparedFigure::te10Cutoff).fullwave, 2.4439 * gigahertz);
     EXPECT_EQ(c.realBand.status, BandStatus::noSingleModeBand);
     EXPECT_EQ(c.realBand.second, ModeType::te01);
@@ -120,6 +122,10 @@ TEST(ApiCheckEndings, ModeBelowTe10LeavesNoBand) {
               std::string::npos)
         << c.warnings.front();
     EXPECT_FALSE(warnedAbout(c, "the single-mode band is"));
+    // A directly solved section (cutoff, sweep ... under the full wave) warns first in the same words.
+    const AtlasSection solved = detail::solvedFigures(below, closed.guide.width, closed.breakdownField).section;
+    ASSERT_FALSE(solved.warnings.empty());
+    EXPECT_EQ(solved.warnings.front(), c.warnings.front());
 }
 
 TEST(ApiCheckEndings, CutoffsThatCannotBeToldApartAreATieNamedByType) {
