@@ -41,6 +41,8 @@ std::optional<Sums> sumOver(const AtlasView& atlas, const TableView& table, cons
     const std::size_t nk = static_cast<std::size_t>(atlas.axes[2].count);
     Sums sums;
     sums.closest.fill(1.0);
+    std::array<float, quantityCount> figures{};
+    std::array<float, pairColumns> pairs{};
     for (int a = 0; a < st[0].size; ++a)
         for (int b = 0; b < st[1].size; ++b) {
             const double wab = st[0].weights[static_cast<std::size_t>(a)] * st[1].weights[static_cast<std::size_t>(b)];
@@ -51,10 +53,12 @@ std::optional<Sums> sumOver(const AtlasView& atlas, const TableView& table, cons
                 const std::size_t node = row + static_cast<std::size_t>(c);
                 if (!table.isSolved(node)) return std::nullopt;
                 const double w = wab * st[2].weights[static_cast<std::size_t>(c)];
-                for (std::size_t q = 0; q < quantityCount; ++q) sums.figures[q] += w * table.figure(node, q);
+                table.figuresOf(node, figures);
+                table.pairsOf(node, pairs);
+                for (std::size_t q = 0; q < quantityCount; ++q) sums.figures[q] += w * figures[q];
                 for (std::size_t p = 0; p < candidateCount; ++p) {
-                    const double spread = table.pairFigure(node, p, 1);
-                    sums.pairs[p][0] += w * table.pairFigure(node, p, 0);
+                    const double spread = pairs[2 * p + 1];
+                    sums.pairs[p][0] += w * pairs[2 * p];
                     sums.pairs[p][1] += w * spread;
                     sums.closest[p] = std::min(sums.closest[p], spread);  // NaN compares false: kept
                 }

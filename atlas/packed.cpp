@@ -20,7 +20,6 @@ static_assert(std::numeric_limits<float>::is_iec559 && std::numeric_limits<doubl
 constexpr std::array<char, 8> magic{'R', 'C', 'A', 'T', 'L', 'A', 'S', '\0'};
 constexpr std::size_t madeByBytes = 32;
 constexpr std::size_t alignment = 8;
-constexpr std::size_t pairColumns = 2 * candidateCount;
 
 // Bytes appended, each array starting on the alignment.
 struct Writer {
@@ -62,18 +61,6 @@ float interpolatedForm(const StoredQuantity& q, double value) {
 double coordinate(bool logarithmic, double ratio) { return logarithmic ? std::log(ratio) : ratio; }
 
 }  // namespace
-
-float TableView::figure(std::size_t node, std::size_t quantity) const {
-    float v = 0.0f;
-    std::memcpy(&v, figures + (node * quantityCount + quantity) * sizeof(float), sizeof(float));
-    return v;
-}
-
-float TableView::pairFigure(std::size_t node, std::size_t candidate, std::size_t part) const {
-    float v = 0.0f;
-    std::memcpy(&v, pairs + (node * pairColumns + 2 * candidate + part) * sizeof(float), sizeof(float));
-    return v;
-}
 
 std::size_t AtlasView::nodes() const {
     std::size_t n = 1;

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ struct AxisView {
 // Per node of one ridge type: solved or not, then quantityCount figures, then
 // per candidate (pair.h) its pair's log-sum and spread (NaN without the pair).
 // Node index (i·nj + j)·nk + k.
+inline constexpr std::size_t pairColumns = 2 * candidateCount;
+
 struct TableView {
     const unsigned char* solved = nullptr;   // one byte a node: 1 solved, 0 failed
     const unsigned char* figures = nullptr;  // float[node][quantityCount]
@@ -44,8 +47,19 @@ struct TableView {
     int failedNodes = 0;
 
     bool isSolved(std::size_t node) const { return solved[node] != 0; }
-    float figure(std::size_t node, std::size_t quantity) const;
-    float pairFigure(std::size_t node, std::size_t candidate, std::size_t part) const;
+    // A node's figures, and its pairs' figures, copied out of the bytes
+    // (memcpy: the bytes hold floats without being float objects).
+    void figuresOf(std::size_t node, std::array<float, quantityCount>& out) const {
+        std::memcpy(out.data(), figures + node * quantityCount * sizeof(float), sizeof(out));
+    }
+    void pairsOf(std::size_t node, std::array<float, pairColumns>& out) const {
+        std::memcpy(out.data(), pairs + node * pairColumns * sizeof(float), sizeof(out));
+    }
+    float figure(std::size_t node, std::size_t quantity) const {
+        float v = 0.0f;
+        std::memcpy(&v, figures + (node * quantityCount + quantity) * sizeof(float), sizeof(float));
+        return v;
+    }
 };
 
 struct AtlasView {

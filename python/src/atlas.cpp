@@ -1,5 +1,8 @@
 // The shipped full-wave atlas: a lookup as a dict (None for an empty value)
 // and the atlas's grid and settings.
+#include <cmath>
+#include <limits>
+#include <memory>
 #include <string>
 
 #include "python/src/arrays.h"
@@ -99,6 +102,30 @@ py::object nodeSecondMode(const std::string& ridges, const py::dict& values) {
                           second->tiedWith ? py::object(py::str(std::string(label(*second->tiedWith)))) : py::object(py::none()));
 }
 
+// The full wave's conductor loss (dB/m) of an atlas node's figures {name:
+// value} at `frequency` Hz with one wall for all (resistivity ohm·m,
+// roughness m), the node's guide 1 m wide: a full-wave section made of them
+// and carried to the frequency by the library; None where it has none.
+py::object nodeLoss(const py::dict& values, double frequency, const WallTuple& wall) {
+    const auto figure = [&](const char* key) -> double {
+        return values.contains(key) ? py::cast<double>(values[key]) : std::numeric_limits<double>::quiet_NaN();
+    };
+    auto s = std::make_shared<AtlasSection>();
+    s->status = AtlasStatus::inside;
+    s->te10Cutoff = figure("te10_cutoff");
+    s->wallIntegrals = WallIntegrals{{figure("housing_circumferential"), figure("housing_longitudinal")},
+                                     {figure("ridges_circumferential"), figure("ridges_longitudinal")}};
+    CrossSection x;
+    x.guide = Guide{1.0, 1.0, 1.0, 0.5, RidgeType::doubleRidge};  // its width scales the integrals; no more is read
+    x.source = Model::fullWave;
+    x.fullWaveSource = FullWaveSource::atlas;
+    x.te10 = {CutoffStatus::interpolated, *s->te10Cutoff, std::nullopt};
+    x.fullWave = s;
+    if (std::isnan(*s->te10Cutoff) || std::isnan(s->wallIntegrals->ridges.longitudinal)) return py::none();
+    const FrequencyPoint p = atFrequency(x, toWall(wall), frequency);
+    return p.loss ? py::object(py::float_(*p.loss)) : py::object(py::none());
+}
+
 py::dict format() {
     const AtlasFormat f = atlasFormat();
     py::list leading;
@@ -123,6 +150,7 @@ void bindAtlas(py::module_& m) {
     m.def("atlas_format", &format);
     m.def("solve_atlas_node", &solveNode);
     m.def("atlas_node_second_mode", &nodeSecondMode);
+    m.def("atlas_node_loss", &nodeLoss);
 }
 
 }  // namespace ridgecal::python

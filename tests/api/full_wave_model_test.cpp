@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <string>
 
 #include "fullwave/constants.h"
 #include "ridgecal/atlas.h"
@@ -45,10 +47,61 @@ TEST(FullWaveModel, ImpedanceScalesAsATeModeWithFrequency) {
         EXPECT_NEAR(*p.guideWavelength / lambdaG, 1.0, 1e-14);
         EXPECT_NEAR(p.impedance->powerVoltage / (x.impedance->powerVoltage * lambdaG / lambda), 1.0, 1e-14);
         EXPECT_NEAR(p.impedance->powerCurrent / (x.impedance->powerCurrent * lambdaG / lambda), 1.0, 1e-14);
-        // The loss is the closed form's.
-        EXPECT_EQ(p.loss, atFrequency(analyze(wrd750()), Wall{}, f).loss);
     }
     EXPECT_EQ(atFrequency(x, Wall{}, 0.9 * fc).band, Band::belowCutoff);
+}
+
+TEST(FullWaveModel, LossAndPhaseShiftAreTheWallIntegralsOfTheAtlas) {
+    // The full wave's loss from the atlas's wall integrals against a direct
+    // solve's at the same frequency and wall: the atlas interpolates the
+    // integrals within 0.3 % (README, tools/atlas-accuracy). The phase shift of
+    // a smooth good conductor's wall (Xs = Rs) equals its attenuation, and
+    // gamma carries both.
+    constexpr double atlasTolerance = 3e-3;
+    const Wall copper{findMaterial("copper")->resistivity, 0.0};
+    const CrossSection x = analyze(wrd750(), defaultBreakdownField, Model::fullWave);
+    ASSERT_EQ(x.fullWaveSource, FullWaveSource::atlas);
+    for (const double f : {8e9, 12e9, 17e9}) {
+        const FrequencyPoint p = atFrequency(x, copper, f);
+        CheckOptions options;
+        options.frequency = f;
+        options.walls = Walls(copper);
+        const Check c = check(wrd750(), options);
+        ASSERT_TRUE(p.loss && c.comparison(ComparedFigure::loss));
+        const double direct = c.comparison(ComparedFigure::loss)->fullwave;  // dB/m
+        EXPECT_NEAR(*p.loss / direct, 1.0, atlasTolerance) << f;
+        ASSERT_TRUE(p.wallPhaseShift && p.gamma);
+        EXPECT_NEAR(*p.wallPhaseShift, *p.loss / units::decibelsPerNeper, 1e-12 * *p.wallPhaseShift);
+        EXPECT_DOUBLE_EQ(p.gamma->real(), *p.loss / units::decibelsPerNeper);
+        // beta: the lossless TE mode's plus the walls' shift
+        const double k = 2.0 * std::numbers::pi * f / fullwave::speedOfLight;
+        const double fc = *x.te10.frequency;
+        EXPECT_NEAR(p.gamma->imag(), k * std::sqrt(1.0 - (fc / f) * (fc / f)) + *p.wallPhaseShift, 1e-9 * k);
+    }
+    // The closed form has one wall for all: a ridge of its own metal is refused there, taken here.
+    const Walls platedRidge(Wall{findMaterial("aluminum")->resistivity, 0.0}, copper);
+    EXPECT_NO_THROW((void)atFrequency(x, platedRidge, 12e9));
+    try {
+        (void)atFrequency(analyze(wrd750()), platedRidge, 12e9);
+        ADD_FAILURE() << "the closed form took a ridge of its own wall";
+    } catch (const InvalidInput& e) {
+        EXPECT_EQ(e.field(), "ridgeResistivity");
+    }
+}
+
+TEST(FullWaveModel, ClosedFormPointsFlagTheirLossWhereTheFullWaveDiffers) {
+    // The small-gap guide of the loss's issue: 1 x 0.45 in, ridge 0.25, gap
+    // 0.03, at 3 GHz with 1.7 micro-ohm-cm walls: the closed form's loss is
+    // some 60 % above the full wave's.
+    const Guide g = inches(1.0, 0.45, 0.03, 0.25);
+    const Wall wall{1.7e-8, 0.0};
+    const FrequencyPoint p = atFrequency(analyze(g), wall, 3e9);
+    EXPECT_TRUE(p.closedFormOff.has(ComparedFigure::loss));
+    EXPECT_NE(std::string(name(p.closedFormOff)).find("conductor loss"), std::string::npos);
+    const FrequencyPoint full = atFrequency(analyze(g, defaultBreakdownField, Model::fullWave), wall, 3e9);
+    ASSERT_TRUE(p.loss && full.loss);
+    EXPECT_GT(*p.loss / *full.loss, 1.5);
+    EXPECT_FALSE(full.closedFormOff.any());  // a full-wave point has nothing of the closed form's to flag
 }
 
 TEST(FullWaveModel, TallGuideOutsideTheAtlasIsSolvedAndMultimodeAboveItsTe01TypeMode) {

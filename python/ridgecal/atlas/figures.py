@@ -1,7 +1,8 @@
 """Figures of the closed form's error over the design space, per ridge type,
 from the atlas: (closed form − full wave) / full wave in % of the band's end
-(the closed form's TE20 against the real second mode, whatever its type) and
-of Z(P,V), over ridge width × gap at a few heights. Hatched: where the real
+(the closed form's TE20 against the real second mode, whatever its type), of
+Z(P,V) and of the conductor loss at 1.5 × the TE10 cutoff (smooth
+aluminium), over ridge width × gap at a few heights. Hatched: where the real
 second mode is not TE20-type."""
 
 import os
@@ -9,7 +10,8 @@ import os
 import numpy as np
 
 from .. import _ridgecal
-from ..analysis import analyze
+from ..analysis import analyze, frequency_response
+from ..tables import default_wall
 from ..plot._common import new_figure, plt, save
 from .atlas_file import read_atlas
 from .grid import RIDGE_TYPES, Node
@@ -25,8 +27,16 @@ SECOND_MODE = "second_mode"
 """The figures' key of the real second mode, which no column holds: the
 library's rule makes it from the candidates' columns (``second_modes``)."""
 
+LOSS = "loss"
+"""The figures' key of the conductor loss at LOSS_FREQUENCY × the full wave's
+TE10 cutoff, from a node's wall integrals (the library's rule)."""
+
+LOSS_FREQUENCY = 1.5
+"""× the TE10 cutoff: where the loss is compared, in the band and clear of the cutoff's steep rise."""
+
 # (atlas quantity, closed form's attribute, label)
-FIGURES = ((SECOND_MODE, "te20_cutoff", "second-mode cutoff"), ("z_pv", "z_pv", "Z(P,V)"))
+FIGURES = ((SECOND_MODE, "te20_cutoff", "second-mode cutoff"), ("z_pv", "z_pv", "Z(P,V)"),
+           (LOSS, "loss_db_per_m", "loss at 1.5 fc10"))
 
 
 def second_modes(atlas, ridges):
@@ -45,15 +55,40 @@ def second_modes(atlas, ridges):
     return cutoff, te20
 
 
+def full_wave_losses(atlas, ridges, wall):
+    """The full wave's loss (dB/m) at every node [i, j, k], the node 1 m wide,
+    at LOSS_FREQUENCY × its TE10 cutoff; nan where it has none."""
+    values = atlas.values[ridges]
+    names = [name for name in values if not name.endswith("_error")]
+    te10 = values["te10_cutoff"]
+    loss = np.full(te10.shape, np.nan)
+    for index in np.ndindex(te10.shape):
+        if np.isfinite(te10[index]):
+            node = {name: float(values[name][index]) for name in names}
+            value = _ridgecal.atlas_node_loss(node, LOSS_FREQUENCY * te10[index], wall._args())
+            loss[index] = np.nan if value is None else value
+    return loss
+
+
 def closed_form_error(atlas, ridges, quantity, attribute):
     """(closed form − full wave) / full wave, % per node [i, j, k]; nan where either is missing."""
-    full = second_modes(atlas, ridges)[0] if quantity == SECOND_MODE else atlas.values[ridges][quantity]
+    wall = default_wall()
+    if quantity == SECOND_MODE:
+        full = second_modes(atlas, ridges)[0]
+    elif quantity == LOSS:
+        full = full_wave_losses(atlas, ridges, wall)
+    else:
+        full = atlas.values[ridges][quantity]
     closed = np.full(full.shape, np.nan)
     h, s, g = (atlas.ratios(axis) for axis in range(3))
+    te10 = atlas.values[ridges]["te10_cutoff"]
     for (i, j, k), value in np.ndenumerate(full):
         if np.isfinite(value):
-            section = analyze(node_guide(Node(ridges, i, j, k, h[i], s[j], g[k])))
-            closed[i, j, k] = getattr(section, attribute)  # Hz at a = 1 m, or ohm
+            guide = node_guide(Node(ridges, i, j, k, h[i], s[j], g[k]))
+            if quantity == LOSS:  # dB/m at the same frequency and wall
+                closed[i, j, k] = frequency_response(guide, LOSS_FREQUENCY * te10[i, j, k], wall=wall).loss_db_per_m
+            else:
+                closed[i, j, k] = getattr(analyze(guide), attribute)  # Hz at a = 1 m, or ohm
     with np.errstate(invalid="ignore"):
         return 100.0 * (closed - full) / full
 
@@ -68,7 +103,7 @@ def draw_error_figure(atlas, ridges, path):
     slices = _slices(atlas)
     s, g = atlas.ratios(1), atlas.ratios(2)
     other_type = ~second_modes(atlas, ridges)[1]
-    fig = new_figure(figsize=(3.2 * len(slices) + 1.2, 6.4))
+    fig = new_figure(figsize=(3.2 * len(slices) + 1.2, 3.2 * len(FIGURES)))
     grid = fig.subplots(len(FIGURES), len(slices), sharex=True, sharey=True, squeeze=False)
     cmap = plt.get_cmap("RdBu_r")
     norm = plt.matplotlib.colors.BoundaryNorm(LEVELS, cmap.N, extend="both")
