@@ -23,6 +23,9 @@ constexpr int mostPulls = 4;
 // Golden-section steps of an arc search: its bracket shrinks to 0.618^24, a
 // hundred-thousandth of the arc.
 constexpr int arcSteps = 24;
+// A profile's design within this share of a node spacing (in its held
+// coordinate) of a better design adds nothing to the rows: it is dropped.
+constexpr double profileShare = 0.5;
 
 // Which coordinates move, and where a fixed one stands.
 struct Space {
@@ -390,10 +393,16 @@ std::vector<Candidate> searchShapes(const Problem& problem, RidgeType ridges, co
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return refined[a].score < refined[b].score; });
+    // Best first, each kept unless one kept before is the same design, or
+    // (a profile's design) lies within half a node of its held coordinate.
     std::vector<Candidate> distinct;
     for (const std::size_t s : order) {
         const Candidate& c = refined[s];
+        const std::optional<std::size_t> held = starts[s].held;
         const bool alike = std::any_of(distinct.begin(), distinct.end(), [&](const Candidate& kept) {
+            if (kept.shape.ridges != c.shape.ridges) return false;
+            if (held && std::fabs(kept.shape.x[*held] - c.shape.x[*held]) < profileShare * space->spacing[*held])
+                return true;
             for (std::size_t i = 0; i < atlas::axisCount; ++i)
                 if (std::fabs(kept.shape.x[i] - c.shape.x[i]) > sameDesignShare * space->spacing[i]) return false;
             return true;
