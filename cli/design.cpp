@@ -65,6 +65,7 @@ struct DesignArgs {
     std::string minRidgeWidth;
     BandObjective maximize = BandObjective::peakPower;
     BandObjective minimize = BandObjective::loss;
+    const CLI::Option* maximizeOption = nullptr;
     const CLI::Option* minimizeOption = nullptr;
     std::string count;
     WallArgs wall;
@@ -143,7 +144,12 @@ RequestInput requestOf(const DesignArgs& args) {
             if (auto warning = inchesWarning(e.option, text, static_cast<double>(value))) in.warnings.push_back(*warning);
         }
     }
-    r.objective = args.minimizeOption != nullptr && args.minimizeOption->count() > 0 ? args.minimize : args.maximize;
+    const bool minimizing = args.minimizeOption != nullptr && args.minimizeOption->count() > 0;
+    if (minimizing && args.maximizeOption != nullptr && args.maximizeOption->count() > 0) {
+        throw UsageError("--minimize " + std::string(nameOf<BandObjective>(minimized, args.minimize)) +
+                         ": give --maximize or --minimize, not both");
+    }
+    r.objective = minimizing ? args.minimize : args.maximize;
     if (!args.count.empty()) r.count = static_cast<int>(parseCount("--count", args.count, 1, mostBandDesigns));
     in.wall = wallOf(args.wall, units);
     r.walls = in.wall.walls;
@@ -346,8 +352,8 @@ Command addDesign(CLI::App& root, OptionRules& rules) {
         *app, "--minimize", args->minimize, minimized,
         "loss: the least conductor loss, the largest over the band (with the wall options); width: the "
         "narrowest guide");
+    args->maximizeOption = maximize;
     args->minimizeOption = minimize;
-    rules.exclude(maximize, minimize, minimize, "give --maximize or --minimize, not both");
     addValueOption(*app, "--count", args->count,
                    "Designs to show, 1 to " + std::to_string(mostBandDesigns) + " (default " +
                        std::to_string(bandDesignDefaults::count) + ")",
