@@ -21,6 +21,7 @@
 #include "ridgecal/limits.h"
 #include "ridgecal/message_number.h"
 #include "ridgecal/names.h"
+#include "ridgecal/units.h"
 
 namespace ridgecal {
 namespace detail {
