@@ -12,6 +12,8 @@
 #include "api/full_wave_figures.h"
 #include "api/second_mode.h"
 #include "atlas/lookup.h"
+#include "atlas/pair.h"
+#include "atlas/reader.h"
 #include "atlas/shipped.h"
 #include "fullwave/classify.h"
 
@@ -142,14 +144,38 @@ const AtlasInfo& atlasInfo() {
     return info;
 }
 
+namespace {
+
+// A stored quantity and the rules of its figures, in the API's terms.
+AtlasQuantity quantityOf(const atlas::StoredQuantity& q) {
+    using atlas::Presence;
+    AtlasQuantity out{std::string(q.name), std::string(q.unit), q.logarithmic, q.share, {}, false};
+    if (q.presence != Presence::singleRidges)
+        out.ridgeTypes.emplace_back(atlas::ridgeTypeNames[atlas::doubleRidges]);
+    if (q.presence != Presence::doubleRidgesWhenSolved)
+        out.ridgeTypes.emplace_back(atlas::ridgeTypeNames[atlas::singleRidges]);
+    out.always = q.presence == Presence::always || q.presence == Presence::singleRidges;
+    return out;
+}
+
+}  // namespace
+
 AtlasFormat atlasFormat() {
     AtlasFormat f;
     f.firstLine = atlas::firstLine;
     for (std::string_view name : atlas::leadingNames) f.leadingColumns.emplace_back(name);
-    for (const atlas::StoredQuantity& q : atlas::quantities) f.quantities.push_back({std::string(q.name), std::string(q.unit)});
+    for (const atlas::StoredQuantity& q : atlas::quantities) f.quantities.push_back(quantityOf(q));
     f.errorSuffix = atlas::errorSuffix;
     f.solved = atlas::solvedWord;
     f.failed = atlas::failedWord;
+    for (std::string_view name : atlas::ridgeTypeNames) f.ridgeTypes.emplace_back(name);
+    for (std::string_view name : atlas::axisNames) f.axisNames.emplace_back(name);
+    f.mostAxisNodes = atlas::mostAxisNodes;
+    f.mostNodes = atlas::mostNodes;
+    f.shareSlack = atlas::shareSlack;
+    for (const atlas::Candidate& c : atlas::candidates)
+        f.candidates.push_back({std::string(atlas::stored(c.cutoff).name), std::string(atlas::stored(c.partner).name),
+                                std::string(atlas::stored(c.heightShare).name)});
     return f;
 }
 

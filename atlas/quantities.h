@@ -55,6 +55,14 @@ enum class Quantity : std::size_t {
 };
 inline constexpr std::size_t quantityCount = 24;
 
+// Which solved nodes hold a figure; NaN in the others.
+enum class Presence : unsigned char {
+    always,                  // every node of both ridge types
+    singleRidges,            // every single ridge, never a double ridge (the flat wall's impedances)
+    whenSolved,              // both ridge types, where its mode is among the modes solved
+    doubleRidgesWhenSolved,  // double ridges, likewise; never a single ridge (TE01's and TE11's classes)
+};
+
 struct StoredQuantity {
     std::string_view name;  // as the file's quantity line and columns spell it
     std::string_view unit;  // as the file's quantity line spells it
@@ -65,33 +73,44 @@ struct StoredQuantity {
     // cutoffs' mean 2–6 % against 3–12 %. A logarithmic quantity is positive
     // wherever the atlas has it.
     bool logarithmic = false;
+    // A share of a whole, from 0 to 1 (shareSlack).
+    bool share = false;
+    Presence presence = Presence::always;
 };
 
+// 1: how far a share may stray past 0 or 1. A height share is a quotient of
+// the stiffness matrix's quadratic forms, whose rounding leaves it near
+// -3e-14 for a mode with no variation along the height (-3.2e-14 the lowest
+// in the shipped atlas's 31,552 nodes); 1e-9 holds that and no digit of a
+// real share.
+inline constexpr double shareSlack = 1e-9;
+
+// name, unit, logarithmic, share, presence
 inline constexpr std::array<StoredQuantity, quantityCount> quantities{{
-    {"te10_cutoff", "Hz*m", true},
-    {"te10_class_second_cutoff", "Hz*m", true},
-    {"te10_class_third_cutoff", "Hz*m", true},
-    {"te20_class_first_cutoff", "Hz*m", true},
-    {"te20_class_second_cutoff", "Hz*m", true},
-    {"te01_class_first_cutoff", "Hz*m", true},
-    {"te01_class_second_cutoff", "Hz*m", true},
-    {"te11_class_first_cutoff", "Hz*m", true},
-    {"te11_class_second_cutoff", "Hz*m", true},
-    {"te10_class_second_height_share", "1", false},
-    {"te20_class_first_height_share", "1", false},
-    {"te01_class_first_height_share", "1", false},
-    {"te11_class_first_height_share", "1", false},
-    {"z_pv", "ohm", true},
-    {"z_vi", "ohm", true},
-    {"z_pi", "ohm", true},
-    {"z_vi_flat", "ohm", true},
-    {"z_pi_flat", "ohm", true},
-    {"peak_power", "S", true},
-    {"ridge_power_share", "1", false},
-    {"housing_circumferential", "1", true},
-    {"housing_longitudinal", "1", true},
-    {"ridges_circumferential", "1", true},
-    {"ridges_longitudinal", "1", true},
+    {"te10_cutoff", "Hz*m", true, false, Presence::always},
+    {"te10_class_second_cutoff", "Hz*m", true, false, Presence::whenSolved},
+    {"te10_class_third_cutoff", "Hz*m", true, false, Presence::whenSolved},
+    {"te20_class_first_cutoff", "Hz*m", true, false, Presence::whenSolved},
+    {"te20_class_second_cutoff", "Hz*m", true, false, Presence::whenSolved},
+    {"te01_class_first_cutoff", "Hz*m", true, false, Presence::doubleRidgesWhenSolved},
+    {"te01_class_second_cutoff", "Hz*m", true, false, Presence::doubleRidgesWhenSolved},
+    {"te11_class_first_cutoff", "Hz*m", true, false, Presence::doubleRidgesWhenSolved},
+    {"te11_class_second_cutoff", "Hz*m", true, false, Presence::doubleRidgesWhenSolved},
+    {"te10_class_second_height_share", "1", false, true, Presence::whenSolved},
+    {"te20_class_first_height_share", "1", false, true, Presence::whenSolved},
+    {"te01_class_first_height_share", "1", false, true, Presence::doubleRidgesWhenSolved},
+    {"te11_class_first_height_share", "1", false, true, Presence::doubleRidgesWhenSolved},
+    {"z_pv", "ohm", true, false, Presence::always},
+    {"z_vi", "ohm", true, false, Presence::always},
+    {"z_pi", "ohm", true, false, Presence::always},
+    {"z_vi_flat", "ohm", true, false, Presence::singleRidges},
+    {"z_pi_flat", "ohm", true, false, Presence::singleRidges},
+    {"peak_power", "S", true, false, Presence::always},
+    {"ridge_power_share", "1", false, true, Presence::always},
+    {"housing_circumferential", "1", true, false, Presence::always},
+    {"housing_longitudinal", "1", true, false, Presence::always},
+    {"ridges_circumferential", "1", true, false, Presence::always},
+    {"ridges_longitudinal", "1", true, false, Presence::always},
 }};
 
 constexpr const StoredQuantity& stored(Quantity q) { return quantities[static_cast<std::size_t>(q)]; }

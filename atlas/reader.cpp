@@ -1,6 +1,7 @@
 // The atlas file's text into plain data: the header line by line, then one
 // row per node in the grid's order, each refusal naming its line.
 #include "atlas/reader.h"
+#include "atlas/row_rules.h"
 #include "atlas/short_decimal.h"
 
 #include <array>
@@ -23,7 +24,6 @@ namespace ridgecal::atlas {
 namespace {
 
 constexpr std::size_t leadingColumns = leadingNames.size();  // ridges i j k status
-constexpr int mostAxisNodes = 100'000;
 
 // The file's lines, numbered from 1, one at a time.
 struct Lines {
@@ -46,14 +46,36 @@ struct Lines {
     throw FormatError("line " + std::to_string(line) + ": " + reason);
 }
 
-std::string quoted(std::string_view s) {
-    std::string q(1, '\'');  // appended, not "'" + s: GCC 12 warns falsely on the latter (-Wrestrict)
-    q += s;
-    q += '\'';
-    return q;
+// The length of the well-formed UTF-8 sequence at `at` (Unicode's table of
+// them: no overlong form, no surrogate, nothing past U+10FFFF), 0 for none.
+std::size_t utf8Sequence(std::string_view s, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u; };
+    const auto follows = [&](std::size_t i, unsigned low, unsigned high) { return byte(i) >= low && byte(i) <= high; };
+    const unsigned lead = byte(at);
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return follows(at + 1, 0x80, 0xBF) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned high = lead == 0xED ? 0x9F : 0xBF;
+        return follows(at + 1, low, high) && follows(at + 2, 0x80, 0xBF) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
+        return follows(at + 1, low, high) && follows(at + 2, 0x80, 0xBF) && follows(at + 3, 0x80, 0xBF) ? 4 : 0;
+    }
+    return 0;
 }
 
-// The words of a line, split at single spaces.
+// Refuses a line that is not UTF-8 text, as the format's file is.
+void requireText(std::string_view line, int n) {
+    for (std::size_t at = 0; at < line.size();) {
+        const std::size_t length = utf8Sequence(line, at);
+        if (length == 0) refuse(n, "not UTF-8 text");
+        at += length;
+    }
+}
+
 // The words of a line into `out`, whose storage a caller reading many lines reuses.
 void splitWords(std::string_view line, std::vector<std::string_view>& out) {
     out.clear();
@@ -104,6 +126,15 @@ std::optional<int> whole(std::string_view word) {
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
     return value;
+}
+
+// A figure (or, when `error`, its error): a finite number, or the word 'nan' for none.
+double figureNumber(std::string_view word, std::string_view name, bool error, int line) {
+    const std::optional<double> value = number(word);
+    if (!value || std::isinf(*value) || (std::isnan(*value) && word != "nan"))
+        refuse(line, std::string(name) + (error ? std::string(errorSuffix) : "") + " " + quoted(word) +
+                         " is neither a finite number nor 'nan'");
+    return *value;
 }
 
 double finiteNumber(std::string_view word, std::string_view what, int line) {
@@ -212,6 +243,7 @@ Header readHeader(Lines& lines, Data& data) {
     while (!lines.done()) {
         const std::string_view line = lines.next();
         const int n = lines.number;
+        requireText(line, n);
         const std::vector<std::string_view> w = words(line);
         const std::string_view key = w[0];
         if (key == "data") {
@@ -219,16 +251,24 @@ Header readHeader(Lines& lines, Data& data) {
             return header;
         }
         if (header.columns) refuse(n, quoted(key) + " after the columns line, where 'data' was expected");
+        const auto once = [&](bool seen) {
+            if (seen) refuse(n, "a second " + quoted(key) + " line");
+        };
         if (key == "made-by") {
+            once(header.madeBy.has_value());
             expectWords(w, 2, "made-by VERSION", n);
+            if (w[1].empty()) refuse(n, "made-by names no version");
             header.madeBy = std::string(w[1]);
         } else if (key == "solver-tolerance") {
+            once(header.solverTolerance.has_value());
             expectWords(w, 2, "solver-tolerance X", n);
             header.solverTolerance = finiteNumber(w[1], "solver tolerance", n);
             if (*header.solverTolerance <= 0.0) refuse(n, "solver tolerance " + quoted(w[1]) + " is not positive");
         } else if (key == "solver-modes") {
+            once(header.solverModes.has_value());
             expectWords(w, 2, "solver-modes N", n);
             header.solverModes = wholeNumber(w[1], "solver modes", n);
+            if (*header.solverModes < 1) refuse(n, "solver modes " + quoted(w[1]) + " is not positive");
         } else if (key == "axis") {
             data.axes.at(std::min(header.axes, axisCount - 1)) = readAxis(w, header.axes, n);
             ++header.axes;
@@ -299,6 +339,7 @@ bool namesNode(const std::vector<std::string_view>& w, std::size_t ridge, int i,
 // puts it; `w` is storage for its words, reused from row to row.
 void readRow(std::string_view line, int n, const Header& header, std::size_t ridge, std::size_t node, Data& data,
              std::vector<std::string_view>& w) {
+    requireText(line, n);
     splitWords(line, w);
     const int nj = data.axes[1].count;
     const int nk = data.axes[2].count;
@@ -310,29 +351,32 @@ void readRow(std::string_view line, int n, const Header& header, std::size_t rid
                       " was expected here (double ridges first, k fastest)");
     RidgeTable& table = data.ridges[ridge];
     if (w[4] == failedWord) {
+        // the rest of the line is the solver's reason
+        const auto reason = static_cast<std::size_t>(w[4].data() + w[4].size() - line.data());
+        if (line.find_first_not_of(' ', reason) == std::string_view::npos)
+            refuse(n, "a failed row without the solver's reason");
         ++table.failedNodes;
-        return;  // the rest of the line is the solver's reason
+        return;
     }
     if (w[4] != solvedWord)
         refuse(n, "status " + quoted(w[4]) + " is neither " + quoted(solvedWord) + " nor " + quoted(failedWord));
     const std::size_t columns = leadingColumns + 2 * header.quantityNames.size();
     if (w.size() != columns)
         refuse(n, std::to_string(w.size()) + " columns where the columns line names " + std::to_string(columns));
+    RowFigures figures;
     for (std::size_t c = 0; c < header.quantityNames.size(); ++c) {
         const std::optional<std::size_t> q = header.quantityOfLine[c];
         if (!q) continue;
         const std::string_view name = quantities[*q].name;
-        for (std::size_t part = 0; part < 2; ++part) {
-            const std::string_view word = w[leadingColumns + 2 * c + part];
-            const std::optional<double> value = number(word);
-            if (!value || std::isinf(*value))
-                refuse(n, std::string(name) + (part == 0 ? "" : std::string(errorSuffix)) + " " + quoted(word) +
-                              " is neither a finite number nor 'nan'");
-            (part == 0 ? table.values : table.errors)[*q][node] = *value;
-        }
-        if (quantities[*q].logarithmic && table.values[*q][node] <= 0.0)
-            refuse(n, std::string(name) + " " + quoted(w[leadingColumns + 2 * c]) +
-                          " is not positive (it is interpolated in its logarithm)");
+        figures.valueWords[*q] = w[leadingColumns + 2 * c];
+        figures.errorWords[*q] = w[leadingColumns + 2 * c + 1];
+        figures.values[*q] = figureNumber(figures.valueWords[*q], name, false, n);
+        figures.errors[*q] = figureNumber(figures.errorWords[*q], name, true, n);
+    }
+    if (const std::string fault = rowFault(figures, ridge); !fault.empty()) refuse(n, fault);
+    for (std::size_t q = 0; q < quantityCount; ++q) {
+        table.values[q][node] = figures.values[q];
+        table.errors[q][node] = figures.errors[q];
     }
     table.status[node] = NodeStatus::solved;
 }

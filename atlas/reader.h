@@ -2,12 +2,16 @@
 // data, refusing a file that is not exactly what the format says.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string_view>
 
 #include "atlas/data.h"
 
 namespace ridgecal::atlas {
+
+// Nodes per axis at most.
+inline constexpr int mostAxisNodes = 100'000;
 
 // Nodes per ridge type at most: a bound on what a file can make the reader
 // allocate (about 200 bytes a node).

@@ -24,8 +24,8 @@
 namespace ridgecal::cli {
 namespace {
 
-constexpr int checkDecimals = 4;
-constexpr int errorDecimals = 6;
+constexpr int checkDecimals = tableDecimals::checkFigure;
+constexpr int errorDecimals = tableDecimals::checkError;
 // Table widths of the word columns: "single-mode bandwidth ratio", "GHz",
 // "closed form not known".
 constexpr int quantityWidth = 27;

@@ -7,18 +7,21 @@
 #include "cli/rows.h"
 #include "cli/units.h"
 #include "ridgecal/analysis.h"
+#include "ridgecal/figure_text.h"
 
 namespace ridgecal::cli::columns {
 
-// Table digits after the point.
-inline constexpr int frequencyDecimals = 4;
-inline constexpr int impedanceDecimals = 2;
-inline constexpr int powerDecimals = 2;
-inline constexpr int lossDecimals = 4;
-inline constexpr int ratioDecimals = 4;
-inline constexpr int shareDecimals = 1;
-inline constexpr int sensitivityDecimals = 3;
-inline int lengthDecimals(const Units& u) { return u.length == LengthUnit::inch ? 4 : 3; }
+// Table digits after the point: the library's, as every front end shows them.
+inline constexpr int frequencyDecimals = tableDecimals::frequency;
+inline constexpr int impedanceDecimals = tableDecimals::impedance;
+inline constexpr int powerDecimals = tableDecimals::power;
+inline constexpr int lossDecimals = tableDecimals::loss;
+inline constexpr int ratioDecimals = tableDecimals::ratio;
+inline constexpr int shareDecimals = tableDecimals::share;
+inline constexpr int sensitivityDecimals = tableDecimals::sensitivity;
+inline int lengthDecimals(const Units& u) {
+    return u.length == LengthUnit::inch ? tableDecimals::inch : tableDecimals::millimetre;
+}
 
 inline Column frequency(std::string key, std::string heading) {
     return {std::move(key), std::move(heading), std::string(gigahertzName), frequencyDecimals, 9, {}, false};

@@ -26,7 +26,7 @@ void writeDocument(const Io& io, Format format, const Document& document, const 
     };
     Sink sink(io.out);
     Progress progress(io.err, io.progress, document.command);
-    streamRows(std::move(head), rows.count, rows.jobs, block, sink, progress);
+    streamRows(head, rows.count, rows.jobs, block, sink, progress);
     std::string tail;
     writeTail(format, warnings, tail);
     sink.write(tail);

@@ -55,8 +55,7 @@ EchoGroup modelEcho(Model model) {
 CrossSection analyzedGuide(const Io& io, const Sources& sources, const Guide& guide, double breakdownField,
                            Model model, std::string_view command) {
     Progress progress(io.err, io.progress, command);
-    const CrossSection x =
-        translated(sources, [&] { return analyze(guide, breakdownField, model, solveOptions(progress)); });
+    CrossSection x = translated(sources, [&] { return analyze(guide, breakdownField, model, solveOptions(progress)); });
     progress.finish();
     return x;
 }

@@ -134,9 +134,9 @@ private:
 
 }  // namespace
 
-void Sink::write(std::string_view text) {
-    if (text.empty()) return;
-    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+void Sink::write(const std::string& bytes) {
+    if (bytes.empty()) return;
+    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out_) throw Failure("cannot write the output");
 }
 
@@ -145,7 +145,7 @@ void Sink::flush() {
     if (!out_) throw Failure("cannot write the output");
 }
 
-void streamRows(std::string head, std::uint64_t count, int jobs, const BlockWriter& block,
+void streamRows(const std::string& head, std::uint64_t count, int jobs, const BlockWriter& block,
                 Sink& sink, Progress& progress) {
     // The head first, whatever the rows cost: a reader sees the columns at once.
     sink.write(head);

@@ -8,7 +8,6 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
-#include <string_view>
 
 #include "cli/progress.h"
 
@@ -18,7 +17,7 @@ namespace ridgecal::cli {
 class Sink {
 public:
     explicit Sink(std::ostream& out) : out_(out) {}
-    void write(std::string_view text);
+    void write(const std::string& text);
     // Hands what was written to the system: a reader sees it now.
     void flush();
 
@@ -32,7 +31,7 @@ using BlockWriter = std::function<void(std::uint64_t first, std::uint64_t last, 
 // Writes `head` and flushes it before the first row is computed, then rows
 // 0..count-1 through `block`, on `jobs` threads, each block flushed as it is
 // written. An exception from a block stops the run and is rethrown here.
-void streamRows(std::string head, std::uint64_t count, int jobs, const BlockWriter& block,
+void streamRows(const std::string& head, std::uint64_t count, int jobs, const BlockWriter& block,
                 Sink& sink, Progress& progress);
 
 }  // namespace ridgecal::cli

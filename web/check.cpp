@@ -16,9 +16,10 @@ val percentText(const std::optional<double>& percent, int decimals) {
     return tableText(inUnit(percent, 1.0), decimals);
 }
 
-// One row as the library gives it, each figure in the unit it is shown in.
-val rowOf(const CheckRow& r) {
-    const ShownUnit unit = shownUnit(r.unit);
+// One row as the library gives it, each figure in the unit it is shown in:
+// a loss per foot beside inches, per metre beside millimetres.
+val rowOf(const CheckRow& r, const SweepUnits& units) {
+    const ShownUnit unit = shownUnit(r.unit, units.loss == unitNames::decibelsPerFoot);
     const auto figure = [&](const std::optional<double>& si) {
         return tableText(inUnit(si, unit.perShown), tableDecimals::checkFigure);
     };
@@ -43,9 +44,14 @@ val rowOf(const CheckRow& r) {
 val fullwaveCheck(const PageInput& input) {
     const Design design = designOf(input);
     if (!design.ok()) return refused(design.messages);
-    const Check c = check(design.guide);
+    // The loss of the page's wall, at its frequency when one is typed (else
+    // the check's own, inside the real band), as `check --frequency` gives it.
+    CheckOptions options;
+    options.walls = Walls(design.wall);
+    options.frequency = design.frequency;
+    const Check c = check(design.guide, options);
     val rows = val::array();
-    for (const CheckRow& r : c.rows) rows.call<void>("push", rowOf(r));
+    for (const CheckRow& r : c.rows) rows.call<void>("push", rowOf(r, design.units));
     val warnings = val::array();
     for (const std::string& w : c.warnings) warnings.call<void>("push", w);
     // TE10 is usually the first mode but not always: found by its type.

@@ -5,6 +5,7 @@
 // The atlas is a cache of the solver, never a second model. SI units.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,6 +77,21 @@ struct AtlasAxis {
 struct AtlasQuantity {
     std::string name;  // "te10_cutoff", ...
     std::string unit;  // scale-free: "Hz*m", "ohm", "S", "1"
+    bool logarithmic = false;             // interpolated in its logarithm: positive wherever present
+    bool share = false;                   // a share, from 0 to 1 (AtlasFormat::shareSlack)
+    std::vector<std::string> ridgeTypes;  // the ridge types whose nodes have it ("double", "single")
+    bool always = false;                  // every solved node of those has it; else NaN where its mode
+                                          // lies above the modes solved
+};
+
+// A candidate for the real second mode: a symmetry class's lowest mode but
+// TE10, the next mode of its class and the first's height share, by name.
+// The share is present exactly where the first is; the next mode only with
+// it, and never below it.
+struct AtlasCandidate {
+    std::string cutoff;
+    std::string partner;
+    std::string heightShare;
 };
 
 // What the shipped atlas is: its grid, the solver's settings and the version
@@ -91,9 +107,9 @@ struct AtlasInfo {
 
 // The shipped atlas's figures for the guide. breakdownField in V/m. Throws
 // InvalidInput for a guide the model cannot take (validate()) or a breakdown
-// field validateBreakdownField() refuses. Thread-safe; the first
-// call reads the atlas (tens of milliseconds), every later one takes
-// microseconds.
+// field validateBreakdownField() refuses. Thread-safe and without a start:
+// the atlas is compiled into the library as packed single-precision figures,
+// read in place, so every call, the first too, takes about a microsecond.
 AtlasSection atlasLookup(const Guide& guide, double breakdownField = defaultBreakdownField);
 
 // The shipped atlas's grid and settings.
@@ -133,6 +149,12 @@ struct AtlasFormat {
     std::string errorSuffix;                  // an error column's name: the quantity's and this
     std::string solved;                       // the status of a solved node's row
     std::string failed;                       // of a failed node's row, its reason following
+    std::vector<std::string> ridgeTypes;      // the rows' ridge types, in the file's order
+    std::vector<std::string> axisNames;       // the axes' names, in the file's order
+    int mostAxisNodes = 0;                    // nodes per axis at most
+    std::size_t mostNodes = 0;                // nodes per ridge type at most
+    double shareSlack = 0.0;                  // how far a share may stray past 0 or 1 by rounding
+    std::vector<AtlasCandidate> candidates;
 };
 AtlasFormat atlasFormat();
 

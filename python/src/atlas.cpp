@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "python/src/arrays.h"
 #include "python/src/bindings.h"
@@ -126,19 +127,46 @@ py::object nodeLoss(const py::dict& values, double frequency, const WallTuple& w
     return p.loss ? py::object(py::float_(*p.loss)) : py::object(py::none());
 }
 
+py::tuple strings(const std::vector<std::string>& words) {
+    py::list out;
+    for (const std::string& word : words) out.append(word);
+    return py::tuple(out);
+}
+
+// The rules of a quantity's figures: {"logarithmic", "share", "ridge_types", "always"}.
+py::dict quantityRules(const AtlasQuantity& q) {
+    py::dict d;
+    d["logarithmic"] = q.logarithmic;
+    d["share"] = q.share;
+    d["ridge_types"] = strings(q.ridgeTypes);
+    d["always"] = q.always;
+    return d;
+}
+
 py::dict format() {
     const AtlasFormat f = atlasFormat();
-    py::list leading;
-    for (const std::string& name : f.leadingColumns) leading.append(name);
     py::list quantities;
-    for (const AtlasQuantity& q : f.quantities) quantities.append(py::make_tuple(q.name, q.unit));
+    py::dict rules;
+    for (const AtlasQuantity& q : f.quantities) {
+        quantities.append(py::make_tuple(q.name, q.unit));
+        rules[py::str(q.name)] = quantityRules(q);
+    }
+    py::list candidates;
+    for (const AtlasCandidate& c : f.candidates) candidates.append(py::make_tuple(c.cutoff, c.partner, c.heightShare));
     py::dict d;
     d["first_line"] = f.firstLine;
-    d["leading_columns"] = py::tuple(leading);
+    d["leading_columns"] = strings(f.leadingColumns);
     d["quantities"] = py::tuple(quantities);
+    d["rules"] = rules;
     d["error_suffix"] = f.errorSuffix;
     d["solved"] = f.solved;
     d["failed"] = f.failed;
+    d["ridge_types"] = strings(f.ridgeTypes);
+    d["axis_names"] = strings(f.axisNames);
+    d["most_axis_nodes"] = f.mostAxisNodes;
+    d["most_nodes"] = f.mostNodes;
+    d["share_slack"] = f.shareSlack;
+    d["candidates"] = py::tuple(candidates);
     return d;
 }
 

@@ -13,6 +13,7 @@
 
 #include "atlas/data.h"
 #include "atlas/quantities.h"
+#include "atlas/row_rules.h"
 
 namespace ridgecal::atlastest {
 
@@ -45,7 +46,9 @@ struct Node {
     double gapHeight = 0.0;
 };
 
-// A figure of a node; NaN for none. A node for which failed() holds is written failed.
+// A figure of a node; NaN for none. A node for which failed() holds is written
+// failed. A figure that the node's ridge type never holds is written NaN
+// whatever figure() gives, and every figure's error is 1e-7 (NaN for none).
 using NodeFigure = std::function<double(Quantity, const Node&)>;
 using NodeFails = std::function<bool(const Node&)>;
 
@@ -71,8 +74,12 @@ inline std::string fixtureText(const NodeFigure& figure, const NodeFails& failed
                         continue;
                     }
                     text += " solved";
-                    for (std::size_t q = 0; q < atlas::quantityCount; ++q)
-                        text.append(" ").append(written(figure(static_cast<Quantity>(q), n))).append(" 1e-07");
+                    for (std::size_t q = 0; q < atlas::quantityCount; ++q) {
+                        const double value = atlas::heldBy(atlas::quantities[q].presence, r)
+                                                 ? figure(static_cast<Quantity>(q), n)
+                                                 : std::nan("");
+                        text.append(" ").append(written(value)).append(std::isnan(value) ? " nan" : " 1e-07");
+                    }
                     text += "\n";
                 }
     return text;
@@ -86,11 +93,12 @@ inline double cubic(Quantity q, std::size_t ridge, double x, double y, double u)
            0.1 * x * y * u * u - 0.02 * c * x * x * x * y * y * y * u * u * u;
 }
 
-// The figure the cubic fixture holds: the polynomial itself where the lookup
-// interpolates linearly, its exponential where it interpolates the logarithm.
+// The figure the cubic fixture holds: its exponential where the lookup
+// interpolates the logarithm; a share (the linear ones), the polynomial
+// brought within 0..1 (it spans -1.95 to 5.01 over the grid), still a cubic.
 inline double cubicFigure(Quantity q, std::size_t ridge, double x, double y, double gapHeight) {
     const double p = cubic(q, ridge, x, y, std::log(gapHeight));
-    return atlas::stored(q).logarithmic ? std::exp(p) : p;
+    return atlas::stored(q).logarithmic ? std::exp(p) : (p + 3.0) / 10.0;
 }
 
 inline std::string cubicFixture() {

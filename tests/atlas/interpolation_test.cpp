@@ -30,9 +30,10 @@ using atlas::Standing;
 // 6e-8 of a value near 1 to 20, about 1e-6 of the figure at most after the
 // exponential, summed over 64 nodes with weights below 2.
 constexpr double packedTolerance = 2e-6;
-// The cubic fixture's linear figures are sums of terms up to 5 in size: their
-// rounding is of that size even where the sum comes near 0.
-constexpr double fixtureTermSize = 5.0;
+// The cubic fixture's linear figures (shares) are sums of terms up to 5 in
+// size, scaled by 1/10: their rounding is of that size even where the sum
+// comes near 0.
+constexpr double fixtureTermSize = 0.5;
 // Rounding of doubles only (a stencil's weights).
 constexpr double roundingTolerance = 1e-12;
 
@@ -64,6 +65,10 @@ void expectCubic(const Ratios& at) {
             const auto quantity = static_cast<Quantity>(q);
             if (rebuiltFromAPair(quantity)) continue;
             SCOPED_TRACE(std::string(atlas::stored(quantity).name) + " " + std::string(atlas::ridgeTypeNames[r]));
+            if (!atlas::heldBy(atlas::stored(quantity).presence, r)) {  // NaN at every node
+                EXPECT_FALSE(f[quantity].has_value());
+                continue;
+            }
             const double expected = cubicFigure(quantity, r, at.heightWidth, at.ridgeWidthWidth, at.gapHeight);
             ASSERT_TRUE(f[quantity].has_value());
             const double size = atlas::stored(quantity).logarithmic ? std::abs(expected)
@@ -155,7 +160,11 @@ TEST(AtlasInterpolation, GridEndsAreInsideAndBeyondTheirSlackIsOutside) {
                                           << c.at.gapHeight);
         const Figures f = atlas::lookup(cubicAtlas(), RidgeType::doubleRidge, c.at);
         EXPECT_EQ(f.standing, c.standing);
-        for (const auto& value : f.values) EXPECT_EQ(value.has_value(), c.standing == Standing::inside);
+        for (std::size_t q = 0; q < atlas::quantityCount; ++q) {  // every figure a double ridge has
+            if (atlas::heldBy(atlas::quantities[q].presence, atlas::doubleRidges)) {
+                EXPECT_EQ(f.values[q].has_value(), c.standing == Standing::inside);
+            }
+        }
     }
 }
 
@@ -306,11 +315,13 @@ TEST(AtlasInterpolation, ACandidateIsRebuiltFromItsPairThroughANearCrossing) {
 }
 
 // No mode of TE01's class among the modes solved at one node (its cutoff
-// lies above them): that candidate is empty wherever the stencil uses that
-// node, and every other figure is still there.
+// lies above them, its partner and height share with it): that candidate is
+// empty wherever the stencil uses that node, and every other figure is still there.
 TEST(AtlasInterpolation, ACandidateMissingAtAStencilNodeLeavesItsCutoffEmpty) {
     const auto a = packedFrom(fixtureText([](Quantity q, const Node& n) {
-        if (q == Quantity::te01ClassFirst && n.i == 0 && n.j == 0 && n.k == 0) return std::nan("");
+        const bool te01Class = q == Quantity::te01ClassFirst || q == Quantity::te01ClassSecond ||
+                               q == Quantity::te01ClassFirstShare;
+        if (te01Class && n.i == 0 && n.j == 0 && n.k == 0) return std::nan("");
         return cubicFigure(q, n.ridge, n.heightWidth, n.ridgeWidthWidth, n.gapHeight);
     }));
     const Figures near = atlas::lookup(a->view(), RidgeType::doubleRidge, {0.5, 0.3, 0.05});  // i 0..3, j 0..3, k 0..3

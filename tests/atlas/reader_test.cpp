@@ -54,6 +54,12 @@ void setWord(Lines& lines, int n, std::size_t w, const std::string& word) {
 
 void eraseLine(Lines& lines, int n) { lines.erase(lines.begin() + (n - 1)); }
 
+// A figure of the fixture easy to spell in a case: a cutoff or an impedance
+// 1 + its quantity's index, a share 0.5.
+double simpleFigure(Quantity q, const Node&) {
+    return atlas::stored(q).share ? 0.5 : 1.0 + static_cast<double>(q);
+}
+
 TEST(AtlasReader, RefusesABrokenFileNamingTheLine) {
     struct Case {
         const char* what;
@@ -115,8 +121,52 @@ TEST(AtlasReader, RefusesABrokenFileNamingTheLine) {
         {"a column short", [](Lines& l) { l[firstRow - 1].erase(l[firstRow - 1].rfind(' ')); },
          line(firstRow) + std::to_string(rowWords - 1) + " columns where the columns line names " +
              std::to_string(rowWords)},
+        {"a second made-by line", [](Lines& l) { l.insert(l.begin() + 2, "made-by 9.9.8"); },
+         "line 3: a second 'made-by' line"},
+        {"no modes solved", [](Lines& l) { l[3] = "solver-modes 0"; }, "line 4: solver modes '0' is not positive"},
+        {"an axis line cut short", [](Lines& l) { l[4] = "axis height/width linear 0.2 1"; },
+         "line 5: expected 'axis NAME linear|log FIRST LAST COUNT' or 'axis NAME linear|log at V1 .. VN', found 5 words"},
+        {"an axis count changed", [](Lines& l) { l[4] = "axis height/width linear 0.2 1 6"; },
+         line(dataLine) + "300 data rows where the grid has 360 (2 ridge types × 6 × 5 × 6)"},
+        {"a header line not UTF-8", [](Lines& l) { l[1] = "made-by 1.3\xff"; }, "line 2: not UTF-8 text"},
+        {"a row not UTF-8", [](Lines& l) { l[firstRow + 2] += " \xe2\x88"; }, line(firstRow + 3) + "not UTF-8 text"},
+        {"a node index of -1", [](Lines& l) { setWord(l, firstRow + 5, 3, "-1"); },
+         line(firstRow + 5) + "a row for node 'double 0 0 5' was expected here (double ridges first, k fastest)"},
+        {"a failed row without a reason", [](Lines& l) { l[firstRow - 1] = "double 0 0 0 failed "; },
+         line(firstRow) + "a failed row without the solver's reason"},
+        {"a figure beyond a double", [](Lines& l) { setWord(l, firstRow, valueWord(Quantity::zPv), "1e400"); },
+         line(firstRow) + "z_pv '1e400' is neither a finite number nor 'nan'"},
+        {"a figure below a double's range", [](Lines& l) { setWord(l, firstRow, valueWord(Quantity::zPv), "1e-400"); },
+         line(firstRow) + "z_pv '1e-400' is neither a finite number nor 'nan'"},
+        {"NaN spelled otherwise", [](Lines& l) { setWord(l, firstRow, valueWord(Quantity::zPv), "-nan"); },
+         line(firstRow) + "z_pv '-nan' is neither a finite number nor 'nan'"},
+        {"a figure every node has, missing", [](Lines& l) { setWord(l, firstRow, valueWord(Quantity::te10Cutoff), "nan"); },
+         line(firstRow) + "te10_cutoff is 'nan' where every double ridge has it"},
+        {"a negative cutoff", [](Lines& l) { setWord(l, firstRow, valueWord(Quantity::te10Cutoff), "-4e7"); },
+         line(firstRow) + "te10_cutoff '-4e7' is not positive (it is interpolated in its logarithm)"},
+        {"a share above 1", [](Lines& l) { setWord(l, firstRow, valueWord(Quantity::ridgePowerShare), "1.5"); },
+         line(firstRow) + "ridge_power_share '1.5' is not a share from 0 to 1"},
+        {"a figure no double ridge has", [](Lines& l) { setWord(l, firstRow, valueWord(Quantity::zViFlat), "50"); },
+         line(firstRow) + "z_vi_flat '50' where no double ridge has it"},
+        {"an error without its figure",
+         [](Lines& l) { setWord(l, firstRow + 150, valueWord(Quantity::te01ClassSecond) + 1, "1e-07"); },
+         line(firstRow + 150) + "te01_class_second_cutoff_error '1e-07' where te01_class_second_cutoff is 'nan'"},
+        {"a figure without its error", [](Lines& l) { setWord(l, firstRow, valueWord(Quantity::zPi) + 1, "nan"); },
+         line(firstRow) + "z_pi_error is 'nan' where z_pi has a value"},
+        {"a negative error", [](Lines& l) { setWord(l, firstRow, valueWord(Quantity::zPi) + 1, "-1e-07"); },
+         line(firstRow) + "z_pi_error '-1e-07' is negative"},
+        {"a height share without its mode",
+         [](Lines& l) {
+             for (Quantity q : {Quantity::te20ClassFirst, Quantity::te20ClassSecond}) {
+                 setWord(l, firstRow, valueWord(q), "nan");
+                 setWord(l, firstRow, valueWord(q) + 1, "nan");
+             }
+         },
+         line(firstRow) + "te20_class_first_height_share '0.5' where te20_class_first_cutoff is 'nan'"},
+        {"a class's modes out of order", [](Lines& l) { setWord(l, firstRow, valueWord(Quantity::te11ClassSecond), "1"); },
+         line(firstRow) + "te11_class_second_cutoff '1' is below te11_class_first_cutoff '8', the lower mode of its class"},
     };
-    const Lines good = split(cubicFixture());
+    const Lines good = split(fixtureText(simpleFigure));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Lines lines = good;
@@ -133,8 +183,10 @@ TEST(AtlasReader, RefusesABrokenFileNamingTheLine) {
 TEST(AtlasReader, ReadsTheHeaderAndEachNodeInItsPlace) {
     const std::string text = fixtureText(
         [](Quantity q, const Node& n) {
-            // a figure that names its node: quantity, ridge type, i, j, k in its digits
-            return static_cast<double>(q) * 1e4 + static_cast<double>(n.ridge) * 1e3 + n.i * 100 + n.j * 10 + n.k + 1;
+            // a figure that names its node: quantity, ridge type, i, j, k in its digits (a share in millionths)
+            const double figure =
+                static_cast<double>(q) * 1e4 + static_cast<double>(n.ridge) * 1e3 + n.i * 100 + n.j * 10 + n.k + 1;
+            return atlas::stored(q).share ? figure * 1e-6 : figure;
         },
         [](const Node& n) { return n.ridge == atlas::singleRidges && n.i == 4 && n.j == 0 && n.k == 2; });
     const atlas::Data d = atlas::readAtlas(text);

@@ -11,6 +11,7 @@
 #include "fullwave/mode_solver.h"
 #include "fullwave/richardson.h"
 #include "ridgecal/limits.h"
+#include "tests/fullwave/estimate_calibration.h"
 #include "tests/fullwave/guides.h"
 
 namespace ridgecal::fullwave {
@@ -138,16 +139,10 @@ TEST(FullWaveErrorEstimate, EstimatesBoundTheActualErrorWithinASmallFactor) {
         const std::vector<Estimate> solved = figures(solve(g, settings));
         settings.tolerance = convergedShare * settings.tolerance;
         const std::vector<Estimate> converged = figures(solve(g, settings));
-        ASSERT_EQ(solved.size(), converged.size());
-        for (std::size_t k = 0; k < solved.size(); ++k) {
-            const double actual = std::abs(solved[k].value - converged[k].value);
-            EXPECT_LE(actual - converged[k].error, solved[k].error) << "figure " << k;
-            if (actual > converged[k].error) ratios.push_back(solved[k].error / actual);
-        }
+        expectEstimatesCover(solved, converged, ratios);
     }
     ASSERT_GT(ratios.size(), 20u);
-    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
-    EXPECT_LT(ratios[ratios.size() / 2], maxMedianRatio);
+    EXPECT_LT(median(ratios), maxMedianRatio);
 }
 
 // A single ridge solved for its TE10 mode alone: small meshes, quick to refine.

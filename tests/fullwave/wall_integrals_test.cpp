@@ -11,6 +11,7 @@
 
 #include "fullwave/mode_solver.h"
 #include "ridgecal/limits.h"
+#include "tests/fullwave/estimate_calibration.h"
 #include "tests/fullwave/guides.h"
 
 namespace ridgecal::fullwave {
@@ -96,15 +97,10 @@ TEST(FullWaveWallIntegrals, EstimatesBoundTheActualErrorWithinASmallFactor) {
         ASSERT_GT(tight.unknowns, loose.unknowns);
         const std::vector<Estimate> solved = wallFigures(loose);
         const std::vector<Estimate> converged = wallFigures(tight);
-        for (std::size_t k = 0; k < solved.size(); ++k) {
-            const double actual = std::abs(solved[k].value - converged[k].value);
-            EXPECT_LE(actual - converged[k].error, solved[k].error) << "figure " << k;
-            if (actual > converged[k].error) ratios.push_back(solved[k].error / actual);
-        }
+        expectEstimatesCover(solved, converged, ratios);
     }
     ASSERT_GT(ratios.size(), 12u);
-    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
-    EXPECT_LT(ratios[ratios.size() / 2], maxMedianRatio);
+    EXPECT_LT(median(ratios), maxMedianRatio);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 """The atlas builder on a two-worker local Dask cluster: a tiny atlas built
 whole, and built again by a command that is killed after its first chunks and
-run once more; the file, its header, the failed nodes and the values against
-direct solves."""
+run once more, with one chunk corrupted by hand; the file, its header, the
+failed nodes and the values against direct solves; a table of corrupted
+chunks, each solved again."""
 
 import io
 import logging
@@ -10,6 +11,7 @@ import signal
 import subprocess
 import sys
 import time
+from pathlib import Path
 
 import pytest
 
@@ -19,6 +21,8 @@ from ridgecal.atlas import build, header, listed_grid, make_grid, read_atlas, sh
 from ridgecal.atlas.rows import ERROR_DIGITS, FORMAT, QUANTITIES, figure_text
 from ridgecal.atlas.figures import draw_error_figures
 from ridgecal.atlas.progress import Progress
+from ridgecal.atlas.build import module_fingerprint
+from ridgecal.atlas.grid import chunks, nodes
 from ridgecal.atlas.work_folder import WorkFolder
 from ridgecal.cli import main
 
@@ -118,6 +122,24 @@ def _chunks_written(work):
     return sorted(work.glob("chunk-*.rows")) if work.exists() else []
 
 
+# Chunk 1 of the tiny build, one node a chunk: double 0 0 1, solved.
+CORRUPTED_CHUNK = 1
+
+
+def _reference_rows(reference):
+    lines = reference.read_text(encoding="utf-8").split("\n")
+    return lines[lines.index("data") + 1:-1]
+
+
+def _flip_a_digit(row):
+    """The row with the last digit of its first figure changed: still a
+    number, in range and in the builder's text, so that only the digest tells."""
+    words = row.split(" ")
+    digit = words[5][-1]
+    words[5] = words[5][:-1] + ("1" if digit != "1" else "2")
+    return " ".join(words)
+
+
 def test_a_killed_build_resumes_to_the_identical_file(reference, cluster, tmp_path):
     output, work = tmp_path / "tiny.atlas", tmp_path / "tiny.atlas.work"
     command = [sys.executable, "-m", "ridgecal", "atlas", "build", "--output", str(output), *GRID_OPTIONS,
@@ -138,13 +160,111 @@ def test_a_killed_build_resumes_to_the_identical_file(reference, cluster, tmp_pa
     done = len(_chunks_written(work))
     assert not output.exists() and 1 <= done < NODES, "the build was not stopped part way"
 
+    # One chunk corrupted by hand: a solved node's row as this build writes it,
+    # a digit of a figure changed.
+    folder = WorkFolder(work, header(make_grid(COUNTS, RANGES), ridgecal.__version__, 1e-4, MODES), 1,
+                        module_fingerprint())
+    row = _reference_rows(reference)[CORRUPTED_CHUNK]
+    folder.write(CORRUPTED_CHUNK, [row])
+    path = work / folder.chunk_name(CORRUPTED_CHUNK)
+    path.write_text(path.read_text(encoding="utf-8").replace(row, _flip_a_digit(row)), encoding="utf-8")
+    written = {int(path.name[6:12]): path.read_text(encoding="utf-8").split(" ")[4] for path in _chunks_written(work)}
+    kept = [number for number, status in written.items() if status == "solved" and number != CORRUPTED_CHUNK]
+
     # Run again, this time on the running cluster by its scheduler's address.
     resumed = run_python(*command[1:], "--scheduler", cluster.scheduler_address)
     assert resumed.returncode == 0, resumed.stderr
-    assert f"{done} of {NODES} chunks done already" in resumed.stderr
+    assert (f"{len(kept)} of {NODES} chunks done already" in resumed.stderr) == bool(kept), resumed.stderr
+    assert (f"chunk {CORRUPTED_CHUNK} (chunk-{CORRUPTED_CHUNK:06d}.rows) is solved again: its digest does not "
+            "match its rows: changed since this build wrote it") in resumed.stderr
+    for number, status in written.items():  # a failed node is solved again
+        if status == "failed":
+            assert f"chunk {number} (chunk-{number:06d}.rows) is solved again: line 1: node " in resumed.stderr
     assert "left" in resumed.stderr and f"wrote {output}: {NODES} nodes, {NODES // 2} failed" in resumed.stderr
     assert output.read_bytes() == reference.read_bytes()
     assert not work.exists()
+
+
+def _resigned(folder, number):
+    """Writes the chunk's digest anew over its rows as they now are: the rules
+    of the rows alone then judge it."""
+    path = Path(folder.path) / folder.chunk_name(number)
+    rows = path.read_text(encoding="utf-8", errors="surrogateescape").split("\n")[:-2]
+    folder.write(number, rows)
+
+
+def _words(change):
+    def corrupt(row):
+        words = row.split(" ")
+        change(words)
+        return " ".join(words)
+    return corrupt
+
+
+def _column(name):
+    return 5 + 2 * [q for q, _ in QUANTITIES].index(name)
+
+
+def _set(name, word):
+    return _words(lambda words: words.__setitem__(_column(name), word))
+
+
+# (what, the row changed, what the rules say of it with its digest written anew:
+# None where the digest alone tells).
+CORRUPTED_ROWS = [
+    ("a flipped digit", _flip_a_digit, None),
+    ("nan", _set("te10_cutoff", "nan"), "line 1: te10_cutoff is 'nan' where every double ridge has it"),
+    ("inf", _set("z_pv", "inf"), "line 1: z_pv 'inf' is neither a finite number nor 'nan'"),
+    ("1e400", _set("peak_power", "1e400"), "line 1: peak_power '1e400' is neither a finite number nor 'nan'"),
+    ("a negative impedance", _set("z_vi", "-12.5"),
+     "line 1: z_vi '-12.5' is not positive (it is interpolated in its logarithm)"),
+    ("a share beyond 1", _set("ridge_power_share", "1.01"), "line 1: ridge_power_share '1.01' is not a share from 0 to 1"),
+    ("a column dropped", _words(lambda words: words.pop()),
+     f"line 1: {4 + 2 * len(QUANTITIES)} columns where a solved row has {5 + 2 * len(QUANTITIES)}"),
+    ("a made-up failed row", lambda row: "double 0 0 1 failed the mesh cannot resolve the gap",
+     "line 1: node 'double 0 0 1' failed, and a resumed build solves a failed node again"),
+    ("another node's row", lambda row: row.replace("double 0 0 1 ", "double 0 1 1 "),
+     "line 1: a row for node 'double 0 0 1' was expected here"),
+    ("a figure in another text", _words(lambda words: words.__setitem__(5, words[5] + "0" if "." in words[5]
+                                                                        else words[5] + ".0")),
+     "line 1: a figure is not in the text the builder writes it in"),
+]
+
+
+@pytest.mark.parametrize("what, corrupt, rules_say", CORRUPTED_ROWS, ids=[case[0] for case in CORRUPTED_ROWS])
+def test_a_corrupted_chunk_is_solved_again(reference, what, corrupt, rules_say, tmp_path):
+    grid = make_grid(COUNTS, RANGES)
+    chunk_nodes = dict(chunks(nodes(grid), 1))[CORRUPTED_CHUNK]
+    folder = WorkFolder(tmp_path, header(grid, ridgecal.__version__, 1e-4, MODES), 1, "module A")
+    row = _reference_rows(reference)[CORRUPTED_CHUNK]
+    folder.write(CORRUPTED_CHUNK, [row])
+    assert folder.read(CORRUPTED_CHUNK, chunk_nodes).rows == [row]  # as written: taken back
+
+    path = tmp_path / folder.chunk_name(CORRUPTED_CHUNK)
+    path.write_text(path.read_text(encoding="utf-8").replace(row, corrupt(row)), encoding="utf-8")
+    kept = folder.read(CORRUPTED_CHUNK, chunk_nodes)
+    assert kept.rows is None and kept.fault == "its digest does not match its rows: changed since this build wrote it"
+    _resigned(folder, CORRUPTED_CHUNK)
+    kept = folder.read(CORRUPTED_CHUNK, chunk_nodes)
+    assert (kept.rows, kept.fault) == (([corrupt(row)], None) if rules_say is None else (None, rules_say))
+
+
+def test_a_chunk_of_another_build_or_place_is_solved_again(reference, tmp_path):
+    # Chunk files are tied by their digest to the build file (grid, options,
+    # version, solver) and to their number.
+    grid = make_grid(COUNTS, RANGES)
+    chunk_nodes = dict(chunks(nodes(grid), 1))[CORRUPTED_CHUNK]
+    row = _reference_rows(reference)[CORRUPTED_CHUNK]
+    this = WorkFolder(tmp_path / "this", header(grid, ridgecal.__version__, 1e-4, MODES), 1, "module A")
+    other = WorkFolder(tmp_path / "other", header(grid, ridgecal.__version__, 1e-5, MODES), 1, "module A")
+    other.write(CORRUPTED_CHUNK, [row])
+    this.write(CORRUPTED_CHUNK + 2, [row])
+    os.replace(Path(other.path) / other.chunk_name(CORRUPTED_CHUNK), Path(this.path) / this.chunk_name(CORRUPTED_CHUNK))
+    assert this.read(CORRUPTED_CHUNK, chunk_nodes).fault.startswith("its digest does not match")
+    os.replace(Path(this.path) / this.chunk_name(CORRUPTED_CHUNK + 2), Path(this.path) / this.chunk_name(CORRUPTED_CHUNK))
+    assert this.read(CORRUPTED_CHUNK, chunk_nodes).fault.startswith("its digest does not match")
+    (Path(this.path) / this.chunk_name(CORRUPTED_CHUNK)).write_bytes(b"\xff\n")
+    assert this.read(CORRUPTED_CHUNK, chunk_nodes).fault == "byte 1 is not UTF-8 text"
 
 
 def test_nodes_lie_where_the_header_says():

@@ -111,3 +111,24 @@ def test_command_line_synth_gives_the_gap_and_its_real_band(case, ridgecal_exe):
                    repr(ridge_width), "--ridges", ridges, "--impedance", repr(target), "--model", "full-wave")["rows"][0]
     assert row["gap"] == pytest.approx(dimensions[2], rel=1e-4)
     assert_same_band("synth", row["second_cutoff"] * 1e9, row["second_mode"], row["bandwidth_ratio"], direct)
+
+
+def test_a_guide_on_the_atlas_edge_is_inside_for_every_front_end(ridgecal_exe):
+    # 1 x 1 in, gap 0.01 in, ridge 0.05 in: d/b = 0.01 and s/a = 0.05 are the
+    # grid's lowest ratio and ridge width, which the command line reaches
+    # through single precision (0.0099999998). Every front end takes the
+    # atlas's figures there, the same to the command line's six digits.
+    g = ridgecal.Guide.from_inches(1.0, 1.0, 0.01, 0.05)
+    assert ridgecal.atlas_lookup(g)["status"] == "inside atlas"
+    x = ridgecal.analyze(g, model="full-wave")
+    assert x.fullwave_source == "atlas"
+    options = ["--width", "1", "--height", "1", "--gap", "0.01", "--ridge-width", "0.05", "--model", "full-wave"]
+    row = run_json(ridgecal_exe, "cutoff", *options)["rows"][0]
+    assert row["fullwave_source"] == "atlas"
+    cell = run_json(ridgecal_exe, "map", "--width", "1", "--height", "1", "--gap-from", "0.01", "--gap-to", "0.01",
+                    "--gap-points", "1", "--ridge-width-from", "0.05", "--ridge-width-to", "0.05",
+                    "--ridge-width-points", "1", "--model", "full-wave")["rows"][0]
+    assert cell["status"] != "outside atlas"
+    for figure in (row, cell):
+        assert figure["te10_cutoff"] * 1e9 == pytest.approx(x.te10_cutoff, rel=1e-6)
+        assert figure["second_cutoff"] * 1e9 == pytest.approx(x.second_cutoff, rel=1e-6)

@@ -183,3 +183,28 @@ def test_ridgecal_imports_without_scikit_rf_and_the_medium_names_the_package():
     # And with scikit-rf installed, `import ridgecal` does not load it.
     done = run_python("-c", "import sys, ridgecal; print('skrf' in sys.modules)")
     assert done.stdout.strip() == "False", done.stderr
+
+
+def test_full_wave_line_carries_the_wall_integrals_loss_and_phase_shift(wrd750):
+    # By the full wave the medium's gamma is frequency_response's: alpha the
+    # loss from the wall integrals (dB/m = 20 log10(e) Np/m) and beta the
+    # guide's 2π/λg plus the walls' phase shift (surface reactance slows the
+    # wave). A 100 mm line's |S21| and phase follow from them, in double
+    # beside the model's single-precision figures (SINGLE, up to ~40 rad).
+    f = band(6.5, 20, 28)
+    wall = ridgecal.Wall.of("brass", "milling")
+    ridge_wall = ridgecal.Wall.of("silver-plated", "polished")
+    length = 0.1
+    medium = RidgeWaveguide(f, wrd750, wall=wall, model="full-wave", ridge_wall=ridge_wall)
+    r = ridgecal.frequency_response(wrd750, f.f, wall=wall, model="full-wave", ridge_wall=ridge_wall)
+    np.testing.assert_array_equal(medium.gamma, r.gamma)
+    np.testing.assert_allclose(medium.gamma.real * 20 * np.log10(np.e), r.loss_db_per_m, rtol=SINGLE)
+    beta = 2 * np.pi / r.guide_wavelength + r.wall_phase_shift
+    np.testing.assert_allclose(medium.gamma.imag, beta, rtol=SINGLE)
+    assert np.all(r.wall_phase_shift > 0)
+    s21 = medium.line(length * 1e3, "mm").s[:, 1, 0]
+    np.testing.assert_allclose(20 * np.log10(np.abs(s21)), -r.loss_db_per_m * length, rtol=SINGLE)
+    np.testing.assert_allclose(np.angle(s21 * np.exp(1j * beta * length)), 0.0, atol=SINGLE * 40)  # rad
+    # The silver-plated ridges lose less than brass ones would.
+    brass = ridgecal.frequency_response(wrd750, f.f, wall=wall, model="full-wave")
+    assert np.all(r.loss_db_per_m < brass.loss_db_per_m)

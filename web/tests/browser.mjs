@@ -350,26 +350,41 @@ await test('ridge-gap synthesis: the gap to the table\'s digits, at infinite fre
   await page.close();
 });
 
-// The check's rows and the picture: the WRD-750 at desktop width, the single ridge at phone width.
+// The check's rows and the picture: the WRD-750 at desktop width, the single
+// ridge at phone width. The check's loss is the page's wall's, at the page's
+// frequency when one is typed, per foot beside inches and per metre beside
+// millimetres, as the command line's check gives it.
+const checkCases = [
+  { query: '?size=WRD-750', options: ['--size', 'WRD-750'] },
+  { query: '?size=WRD-750&unit=mm&frequency=12&material=copper&finish=polished',
+    options: ['--size', 'WRD-750', '--unit', 'mm', '--frequency', '12', '--material', 'copper', '--finish', 'polished'] },
+];
 await test('the full-wave check shows the library\'s rows as the command line\'s check table, and says when it is done', async () => {
-  const page = await open('?size=WRD-750');
-  await page.click('#check');
-  await page.waitForSelector('body[data-field-done="true"]', { timeout: 60000 });
-  const rows = await page.$$eval('#check-result table.check tbody tr',
-    (trs) => trs.map((tr) => [...tr.children].map((cell) => cell.textContent)));
-  const expected = cliTable('check', '--size', 'WRD-750').filter((r) => r.quantity !== 'warning');
-  equal(rows.length, expected.length, 'rows');
-  const headings = ['quantity', 'unit', 'closed form', 'full wave', 'atlas', 'full-wave error', 'difference', 'threshold', 'status', 'note'];
-  rows.forEach((row, i) => {
-    headings.forEach((heading, k) => equal(dash(row[k]), dash(expected[i][heading]), `row ${i + 1} ${heading}`));
-  });
-  const status = await text(page, 'check-status');
-  if (!/^Done in /.test(status)) throw new Error(`the check's status after the field is drawn: "${status}"`);
-  figures.check = await page.evaluate(() => window.ridgecalTimings.check[0]);
-  await page.waitForSelector('#chart[data-drawn="true"]', { timeout: 30000 });
-  await page.screenshot({ path: join(out, 'wrd750-desktop.png'), fullPage: true });
-  noErrors(page);
-  await page.close();
+  for (const c of checkCases) {
+    const page = await open(c.query);
+    await page.click('#check');
+    await page.waitForSelector('body[data-field-done="true"]', { timeout: 60000 });
+    const rows = await page.$$eval('#check-result table.check tbody tr',
+      (trs) => trs.map((tr) => [...tr.children].map((cell) => cell.textContent)));
+    // The page may hold a frequency the address did not give (a size's own): the check's loss is at it.
+    const frequency = await page.$eval('#frequency', (node) => node.value);
+    const expected = cliTable('check', ...c.options, ...(frequency && !c.options.includes('--frequency') ? ['--frequency', frequency] : []))
+      .filter((r) => r.quantity !== 'warning');
+    equal(rows.length, expected.length, `${c.query} rows`);
+    const headings = ['quantity', 'unit', 'closed form', 'full wave', 'atlas', 'full-wave error', 'difference', 'threshold', 'status', 'note'];
+    rows.forEach((row, i) => {
+      headings.forEach((heading, k) => equal(dash(row[k]), dash(expected[i][heading]), `${c.query} row ${i + 1} ${heading}`));
+    });
+    const status = await text(page, 'check-status');
+    if (!/^Done in /.test(status)) throw new Error(`the check's status after the field is drawn: "${status}"`);
+    if (c === checkCases[0]) {
+      figures.check = await page.evaluate(() => window.ridgecalTimings.check[0]);
+      await page.waitForSelector('#chart[data-drawn="true"]', { timeout: 30000 });
+      await page.screenshot({ path: join(out, 'wrd750-desktop.png'), fullPage: true });
+    }
+    noErrors(page);
+    await page.close();
+  }
 });
 
 // The TE10 field picture: the guide's own proportions, and a colour scale.

@@ -9,12 +9,12 @@ lookup of the atlas built into the library (atlas_lookup, atlas_info).
 See docs/atlas-format.md for the file.
 """
 
-from .atlas_file import Atlas, header, read_atlas
+from .atlas_file import Atlas, AtlasFileError, header, read_atlas
 from .build import BuildSummary, build, dask_client
 from .grid import Axis, Grid, Node, listed_grid, make_grid, nodes, shipped_grid
 from .lookup import atlas_info, atlas_lookup
 from .node import node_guide, solve_node
 from .rows import COLUMNS, QUANTITIES
 
-__all__ = ["Atlas", "Axis", "BuildSummary", "COLUMNS", "Grid", "Node", "QUANTITIES", "atlas_info", "atlas_lookup", "build", "dask_client",
+__all__ = ["Atlas", "AtlasFileError", "Axis", "BuildSummary", "COLUMNS", "Grid", "Node", "QUANTITIES", "atlas_info", "atlas_lookup", "build", "dask_client",
            "header", "listed_grid", "make_grid", "node_guide", "nodes", "read_atlas", "shipped_grid", "solve_node"]

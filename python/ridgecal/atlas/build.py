@@ -1,7 +1,9 @@
 """Builds the atlas on Dask distributed: each task solves one chunk of nodes
 with the full-wave check; the chunks are written to the work folder as they
 finish and the file is put together from them at the end. A build run again
-skips the chunks already written, and gives the identical file."""
+skips the chunks already written that are exactly what their solves wrote,
+solves again (and names) any other and any that holds a failed node, and
+gives the identical file."""
 
 import hashlib
 import logging
@@ -114,11 +116,15 @@ def build(output, grid=None, modes=DEFAULT_MODES, tolerance=CHECK_DEFAULTS["tole
     text = header(grid, made_by, tolerance, modes)
     folder = WorkFolder(work or f"{output}{WORK_SUFFIX}", text, chunk_size, module_fingerprint())
     all_chunks = chunks(nodes(grid), chunk_size)
-    rows = {number: folder.rows(number, chunk_nodes) for number, chunk_nodes in all_chunks}
+    kept = {number: folder.read(number, chunk_nodes) for number, chunk_nodes in all_chunks}
+    rows = {number: chunk.rows for number, chunk in kept.items()}
     todo = [(number, chunk_nodes) for number, chunk_nodes in all_chunks if rows[number] is None]
     progress = Progress(len(all_chunks), len(all_chunks) - len(todo), stream)
     if progress.done_before:
         progress.say(f"{progress.done_before} of {len(all_chunks)} chunks done already (in {folder.path})")
+    for number, chunk in kept.items():
+        if chunk.fault:
+            progress.say(f"chunk {number} ({folder.chunk_name(number)}) is solved again: {chunk.fault}")
     if todo:
         progress.say(f"solving {sum(len(c) for _, c in todo)} nodes in {len(todo)} chunks of up to {chunk_size}")
         if client is not None:

@@ -22,7 +22,8 @@ examples:
     python3 -m ridgecal atlas build --scheduler tcp://HOST:8786 --output {SHIPPED_ATLAS}
 
 Chunks finished are kept in OUTPUT{WORK_SUFFIX}/ until the file is written; a build killed
-and run again with the same options solves only what is left and gives the identical file.
+and run again with the same options solves only what is left, and any chunk changed since
+or holding a failed node (named on stderr), and gives the identical file.
 Progress and the time left go to stderr. Exit status: 0 done, 2 an option refused, 1 another failure.
 """
 

@@ -5,10 +5,12 @@ import math
 from dataclasses import dataclass
 from typing import List, Optional, Tuple
 
-RIDGE_TYPES = ("double", "single")
+from .rows import FORMAT
+
+RIDGE_TYPES = FORMAT["ridge_types"]
 """Ridge types in the file's order: double ridges first."""
 
-AXIS_NAMES = ("height/width", "ridge-width/width", "gap/height")
+AXIS_NAMES = FORMAT["axis_names"]
 """The axes' names in the header, in the file's order (b/a, s/a, d/b)."""
 
 LEAST_COUNT = 2

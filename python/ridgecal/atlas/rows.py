@@ -15,11 +15,14 @@ QUANTITIES = FORMAT["quantities"]
 """(name, unit) of each stored figure, in the order of the columns; each is
 followed in a row by its estimated error (NAME + ERROR_SUFFIX, same unit)."""
 
+LEADING_COLUMNS = FORMAT["leading_columns"]
+"""The columns before the figures: the node (ridges i j k) and its status."""
+
 ERROR_SUFFIX = FORMAT["error_suffix"]
 SOLVED = FORMAT["solved"]
 FAILED = FORMAT["failed"]
 
-COLUMNS = FORMAT["leading_columns"] + tuple(
+COLUMNS = LEADING_COLUMNS + tuple(
     column for name, _ in QUANTITIES for column in (name, name + ERROR_SUFFIX))
 """The column names of the data rows."""
 
@@ -48,7 +51,8 @@ def figure_text(x, digits=FIGURE_DIGITS):
     return "nan" if math.isnan(x) else f"{x:.{digits}g}"
 
 
-def _key(node):
+def node_key(node):
+    """A row's first words: the node's ridge type and indices."""
     return f"{node.ridges} {node.i} {node.j} {node.k}"
 
 
@@ -59,7 +63,7 @@ def solved_row(node, figures):
     unknown = sorted(set(figures) - {name for name, _ in QUANTITIES})
     if missing or unknown:
         raise ValueError(f"a row needs every quantity: missing {missing}, unknown {unknown}")
-    return " ".join([_key(node), SOLVED] + [text for name, _ in QUANTITIES
+    return " ".join([node_key(node), SOLVED] + [text for name, _ in QUANTITIES
                                             for text in (figure_text(figures[name][0]),
                                                          figure_text(figures[name][1], ERROR_DIGITS))])
 
@@ -67,4 +71,4 @@ def solved_row(node, figures):
 def failed_row(node, reason):
     """A failed node's row: the reason on one line, to the end of it."""
     one_line = " ".join(str(reason).split()) or "no reason given"
-    return f"{_key(node)} {FAILED} {one_line}"
+    return f"{node_key(node)} {FAILED} {one_line}"
