@@ -46,6 +46,8 @@ constexpr std::array<Choice<BandObjective>, 2> minimized{{
 // Table widths of the word columns: "single", "TE20-type", "nearest: widest band".
 constexpr int ridgesWidth = 6;
 constexpr int rowStatusWidth = 20;
+// The standard sizes' margins in --help: lines of at most this many characters.
+constexpr std::size_t helpLineWidth = 96;
 
 struct DesignArgs {
     std::string from;
@@ -226,7 +228,8 @@ Fields<BandDesignRow> designFields(const Units& u, const BandRequest& r) {
     f.add(columns::loss(u, "loss_low", "loss at band low"), [lossCell](const BandDesignRow& row) { return lossCell(row.lossLow); });
     f.add(columns::loss(u, "loss_high", "loss at band high"),
           [lossCell](const BandDesignRow& row) { return lossCell(row.lossHigh); });
-    f.add(Column{"difference", "difference", std::string(percentName), columns::ratioDecimals, 10, {}, false},
+    // The direct solve against the atlas, in the check's digits.
+    f.add(Column{"difference", "difference", std::string(percentName), tableDecimals::checkFigure, 10, {}, false},
           [](const BandDesignRow& row) {
               return numberCell(row.verification.largestDifference,
                                 [](double share) { return static_cast<float>(share * percentPerShare); });
@@ -300,9 +303,10 @@ std::string standardMarginsText() {
     std::string text = "The standard sizes' bands hold these margins (F1/fc10, F2/second mode, by the full wave):\n";
     std::string line = " ";
     for (const StandardMargins& m : standardSizeMargins()) {
-        const std::string item = " " + std::string(m.name) + " " + fixedText(static_cast<float>(m.marginLow), 3) + "/" +
-                                 fixedText(static_cast<float>(m.marginHigh), 3) + ";";
-        if (line.size() + item.size() > 96) {
+        const std::string item = " " + std::string(m.name) + " " +
+                                 fixedText(static_cast<float>(m.marginLow), tableDecimals::ratio) + "/" +
+                                 fixedText(static_cast<float>(m.marginHigh), tableDecimals::ratio) + ";";
+        if (line.size() + item.size() > helpLineWidth) {
             text += line + "\n";
             line = " ";
         }
