@@ -75,7 +75,7 @@ void requireWithin(const char* field, double value, double least, double most) {
 }
 
 // Every input but the band's lower edge, which the widest band does not read.
-void validateAllButLow(const atlas::AtlasView& atlas, const BandRequest& r) {
+void validateAllButLow(const BandRequest& r) {
     (void)boundary::toGigahertz(r.high, "high");
     (void)boundary::toModel(r.definition);
     boundary::requirePositive("impedance", r.impedance, "ohm");
@@ -93,15 +93,6 @@ void validateAllButLow(const atlas::AtlasView& atlas, const BandRequest& r) {
         throw InvalidInput("count", r.count, "", "must be from 1 to " + std::to_string(mostBandDesigns));
     validate(r.walls);
     validateBreakdownField(r.breakdownField);
-    if (r.objective == BandObjective::loss) {
-        // The wall integrals are in every solved node of an atlas that has them: its middle node tells.
-        const auto middle = [&](std::size_t axis) { return atlas.axes[axis].nodes[atlas.axes[axis].nodes.size() / 2]; };
-        const double b = middle(0);
-        const Guide probe{1.0, b, middle(2) * b, middle(1), RidgeType::doubleRidge};
-        if (!atlasSectionOf(atlas, probe, r.breakdownField).wallIntegrals)
-            throw InvalidInput("objective", static_cast<double>(r.objective), "",
-                               "the loss needs the atlas's wall integrals, which this atlas does not hold");
-    }
 }
 
 std::vector<RidgeType> typesOf(RidgeChoice choice) {
@@ -263,18 +254,18 @@ void addNearestDesigns(const Problem& problem, const BandDesignOptions& options,
     }
 }
 
-}  // namespace
-
-void validate(const atlas::AtlasView& atlas, const BandRequest& request) {
+void validateRequest(const BandRequest& request) {
     (void)boundary::toGigahertz(request.low, "low");
-    validateAllButLow(atlas, request);
+    validateAllButLow(request);
     if (!(request.high > request.low))
         throw InvalidInput("high", request.high, "Hz",
                            "must be above the band's lower edge (" + messageNumber(request.low) + " Hz)");
 }
 
+}  // namespace
+
 BandDesign designForBand(const atlas::AtlasView& atlas, const BandRequest& request, const BandDesignOptions& options) {
-    validate(atlas, request);
+    validateRequest(request);
     const Problem problem{&atlas, request, Goal::objective};
     BandDesign answer;
     const band::Seeds seeds{request.count + extraMeetingSeeds, notMeetingSeeds, request.count > 1};
@@ -303,7 +294,7 @@ BandDesign designForBand(const atlas::AtlasView& atlas, const BandRequest& reque
 }
 
 BandLimit widestBand(const atlas::AtlasView& atlas, const BandRequest& request, RidgeType ridges) {
-    validateAllButLow(atlas, request);
+    validateAllButLow(request);
     Problem problem{&atlas, request, Goal::widestBand};
     problem.request.ridges = ridges == RidgeType::singleRidge ? RidgeChoice::singleRidge : RidgeChoice::doubleRidge;
     const std::vector<Candidate> designs = meetingDesigns(problem, nearestSeeds, 1);
@@ -319,7 +310,7 @@ BandLimit widestBand(const atlas::AtlasView& atlas, const BandRequest& request, 
 
 }  // namespace detail
 
-void validate(const BandRequest& request) { detail::validate(atlas::shipped(), request); }
+void validate(const BandRequest& request) { detail::validateRequest(request); }
 
 BandDesign designForBand(const BandRequest& request, const BandDesignOptions& options) {
     return detail::designForBand(atlas::shipped(), request, options);

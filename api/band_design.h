@@ -7,10 +7,6 @@
 
 namespace ridgecal::detail {
 
-// Throws InvalidInput as ridgecal::validate(const BandRequest&) does, and
-// for the loss objective on an atlas without wall integrals.
-void validate(const atlas::AtlasView& atlas, const BandRequest& request);
-
 BandDesign designForBand(const atlas::AtlasView& atlas, const BandRequest& request, const BandDesignOptions& options);
 
 BandLimit widestBand(const atlas::AtlasView& atlas, const BandRequest& request, RidgeType ridges);

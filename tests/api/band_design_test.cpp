@@ -19,6 +19,7 @@
 #include "api/band_problem.h"
 #include "api/band_verify.h"
 #include "atlas/lookup.h"
+#include "atlas/pair.h"
 #include "atlas/reader.h"
 #include "atlas/shipped.h"
 #include "ridgecal/ridgecal.h"
@@ -36,20 +37,27 @@ RidgeType typeOf(std::size_t table) {
     return table == atlas::singleRidges ? RidgeType::singleRidge : RidgeType::doubleRidge;
 }
 
-// The fixture: every figure the shipped atlas's at the node (without the
-// wall integrals when `walls` is false).
-std::unique_ptr<atlas::PackedAtlas> fixtureAtlas(bool walls) {
-    const std::string text = atlastest::fixtureText([walls](atlas::Quantity q, const atlastest::Node& n) {
-        if (!walls && q >= atlas::Quantity::housingCircumferential) return nan;
-        const atlas::Figures f =
-            atlas::lookup(atlas::shipped(), typeOf(n.ridge), {n.heightWidth, n.ridgeWidthWidth, n.gapHeight});
-        return f[q].value_or(nan);
-    });
-    return std::make_unique<atlas::PackedAtlas>(atlas::readAtlas(text));
+// A figure of the shipped atlas at a node of the fixture, within the rules
+// a solve's row obeys (row_rules.h): the fixture's nodes lie between the
+// shipped atlas's, where the cubic may carry a height share a little past
+// 0 or 1, or a candidate's partner a little below it.
+double shippedFigure(atlas::Quantity q, const atlastest::Node& n) {
+    const atlas::Figures f =
+        atlas::lookup(atlas::shipped(), typeOf(n.ridge), {n.heightWidth, n.ridgeWidthWidth, n.gapHeight});
+    double v = f[q].value_or(nan);
+    if (atlas::stored(q).share && !std::isnan(v)) v = std::clamp(v, 0.0, 1.0);
+    for (const atlas::Candidate& c : atlas::candidates) {
+        if (q != c.partner && q != c.heightShare) continue;
+        if (!f[c.cutoff]) return nan;  // a candidate's figures go together
+        if (q == c.partner && !std::isnan(v)) v = std::max(v, *f[c.cutoff]);
+    }
+    return v;
 }
 
+// The fixture: every figure the shipped atlas's at the node.
 const atlas::AtlasView& fixture() {
-    static const std::unique_ptr<atlas::PackedAtlas> a = fixtureAtlas(true);
+    static const std::unique_ptr<atlas::PackedAtlas> a =
+        std::make_unique<atlas::PackedAtlas>(atlas::readAtlas(atlastest::fixtureText(shippedFigure)));
     return a->view();
 }
 
@@ -457,7 +465,7 @@ TEST(BandDesign, TheSameRowsOnAnyNumberOfThreads) {
     for (std::size_t i = 0; i < one.rows.size(); ++i) EXPECT_EQ(one.rows[i].guide, three.rows[i].guide);
 }
 
-TEST(BandDesign, TheLossIsMinimisedFromTheWallIntegralsAndRefusedWithoutThem) {
+TEST(BandDesign, TheLossIsMinimisedFromTheWallIntegrals) {
     BandRequest r = request(8.0, 16.0, 40.0);
     r.objective = BandObjective::loss;
     r.walls = Wall{1.72e-8, 0.0};  // copper, smooth
@@ -472,21 +480,6 @@ TEST(BandDesign, TheLossIsMinimisedFromTheWallIntegralsAndRefusedWithoutThem) {
     // design's no more than the most-power design's.
     EXPECT_GE(*l.largestLoss, std::max(*l.lossLow, *l.lossHigh));
     EXPECT_LE(*l.largestLoss, *most.rows.front().largestLoss);
-
-    static const std::unique_ptr<atlas::PackedAtlas> bare = fixtureAtlas(false);
-    r.objective = BandObjective::loss;
-    try {
-        detail::validate(bare->view(), r);
-        FAIL() << "the loss without wall integrals was taken";
-    } catch (const InvalidInput& e) {
-        EXPECT_EQ(e.field(), "objective");
-        EXPECT_NE(e.reason().find("wall integrals"), std::string::npos) << e.reason();
-    }
-    // The other objectives need none, and the rows have no loss.
-    r.objective = BandObjective::peakPower;
-    const BandDesign d = detail::designForBand(bare->view(), r, agreeing());
-    ASSERT_EQ(d.status, BandDesignStatus::found);
-    EXPECT_FALSE(d.rows.front().lossLow);
 }
 
 TEST(BandDesign, RefusesARequestItCannotTakeNamingTheField) {
