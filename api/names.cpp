@@ -174,4 +174,42 @@ std::string_view name(AtlasStatus status) {
     return "atlas node not solved";
 }
 
+std::string_view name(ImpedanceDefinition definition) {
+    switch (definition) {
+        case ImpedanceDefinition::powerCurrent: return "Z(P,I)";
+        case ImpedanceDefinition::voltageCurrent: return "Z(V,I)";
+        case ImpedanceDefinition::powerVoltage: break;
+    }
+    return "Z(P,V)";
+}
+
+std::string_view name(BandDesignStatus status) {
+    switch (status) {
+        case BandDesignStatus::found: return "found";
+        case BandDesignStatus::notFeasible: return "band cannot be had";
+        case BandDesignStatus::notVerified: break;
+    }
+    return "not confirmed by a direct solve";
+}
+
+std::string_view name(VerificationStatus status) {
+    switch (status) {
+        case VerificationStatus::verified: return "verified";
+        case VerificationStatus::figureOff: return "figure off";
+        case VerificationStatus::impedanceOff: return "impedance off";
+        case VerificationStatus::marginLost: return "margin lost";
+        case VerificationStatus::notSolved: break;
+    }
+    return "not solved";
+}
+
+std::string_view name(BandRowKind kind) {
+    switch (kind) {
+        case BandRowKind::holdsBand: return "holds the band";
+        case BandRowKind::widestBand: return "nearest: widest band";
+        case BandRowKind::nearestImpedance: break;
+    }
+    return "nearest: impedance";
+}
+
 }  // namespace ridgecal

@@ -86,13 +86,14 @@ int run(int argc, const char* const argv[], std::ostream& out, std::ostream& err
         " in without --unit draws a warning\n"
         "(millimetres typed as inches).\n\n"
         "Exit status: 0 done; 1 failure (output or solver); 2 bad input, with one line on standard\n"
-        "error and nothing on standard output; 3 'check --strict' done with a warning.\n\n"
+        "error and nothing on standard output; 3 'check --strict' done with a warning; 4 'design': the\n"
+        "band cannot be had (the nearest designs written).\n\n"
         "Example:\n"
         "  ridgecal sweep --size WRD-750 --from 7.5 --to 18 --step 0.5 --format csv > wrd750.csv");
     OptionRules rules;
     const std::vector<Command> commands = {addCutoff(app, rules), addSweep(app, rules),  addSynth(app, rules),
                                            addSensitivity(app, rules), addMap(app, rules), addSizes(app, rules),
-                                           addCheck(app, rules)};
+                                           addCheck(app, rules), addDesign(app, rules)};
     for (const Command& command : commands) command.app->allow_extras();
 
     const auto parsedCommand = [&]() -> const Command* {

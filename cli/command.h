@@ -23,6 +23,7 @@ inline constexpr int exitDone = 0;
 inline constexpr int exitFailure = 1;   // the command could not finish
 inline constexpr int exitBadInput = 2;  // nothing on standard output
 inline constexpr int exitWarned = 3;    // check --strict: done, and a warning fired
+inline constexpr int exitNotFeasible = 4;  // design: the band cannot be had (the nearest designs written)
 
 struct Io {
     std::ostream& out;
@@ -47,5 +48,6 @@ Command addSensitivity(CLI::App& root, OptionRules& rules);
 Command addMap(CLI::App& root, OptionRules& rules);
 Command addSizes(CLI::App& root, OptionRules& rules);
 Command addCheck(CLI::App& root, OptionRules& rules);
+Command addDesign(CLI::App& root, OptionRules& rules);
 
 }  // namespace ridgecal::cli

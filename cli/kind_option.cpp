@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cli/options.h"
+#include "ridgecal/names.h"
 
 namespace ridgecal::cli {
 namespace {
@@ -24,14 +25,7 @@ void addKindOption(CLI::App& app, ImpedanceDefinition& kind, std::string_view pu
             "default too), pi = Z(P,I), vi = Z(V,I)");
 }
 
-std::string_view headingOf(ImpedanceDefinition definition) {
-    switch (definition) {
-        case ImpedanceDefinition::voltageCurrent: return "Z(V,I)";
-        case ImpedanceDefinition::powerVoltage: return "Z(P,V)";
-        case ImpedanceDefinition::powerCurrent: break;
-    }
-    return "Z(P,I)";
-}
+std::string_view headingOf(ImpedanceDefinition definition) { return name(definition); }
 
 std::string_view nameOf(ImpedanceDefinition definition) {
     return cli::nameOf<ImpedanceDefinition>(kinds, definition);

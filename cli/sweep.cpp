@@ -21,6 +21,7 @@
 #include "cli/status.h"
 #include "cli/usage_error.h"
 #include "cli/wall_options.h"
+#include "ridgecal/band_design.h"
 #include "ridgecal/figure_text.h"
 
 namespace ridgecal::cli {
@@ -29,8 +30,8 @@ namespace {
 // The default range: the single-mode band from 1.05 fc10 to 0.95 fc20 (clear
 // of both cutoffs, where the values change fastest), in the round step
 // (1, 2, 2.5 or 5 times a power of ten) nearest to about 50 rows.
-constexpr double bandStartPerTe10 = 1.05;
-constexpr double bandEndPerTe20 = 0.95;
+constexpr double bandStartPerTe10 = usableBand::lowPerTe10;
+constexpr double bandEndPerTe20 = usableBand::highPerSecond;
 constexpr double bandRows = 50.0;
 constexpr std::array<double, 5> roundMantissas{1.0, 2.0, 2.5, 5.0, 10.0};
 

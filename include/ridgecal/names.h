@@ -7,6 +7,7 @@
 
 #include "ridgecal/analysis.h"
 #include "ridgecal/atlas.h"
+#include "ridgecal/band_design.h"
 #include "ridgecal/check.h"
 #include "ridgecal/design.h"
 
@@ -30,5 +31,9 @@ std::string_view key(ComparedFigure figure);
 // "within threshold", "exceeds threshold", "defined otherwise", ...; "" for a mode's row.
 std::string_view name(CheckRowStatus status);
 std::string_view name(AtlasStatus status);         // "inside atlas", "outside atlas", "atlas node not solved"
+std::string_view name(ImpedanceDefinition definition);  // "Z(P,I)", "Z(V,I)", "Z(P,V)"
+std::string_view name(BandDesignStatus status);    // "found", "band cannot be had", "not confirmed by a direct solve"
+std::string_view name(VerificationStatus status);  // "verified", "margin lost", ...
+std::string_view name(BandRowKind kind);           // "holds the band", "nearest: widest band", "nearest: impedance"
 
 }  // namespace ridgecal

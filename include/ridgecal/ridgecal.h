@@ -14,6 +14,7 @@
 
 #include "ridgecal/analysis.h"
 #include "ridgecal/atlas.h"
+#include "ridgecal/band_design.h"
 #include "ridgecal/check.h"
 #include "ridgecal/design.h"
 #include "ridgecal/guide.h"

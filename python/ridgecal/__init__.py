@@ -39,6 +39,7 @@ line_parameters                  (gamma, z0) per frequency
 synthesize_gap                   ridge gap for a desired impedance
 design_grid                      cutoffs and impedances over ridge gap × ridge width
 sensitivity                      impedance sensitivity to each dimension
+design_for_band, band_limit      designs that hold a band at an impedance; the widest band at each impedance
 check, mode_field                full-wave check and a mode's field
 atlas_lookup, ATLAS_INFO         the built-in full-wave atlas: interpolated figures, its grid
 ridgecal.plot                    matplotlib figures of the above
@@ -50,6 +51,7 @@ from . import _ridgecal
 from ._errors import InvalidInput
 from ._limits import BREAKDOWN_FIELD_MAX
 from .atlas import atlas_info, atlas_lookup
+from .band_design import BandDesign, BandLimit, band_limit, design_for_band, standard_size_margins
 from .analysis import (DB_PER_NEPER, DEFAULT_BREAKDOWN_FIELD, CrossSection, FrequencyResponse, analyze,
                        frequency_response, line_parameters)
 from .design import DesignGrid, GapSynthesis, Sensitivity, design_grid, sensitivity, synthesize_gap
@@ -86,6 +88,7 @@ __all__ = [
     "GapSynthesis", "DesignGrid", "Sensitivity", "synthesize_gap", "design_grid", "sensitivity",
     "Check", "Comparison", "Mode", "ModeBand", "ModeField", "check", "mode_field",
     "atlas_lookup", "atlas_info", "ATLAS_INFO",
+    "BandDesign", "BandLimit", "design_for_band", "band_limit", "standard_size_margins",
     "DEFAULT_BREAKDOWN_FIELD", "BREAKDOWN_FIELD_MAX", "DB_PER_NEPER", "BAND_NAMES", "CP_STATUS_NAMES",
     "CUTOFF_STATUS_NAMES", "SYNTHESIS_STATUS_NAMES", "SENSITIVITY_STATUS_NAMES", "VALIDITY_NAMES",
     "FULLWAVE_SOURCE_NAMES", "MODE_TYPE_NAMES", "MODELS",

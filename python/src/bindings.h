@@ -10,5 +10,6 @@ void bindAnalysis(pybind11::module_& m);
 void bindDesign(pybind11::module_& m);
 void bindFullwave(pybind11::module_& m);
 void bindAtlas(pybind11::module_& m);
+void bindBandDesign(pybind11::module_& m);
 
 }  // namespace ridgecal::python

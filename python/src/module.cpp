@@ -87,4 +87,5 @@ PYBIND11_MODULE(_ridgecal, m) {
     bindDesign(m);
     bindAtlas(m);
     bindFullwave(m);
+    bindBandDesign(m);
 }
