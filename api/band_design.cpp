@@ -156,8 +156,6 @@ BandDesignRow rowOf(const Problem& problem, const Candidate& c, BandRowKind kind
     return row;
 }
 
-std::string gigahertz(double hertz) { return messageNumber(hertz / units::hertzPerGigahertz) + " GHz"; }
-std::string ohms(double z) { return messageNumber(z) + " ohm"; }
 
 std::string shapeWords(const BandDesignRow& row) {
     const Guide& g = row.guide;
@@ -204,8 +202,8 @@ std::string ridgeWords(RidgeChoice choice) {
 }
 
 std::string targetWords(const BandRequest& r, double impedance) {
-    std::string words = ohms(impedance) + " " + std::string(name(r.definition));
-    if (r.frequency != infinity) words += " at " + gigahertz(r.frequency);
+    std::string words = band::ohmWords(impedance) + " " + std::string(name(r.definition));
+    if (r.frequency != infinity) words += " at " + band::gigahertzWords(r.frequency);
     return words;
 }
 
@@ -216,7 +214,7 @@ bool envelopeGiven(const BandEnvelope& e) {
 // The nearest designs, each confirmed by its direct solve, with a sentence each.
 void addNearestDesigns(const Problem& problem, const BandDesignOptions& options, BandDesign& answer) {
     const BandRequest& r = problem.request;
-    const std::string band = gigahertz(r.low) + " to " + gigahertz(r.high);
+    const std::string bandWords = band::gigahertzWords(r.low) + " to " + band::gigahertzWords(r.high);
     Problem widest = problem;
     widest.goal = Goal::widestBand;
     const std::vector<Candidate> widestDesigns = meetingDesigns(widest, nearestSeeds, options.jobs);
@@ -231,8 +229,8 @@ void addNearestDesigns(const Problem& problem, const BandDesignOptions& options,
                                " the atlas gives failed their direct solves");
     } else {
         const BandDesignRow& row = w.front();
-        answer.notes.push_back("the widest band at " + targetWords(r, r.impedance) + " is " + gigahertz(row.bandLow) +
-                               " to " + gigahertz(row.bandHigh) + " (" + shapeWords(row) + ")");
+        answer.notes.push_back("the widest band at " + targetWords(r, r.impedance) + " is " + band::gigahertzWords(row.bandLow) +
+                               " to " + band::gigahertzWords(row.bandHigh) + " (" + shapeWords(row) + ")");
         answer.rows.push_back(row);
     }
     Problem nearest = problem;
@@ -241,14 +239,14 @@ void addNearestDesigns(const Problem& problem, const BandDesignOptions& options,
     const std::vector<BandDesignRow> n =
         confirmedRows(nearest, nearestDesigns, BandRowKind::nearestImpedance, 1, options, answer);
     if (nearestDesigns.empty()) {
-        answer.notes.push_back("no " + ridgeWords(r.ridges) + " guide holds " + band +
+        answer.notes.push_back("no " + ridgeWords(r.ridges) + " guide holds " + bandWords +
                                (envelopeGiven(r.envelope) ? " within the envelope" : "") + " at any impedance");
     } else if (n.empty()) {
-        answer.notes.push_back("the designs over " + band + " with the impedance nearest " + ohms(r.impedance) +
+        answer.notes.push_back("the designs over " + bandWords + " with the impedance nearest " + band::ohmWords(r.impedance) +
                                " the atlas gives failed their direct solves");
     } else {
         const BandDesignRow& row = n.front();
-        answer.notes.push_back("over " + band + " the impedance nearest " + ohms(r.impedance) + " is " +
+        answer.notes.push_back("over " + bandWords + " the impedance nearest " + band::ohmWords(r.impedance) + " is " +
                                targetWords(r, row.targetImpedance) + " (" + shapeWords(row) + ")");
         answer.rows.push_back(row);
     }
@@ -280,14 +278,14 @@ BandDesign designForBand(const atlas::AtlasView& atlas, const BandRequest& reque
         return answer;
     }
     answer.status = designs.empty() ? BandDesignStatus::notFeasible : BandDesignStatus::notVerified;
-    const std::string band = gigahertz(request.low) + " to " + gigahertz(request.high);
+    const std::string bandWords = band::gigahertzWords(request.low) + " to " + band::gigahertzWords(request.high);
     answer.notes.insert(answer.notes.begin(),
                         designs.empty()
-                            ? "no " + ridgeWords(request.ridges) + " guide holds " + band + " at " +
+                            ? "no " + ridgeWords(request.ridges) + " guide holds " + bandWords + " at " +
                                   targetWords(request, request.impedance) + " with margins " +
                                   messageNumber(request.marginLow) + " and " + messageNumber(request.marginHigh) +
                                   (envelopeGiven(request.envelope) ? " within the envelope" : "")
-                            : "the atlas's designs for " + band + " at " + targetWords(request, request.impedance) +
+                            : "the atlas's designs for " + bandWords + " at " + targetWords(request, request.impedance) +
                                   " all failed their direct solves");
     addNearestDesigns(problem, options, answer);
     return answer;

@@ -8,11 +8,20 @@
 #include <array>
 #include <cstddef>
 
+#include <string>
+
 #include "atlas/packed.h"
 #include "ridgecal/atlas.h"
 #include "ridgecal/band_design.h"
+#include "ridgecal/message_number.h"
+#include "ridgecal/units.h"
 
 namespace ridgecal::detail::band {
+
+// A frequency and an impedance as the band design's messages name them:
+// six significant digits ("3.27335 GHz", "18.7001 ohm").
+inline std::string gigahertzWords(double hertz) { return messageNumber(hertz / units::hertzPerGigahertz) + " GHz"; }
+inline std::string ohmWords(double ohms) { return messageNumber(ohms) + " ohm"; }
 
 // What a search ranks its designs by.
 enum class Goal {

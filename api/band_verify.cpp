@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "api/band_problem.h"
 #include "ridgecal/check.h"
 #include "ridgecal/message_number.h"
 
@@ -31,7 +32,6 @@ std::optional<double> impedanceAt(const BandRequest& request, const Impedances& 
 double relative(double direct, double atlas) { return std::fabs(direct / atlas - 1.0); }
 
 std::string percent(double share) { return messageNumber(100.0 * share) + " %"; }
-std::string gigahertz(double hertz) { return messageNumber(hertz / 1e9) + " GHz"; }
 
 BandVerification notSolved(BandVerification v, std::string reason) {
     v.status = VerificationStatus::notSolved;
@@ -88,9 +88,9 @@ BandVerification verified(const BandRequest& request, const BandDesignRow& row, 
     const double secondLimit = row.bandHigh / request.marginHigh;
     if (*d.te10Cutoff > te10Limit || *d.secondCutoff < secondLimit) {
         v.status = VerificationStatus::marginLost;
-        v.reason = "the direct solve's TE10 at " + gigahertz(*d.te10Cutoff) + " and second mode at " +
-                   gigahertz(*d.secondCutoff) + " do not hold the margins (TE10 at most " + gigahertz(te10Limit) +
-                   ", the second mode at least " + gigahertz(secondLimit) + ")";
+        v.reason = "the direct solve's TE10 at " + gigahertzWords(*d.te10Cutoff) + " and second mode at " +
+                   gigahertzWords(*d.secondCutoff) + " do not hold the margins (TE10 at most " + gigahertzWords(te10Limit) +
+                   ", the second mode at least " + gigahertzWords(secondLimit) + ")";
     } else if (relative(*z, row.targetImpedance) > tolerance) {
         v.status = VerificationStatus::impedanceOff;
         v.reason = "the direct solve's impedance " + messageNumber(*z) + " ohm is " +
