@@ -406,7 +406,7 @@ function searchBand() {
     timings.band.push(entry);
     bandResult = result;
     showNotes($('band-notes'), result);
-    showDesigns($('band-table-box'), result, loadDesign);
+    showDesigns($('band-table-title'), $('band-table-box'), result, loadDesign);
     $('band-load-hint').hidden = result.rows.length === 0;
     $('band-loaded').textContent = '';
     const done = `Done in ${(took / 1000).toFixed(2)} s.` + (result.found

@@ -37,15 +37,18 @@ function headingCell(column) {
   return th;
 }
 
-// The table; onLoad(i) loads row i's guide.
-export function showDesigns(box, result, onLoad) {
+// The table under its title (outside the box that scrolls sideways, so that
+// it stays within a phone's width); onLoad(i) loads row i's guide.
+export function showDesigns(title, box, result, onLoad) {
   box.textContent = '';
+  title.textContent = '';
   if (!result.rows.length) return null;
-  const table = document.createElement('table');
-  table.className = 'designs';
-  table.createCaption().textContent = result.found
+  title.textContent = result.found
     ? 'Designs that hold the band, best first'
     : 'The band cannot be had: the nearest designs';
+  const table = document.createElement('table');
+  table.className = 'designs';
+  table.setAttribute('aria-labelledby', title.id);
   const head = table.createTHead().insertRow();
   const rank = document.createElement('th');
   rank.scope = 'col';
