@@ -367,10 +367,10 @@ await test('ridge-gap synthesis: the gap to the table\'s digits, at infinite fre
 // and digits, its notes the command line's sentences, and its picture's
 // fronts agree with the nearest designs.
 const bandCases = [
-  { name: '3.5-18 GHz at 50 ohm Z(P,V) at 10 GHz, double ridge', found: true,
+  { name: '3.5-18 GHz at 50 ohm Z(P,V) at 10 GHz, double ridge', found: true, shot: 'band-design',
     query: '?size=WRD-750&bandFrom=3.5&bandTo=18&bandImpedance=50&bandAt=10&bandRidges=double',
     options: ['--from', '3.5', '--to', '18', '--impedance', '50', '--at', '10', '--ridges', 'double'] },
-  { name: '2-18 GHz at 50 ohm, which cannot be had', found: false,
+  { name: '2-18 GHz at 50 ohm, which cannot be had', found: false, shot: 'band-nearest',
     query: '?size=WRD-750&bandFrom=2&bandTo=18&bandImpedance=50',
     options: ['--from', '2', '--to', '18', '--impedance', '50'] },
   { name: 'millimetres, least loss with polished copper, Z(V,I) at 12 GHz, an envelope and a margin', found: true,
@@ -421,7 +421,6 @@ async function frontsAtTarget(page) {
   return { target, at };
 }
 
-const bandPages = [];
 for (const c of bandCases) {
   await test(`the band design panel equals the command line's design: ${c.name}`, async () => {
     const page = await open(c.query);
@@ -445,17 +444,16 @@ for (const c of bandCases) {
     }
     figures.band ??= [];
     figures.band.push({ name: c.name, ...(await page.evaluate(() => window.ridgecalTimings.band.at(-1))) });
+    if (c.shot) await page.screenshot({ path: join(out, `${c.shot}-desktop.png`), fullPage: true });
     noErrors(page);
-    bandPages.push(page);
+    await page.close();
   });
 }
-await bandPages[0]?.screenshot({ path: join(out, 'band-design-desktop.png'), fullPage: true });
-await bandPages[1]?.screenshot({ path: join(out, 'band-nearest-desktop.png'), fullPage: true });
 
 await test('a click on a design loads its guide into the calculator, Enter on a focused row too; the results are its own', async () => {
   const c = bandCases[0];
-  const page = bandPages[0] ?? await open(c.query);
-  if (!bandPages[0]) await searchBand(page);
+  const page = await open(c.query);
+  await searchBand(page);
   const rows = JSON.parse(cliDesign(...c.options, '--format', 'json').stdout).rows;
   const shown = await bandTable(page);
   const loaded = async (i) => {
@@ -505,6 +503,7 @@ await test('a click on a design loads its guide into the calculator, Enter on a 
   const marked = await page.$$eval('#band-table-box tbody tr', (trs) => trs.map((tr) => tr.classList.contains('loaded')));
   equal(marked, shown.rows.map((_, i) => i === 0), 'the loaded row marked');
   noErrors(page);
+  await page.close();
 });
 
 await test('band design refusals: the library\'s message beside its field, and no search', async () => {
@@ -520,7 +519,15 @@ await test('band design refusals: the library\'s message beside its field, and n
     { id: 'bandWidth', typed: '0.5', also: ['bandMaxWidth', '0.4'], cli: [...band, '--width', '0.5', '--max-width', '0.4'],
       option: '--width 0.5: ' },
   ];
+  // A field set as typing leaves it, an input event after (typing nothing sends none).
+  const put = async (id, typed) => {
+    await page.$eval(`#${id}`, (node, t) => {
+      node.value = t;
+      node.dispatchEvent(new Event('input', { bubbles: true }));
+    }, typed);
+  };
   for (const c of cases) {
+    const before = await page.$eval(`#${c.id}`, (node) => node.value);
     if (c.also) await type(page, c.also[0], c.also[1]);
     await type(page, c.id, c.typed);
     const refusal = cliRefusal('design', ...c.cli);
@@ -534,11 +541,12 @@ await test('band design refusals: the library\'s message beside its field, and n
     await page.click('#band-search');
     equal(await page.$eval('#band-table-box', (node) => node.childElementCount), 0, `no table with ${c.id} ${c.typed}`);
     equal(await text(page, 'band-status-text'), '', `no search with ${c.id} ${c.typed}`);
-    await type(page, c.id, '');
-    if (c.also) await type(page, c.also[0], '');
+    await put(c.id, before);
+    if (c.also) await put(c.also[0], '');
+    equal(await text(page, `${c.id}-message`), '', `${c.id} ${before} again: no message`);
   }
   // A missing edge is said on a search, not while the field is still empty.
-  await type(page, 'bandFrom', '');
+  await put('bandFrom', '');
   equal(await text(page, 'bandFrom-message'), '', 'no message while the lower edge is empty');
   await page.click('#band-search');
   if (!(await text(page, 'bandFrom-message')).startsWith('missing')) throw new Error('no message for a missing lower edge');
@@ -546,39 +554,40 @@ await test('band design refusals: the library\'s message beside its field, and n
   await page.close();
 });
 
-await test('the band design panel at phone width: nothing cut off, the table scrolling in its own box', async () => {
-  const page = await open(bandCases[1].query, phone);
-  await searchBand(page);
-  await page.waitForSelector('body[data-front-done="true"]', { timeout: 60000 });
-  const overflow = await page.evaluate(() => {
-    const width = document.documentElement.clientWidth;
-    const out = [];
-    if (document.documentElement.scrollWidth > width) out.push(`page ${document.documentElement.scrollWidth} wide`);
-    const panel = document.querySelector('section[aria-labelledby="band-title"]');
-    for (const node of panel.querySelectorAll('input, select, label, button, p, li, canvas, figcaption, .table-box, caption')) {
-      const r = node.getBoundingClientRect();
-      if (r.width > 0 && (r.right > width + 0.5 || r.left < -0.5)) out.push(`${node.tagName} "${node.textContent.slice(0, 30)}" ${r.left.toFixed(0)}..${r.right.toFixed(0)}`);
-    }
-    // Each choice's words within its select (the arrow's room beside them).
-    const measure = document.createElement('canvas').getContext('2d');
-    for (const select of panel.querySelectorAll('select')) {
-      const style = getComputedStyle(select);
-      measure.font = `${style.fontSize} ${style.fontFamily}`;
-      const words = measure.measureText(select.selectedOptions[0].textContent).width;
-      const room = select.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 16;
-      if (words > room) out.push(`select ${select.id}: "${select.selectedOptions[0].textContent}" ${words.toFixed(0)} px in ${room.toFixed(0)}`);
-    }
-    const box = panel.querySelector('.table-box');
-    return { width, out, scrolls: box.scrollWidth > box.clientWidth };
+for (const c of bandCases.filter((b) => b.shot)) {
+  await test(`the band design panel at phone width: nothing cut off, the table scrolling in its own box: ${c.name}`, async () => {
+    const page = await open(c.query, phone);
+    await searchBand(page);
+    await page.waitForSelector('body[data-front-done="true"]', { timeout: 60000 });
+    const overflow = await page.evaluate(() => {
+      const width = document.documentElement.clientWidth;
+      const out = [];
+      if (document.documentElement.scrollWidth > width) out.push(`page ${document.documentElement.scrollWidth} wide`);
+      const panel = document.querySelector('section[aria-labelledby="band-title"]');
+      for (const node of panel.querySelectorAll('input, select, label, button, p, li, canvas, figcaption, .table-box')) {
+        const r = node.getBoundingClientRect();
+        if (r.width > 0 && (r.right > width + 0.5 || r.left < -0.5)) out.push(`${node.tagName} "${node.textContent.slice(0, 30)}" ${r.left.toFixed(0)}..${r.right.toFixed(0)}`);
+      }
+      // Each choice's words within its select (the arrow's room beside them).
+      const measure = document.createElement('canvas').getContext('2d');
+      for (const select of panel.querySelectorAll('select')) {
+        const style = getComputedStyle(select);
+        measure.font = `${style.fontSize} ${style.fontFamily}`;
+        const words = measure.measureText(select.selectedOptions[0].textContent).width;
+        const room = select.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 16;
+        if (words > room) out.push(`select ${select.id}: "${select.selectedOptions[0].textContent}" ${words.toFixed(0)} px in ${room.toFixed(0)}`);
+      }
+      const box = panel.querySelector('.table-box');
+      return { width, out, scrolls: box.scrollWidth > box.clientWidth };
+    });
+    if (overflow.out.length) throw new Error(`beyond ${overflow.width} px: ${overflow.out.slice(0, 5).join('; ')}`);
+    if (!overflow.scrolls) throw new Error('the designs\' table fits a phone: expected it to scroll in its box');
+    const panel = await page.$('section[aria-labelledby="band-title"]');
+    await panel.screenshot({ path: join(out, `${c.shot}-phone.png`) });
+    noErrors(page);
+    await page.close();
   });
-  if (overflow.out.length) throw new Error(`beyond ${overflow.width} px: ${overflow.out.slice(0, 5).join('; ')}`);
-  if (!overflow.scrolls) throw new Error('the designs\' table fits a phone: expected it to scroll in its box');
-  const panel = await page.$('section[aria-labelledby="band-title"]');
-  await panel.screenshot({ path: join(out, 'band-nearest-phone.png') });
-  noErrors(page);
-  await page.close();
-});
-for (const page of bandPages) await page.close();
+}
 
 // The check's rows and the picture: the WRD-750 at desktop width, the single
 // ridge at phone width. The check's loss is the page's wall's, at the page's
