@@ -357,11 +357,13 @@ function bandStatus(text, working = false) {
 }
 
 // The picture's fronts, one ridge type at a time, in the worker after the
-// search; kept while the inputs it reads (the kind, "At", the upper edge,
-// the margins, the target) are the same.
+// search; kept while the inputs they read (the kind, "At", the upper edge,
+// the margins, the target impedance) are the same, the requested band marked
+// anew (its lower edge may have moved).
 function drawFronts(page, band, target, entry) {
   const key = JSON.stringify([band.kind, band.at, band.to, band.marginLow, band.marginHigh, band.impedance]);
   if (key === frontKey) {
+    front.mark(target);
     document.body.dataset.frontDone = 'true';
     return Promise.resolve();
   }

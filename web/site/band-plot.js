@@ -35,6 +35,12 @@ export class FrontPlot {
     this.draw();
   }
 
+  // The requested band moved, the fronts the same (they do not read F1).
+  mark(target) {
+    this.target = target;
+    this.draw();
+  }
+
   add(front) {
     this.fronts[front.ridges] = front;
     this.figure.dataset.fronts = String(Object.keys(this.fronts).length);
