@@ -506,6 +506,24 @@ await test('a click on a design loads its guide into the calculator, Enter on a 
   await page.close();
 });
 
+await test('a second search with the lower edge moved: the picture\'s fronts kept, the requested band marked anew', async () => {
+  const page = await open(bandCases[0].query);
+  await searchBand(page);
+  await frontsAtTarget(page);
+  const first = await page.evaluate(() => window.ridgecalPage.fronts());
+  await type(page, 'bandFrom', '4');
+  await searchBand(page);
+  const { target, at } = await frontsAtTarget(page);
+  const second = await page.evaluate(() => window.ridgecalPage.fronts());
+  equal(target.low, '4', 'the requested lower edge');
+  equal(target.ratio, 18 / 4, 'the requested band ratio');
+  equal(second.fronts, first.fronts, 'the fronts, which do not read the lower edge');
+  // Still under the double ridge's front: the search found designs.
+  if (!(at.double >= target.ratio)) throw new Error(`the band ${target.ratio} above the double ridge's front ${at.double}`);
+  noErrors(page);
+  await page.close();
+});
+
 await test('band design refusals: the library\'s message beside its field, and no search', async () => {
   const page = await open('?size=WRD-750&bandFrom=3&bandTo=18&bandImpedance=50');
   const band = ['--from', '3', '--to', '18', '--impedance', '50'];
