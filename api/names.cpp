@@ -212,4 +212,8 @@ std::string_view name(BandRowKind kind) {
     return "nearest: impedance";
 }
 
+std::string_view statusWord(const BandDesignRow& row) {
+    return row.kind == BandRowKind::holdsBand ? name(row.verification.status) : name(row.kind);
+}
+
 }  // namespace ridgecal

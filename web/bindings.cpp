@@ -1,9 +1,11 @@
 // The web calculator's module: the page's input as a plain object of texts,
 // and the functions of results.h over it, with the tables the page's choices
-// come from. A choice added to the page is a member of PageInput and one
+// come from; the band design panel's input likewise, with band.h's. A
+// choice added to the page is a member of PageInput (or BandInput) and one
 // field() line here.
 #include <emscripten/bind.h>
 
+#include "web/band.h"
 #include "web/results.h"
 
 namespace ridgecal::web {
@@ -67,10 +69,32 @@ EMSCRIPTEN_BINDINGS(ridgecal) {
         .field("finish", &PageInput::finish)
         .field("frequency", &PageInput::frequency)
         .field("model", &PageInput::model);
+    using ridgecal::web::BandInput;
+    emscripten::value_object<BandInput>("BandInput")
+        .field("from", &BandInput::from)
+        .field("to", &BandInput::to)
+        .field("impedance", &BandInput::impedance)
+        .field("kind", &BandInput::kind)
+        .field("at", &BandInput::at)
+        .field("marginLow", &BandInput::marginLow)
+        .field("marginHigh", &BandInput::marginHigh)
+        .field("ridges", &BandInput::ridges)
+        .field("width", &BandInput::width)
+        .field("height", &BandInput::height)
+        .field("maxWidth", &BandInput::maxWidth)
+        .field("maxHeight", &BandInput::maxHeight)
+        .field("minGap", &BandInput::minGap)
+        .field("minRidgeWidth", &BandInput::minRidgeWidth)
+        .field("objective", &BandInput::objective)
+        .field("count", &BandInput::count);
     emscripten::function("tables", &ridgecal::web::tables);
     emscripten::function("evaluate", &ridgecal::web::evaluate);
     emscripten::function("designChart", &ridgecal::web::designChart);
     emscripten::function("synthesize", &ridgecal::web::synthesize);
     emscripten::function("check", &ridgecal::web::fullwaveCheck);
     emscripten::function("modeField", &ridgecal::web::modeFieldPicture);
+    emscripten::function("bandChoices", &ridgecal::web::bandChoices);
+    emscripten::function("bandMessages", &ridgecal::web::bandMessages);
+    emscripten::function("designBand", &ridgecal::web::designBand);
+    emscripten::function("bandFront", &ridgecal::web::bandFront);
 }

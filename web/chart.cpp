@@ -19,12 +19,6 @@ constexpr double mostGapShare = 1.0;
 constexpr double leastRidgeShare = 0.02;
 constexpr double mostRidgeShare = 0.98;
 
-ImpedanceDefinition definitionOf(const std::string& kind) {
-    if (kind == "pi") return ImpedanceDefinition::powerCurrent;
-    if (kind == "vi") return ImpedanceDefinition::voltageCurrent;
-    return ImpedanceDefinition::powerVoltage;
-}
-
 // n values from least × whole to most × whole, evenly.
 std::vector<double> spread(int n, double least, double most, double whole) {
     std::vector<double> values(static_cast<std::size_t>(n));
@@ -39,7 +33,7 @@ val designChart(const PageInput& input, int nGap, int nWidth, const std::string&
     if (!design.ok()) return refused(design.messages);
     nGap = std::clamp(nGap, 2, mostChartPoints);
     nWidth = std::clamp(nWidth, 2, mostChartPoints);
-    const ImpedanceDefinition definition = definitionOf(kind);
+    const ImpedanceDefinition definition = definitionOfWord(kind).value_or(ImpedanceDefinition::powerVoltage);
     // Thousands of guides: the full wave's from its atlas alone, never a solve.
     FullWaveOptions atlasOnly;
     atlasOnly.solveOutsideAtlas = false;

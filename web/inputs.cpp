@@ -30,18 +30,61 @@ bool isLength(const std::string& field) {
     return false;
 }
 
-}  // namespace
-
-Typed typedFloat(const std::string& text) {
+// The text without its surrounding spaces when it can be a decimal number:
+// strtof and strtod alone would also take "inf", "nan" and hexadecimal.
+std::optional<std::string> decimalDigits(const std::string& text) {
     std::string digits = text;
     while (!digits.empty() && digits.front() == ' ') digits.erase(digits.begin());
     while (!digits.empty() && digits.back() == ' ') digits.pop_back();
-    // A decimal number only: strtof alone would also take "inf", "nan" and hexadecimal.
-    if (digits.empty() || digits.find_first_not_of("0123456789+-.eE") != std::string::npos) return {{}, notANumber};
+    if (digits.empty() || digits.find_first_not_of("0123456789+-.eE") != std::string::npos) return std::nullopt;
+    return digits;
+}
+
+}  // namespace
+
+Typed typedFloat(const std::string& text) {
+    const std::optional<std::string> digits = decimalDigits(text);
+    if (!digits) return {{}, notANumber};
     char* stop = nullptr;
-    const float value = std::strtof(digits.c_str(), &stop);
-    if (stop != digits.c_str() + digits.size() || !std::isfinite(value)) return {{}, notANumber};
+    const float value = std::strtof(digits->c_str(), &stop);
+    if (stop != digits->c_str() + digits->size() || !std::isfinite(value)) return {{}, notANumber};
     return {value, {}};
+}
+
+TypedDouble typedDouble(const std::string& text) {
+    const std::optional<std::string> digits = decimalDigits(text);
+    if (!digits) return {{}, notANumber};
+    char* stop = nullptr;
+    const double value = std::strtod(digits->c_str(), &stop);
+    if (stop != digits->c_str() + digits->size() || !std::isfinite(value)) return {{}, notANumber};
+    return {value, {}};
+}
+
+std::optional<ImpedanceDefinition> definitionOfWord(const std::string& word) {
+    for (const KindWord& k : kindWords) {
+        if (word == k.word) return k.definition;
+    }
+    return std::nullopt;
+}
+
+std::string kindWordOf(ImpedanceDefinition definition) {
+    for (const KindWord& k : kindWords) {
+        if (definition == k.definition) return k.word;
+    }
+    return kindWords[0].word;
+}
+
+Wall wallOf(const PageInput& input, FieldMessages& messages) {
+    Wall wall = defaultWall();
+    if (!input.material.empty()) {
+        if (auto metal = findMaterial(input.material)) wall.resistivity = metal->resistivity;
+        else messages["resistivity"] = "unknown material";
+    }
+    if (!input.finish.empty()) {
+        if (auto finish = findFinish(input.finish)) wall.roughness = finish->roughness;
+        else messages["roughness"] = "unknown finish";
+    }
+    return wall;
 }
 
 std::string refusalText(const InvalidInput& refusal, const SweepUnits& units) {
@@ -77,14 +120,7 @@ Design designOf(const PageInput& input) {
         }
         guide.*f.member = static_cast<double>(*typed.value) * design.units.metresPerLength;
     }
-    if (!input.material.empty()) {
-        if (auto metal = findMaterial(input.material)) design.wall.resistivity = metal->resistivity;
-        else design.messages["resistivity"] = "unknown material";
-    }
-    if (!input.finish.empty()) {
-        if (auto finish = findFinish(input.finish)) design.wall.roughness = finish->roughness;
-        else design.messages["roughness"] = "unknown finish";
-    }
+    design.wall = wallOf(input, design.messages);
     if (!input.frequency.empty()) {
         const Typed typed = typedFloat(input.frequency);
         if (typed.value) design.frequency = static_cast<double>(*typed.value) * units::hertzPerGigahertz;

@@ -46,12 +46,39 @@ struct Design {
 // Reads and validates the guide, the wall and the frequency.
 Design designOf(const PageInput& input);
 
+// The page's wall: its material and finish, the library's default where
+// empty; a message under "resistivity" or "roughness" for a name it has not.
+Wall wallOf(const PageInput& input, FieldMessages& messages);
+
+// The impedance kinds as the page and the command line's --kind name them.
+struct KindWord {
+    const char* word;  // "pv"
+    ImpedanceDefinition definition;
+};
+inline constexpr KindWord kindWords[] = {
+    {"pv", ImpedanceDefinition::powerVoltage},
+    {"pi", ImpedanceDefinition::powerCurrent},
+    {"vi", ImpedanceDefinition::voltageCurrent},
+};
+// The definition of a kind's word; empty for a word that names none.
+std::optional<ImpedanceDefinition> definitionOfWord(const std::string& word);
+// The word of a definition: "pv".
+std::string kindWordOf(ImpedanceDefinition definition);
+
 // A number typed into a field as the float of its text, or a message.
 struct Typed {
     std::optional<float> value;
     std::string message;  // empty when value is set
 };
 Typed typedFloat(const std::string& text);
+
+// A number typed into a field as the double of its text, for the inputs
+// the command line also reads in double precision (the band's margins).
+struct TypedDouble {
+    std::optional<double> value;
+    std::string message;  // empty when value is set
+};
+TypedDouble typedDouble(const std::string& text);
 
 // The library's refusal in the page's words: its reason with its numbers
 // in the page's unit when the field is a length.

@@ -6,17 +6,8 @@
 #include "web/results.h"
 
 namespace ridgecal::web {
-namespace {
 
 using emscripten::val;
-
-ImpedanceDefinition definitionOf(const std::string& kind) {
-    if (kind == "pi") return ImpedanceDefinition::powerCurrent;
-    if (kind == "vi") return ImpedanceDefinition::voltageCurrent;
-    return ImpedanceDefinition::powerVoltage;
-}
-
-}  // namespace
 
 val synthesize(const PageInput& input, const std::string& kind, const std::string& target,
                const std::string& frequency) {
@@ -33,9 +24,10 @@ val synthesize(const PageInput& input, const std::string& kind, const std::strin
     if (!design.ok()) return refused(design.messages);
     const double hertz = gigahertz ? static_cast<double>(*gigahertz) * units::hertzPerGigahertz
                                    : std::numeric_limits<double>::infinity();
+    const ImpedanceDefinition definition = definitionOfWord(kind).value_or(ImpedanceDefinition::powerVoltage);
     GapSynthesis s;
     try {
-        s = synthesizeRidgeGap(design.guide, definitionOf(kind), static_cast<double>(*impedance.value), hertz,
+        s = synthesizeRidgeGap(design.guide, definition, static_cast<double>(*impedance.value), hertz,
                                defaultBreakdownField, design.model);
     } catch (const InvalidInput& refusal) {
         design.messages[refusal.field() == "frequency" ? "synthFrequency" : refusal.field()] =

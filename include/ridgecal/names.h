@@ -35,5 +35,9 @@ std::string_view name(ImpedanceDefinition definition);  // "Z(P,I)", "Z(V,I)", "
 std::string_view name(BandDesignStatus status);    // "found", "band cannot be had", "not confirmed by a direct solve"
 std::string_view name(VerificationStatus status);  // "verified", "margin lost", ...
 std::string_view name(BandRowKind kind);           // "holds the band", "nearest: widest band", "nearest: impedance"
+// A band design row's status as the front ends show it: its verification
+// for a design that holds the band ("verified"), else which nearest design
+// it is ("nearest: widest band").
+std::string_view statusWord(const BandDesignRow& row);
 
 }  // namespace ridgecal

@@ -2,16 +2,18 @@
 // to WebAssembly) and shows what it says. Every figure and word on the page
 // comes from the module as text, as the command line writes it; what takes
 // a solve (the full-wave check, a guide outside the atlas under the full
-// wave, a full-wave synthesis) goes to the worker.
+// wave, a full-wave synthesis, the design from a band) goes to the worker.
 import { readState, writeState, stateFields } from './state.js';
 import { drawSweep } from './sweep-plot.js';
 import { DesignChart } from './chart.js';
 import { showCheck, showField } from './check-view.js';
 import { Solver } from './solver.js';
+import { showNotes, showDesigns, markLoaded } from './band-view.js';
+import { FrontPlot } from './band-plot.js';
 
 const form = document.getElementById('design');
 const $ = (id) => document.getElementById(id);
-const timings = { moduleReady: null, firstResults: null, edits: [], chart: [], check: [] };
+const timings = { moduleReady: null, firstResults: null, edits: [], chart: [], check: [], band: [] };
 window.ridgecalTimings = timings;
 // performance.now() counts from the start of the page's load.
 
@@ -19,6 +21,11 @@ const guideFields = ['width', 'height', 'ridgeGap', 'ridgeWidth'];
 const sweepFields = ['sweepFrom', 'sweepTo', 'sweepStep'];
 const pageFields = [...guideFields, 'frequency', ...sweepFields, 'impedance', 'synthFrequency', 'size', 'resistivity',
   'roughness', 'model'];
+// The band design panel's fields, by the module's BandInput members.
+const bandFields = { from: 'bandFrom', to: 'bandTo', impedance: 'bandImpedance', kind: 'bandKind', at: 'bandAt',
+  marginLow: 'bandMarginLow', marginHigh: 'bandMarginHigh', ridges: 'bandRidges', width: 'bandWidth',
+  height: 'bandHeight', maxWidth: 'bandMaxWidth', maxHeight: 'bandMaxHeight', minGap: 'bandMinGap',
+  minRidgeWidth: 'bandMinRidgeWidth', objective: 'bandObjective', count: 'bandCount' };
 // The figures at the frequency, by the command line's column keys.
 const figureKeys = ['z_pi', 'z_vi', 'z_pv', 'guide_wavelength', 'peak_power', 'loss'];
 const shownIds = ['te10', 'te10-beside', 'second', 'second-beside', 'second-mode', 'second-mode-beside', 'ratio',
@@ -306,6 +313,130 @@ function runCheck() {
   }).catch(failed);
 }
 
+// The band design panel's input: its texts, by BandInput's members.
+function bandInput() {
+  return Object.fromEntries(Object.entries(bandFields).map(([member, id]) => [member, value(id)]));
+}
+
+// A message beside each panel field the module names; with `typedOnly`
+// (while typing) none for a field still empty.
+function showBandMessages(messages, typedOnly = false) {
+  for (const id of [...Object.values(bandFields), 'bandSearch']) {
+    const text = typedOnly && $(id) && !value(id) ? '' : messages[id] ?? '';
+    $(`${id}-message`).textContent = text;
+    $(id)?.setAttribute('aria-invalid', text ? 'true' : 'false');
+  }
+}
+
+// The panel's choices and defaults from the module: the selects, and the
+// margins and the count greyed with their defaults and ranges beside.
+function bandChoices(choices) {
+  for (const kind of choices.kinds) option($('bandKind'), kind.word, kind.label);
+  for (const ridges of choices.ridges) option($('bandRidges'), ridges.word, ridges.label);
+  for (const objective of choices.objectives) option($('bandObjective'), objective.word, objective.label);
+  const d = choices.defaults;
+  for (const [id, word] of [['bandKind', d.kind], ['bandRidges', d.ridges], ['bandObjective', d.objective]]) {
+    setValue(id, word);
+  }
+  for (const [id, key] of [['bandMarginLow', 'marginLow'], ['bandMarginHigh', 'marginHigh'], ['bandCount', 'count']]) {
+    $(id).placeholder = d[key];
+    const [least, most] = choices.ranges[key];
+    $(`${id}-range`).textContent = `${least} to ${most}; empty: ${d[key]}`;
+  }
+}
+
+let bandResult = null;
+let front = null;
+let frontKey = '';
+let searching = false;
+
+function bandStatus(text, working = false) {
+  $('band-status-text').textContent = text;
+  $('band-progress').hidden = !working;
+  $('band-status').setAttribute('aria-busy', working ? 'true' : 'false');
+}
+
+// The picture's fronts, one ridge type at a time, in the worker after the
+// search; kept while the inputs they read (the kind, "At", the upper edge,
+// the margins, the target impedance) are the same, the requested band marked
+// anew (its lower edge may have moved).
+function drawFronts(page, band, target, entry) {
+  const key = JSON.stringify([band.kind, band.at, band.to, band.marginLow, band.marginHigh, band.impedance]);
+  if (key === frontKey) {
+    front.mark(target);
+    document.body.dataset.frontDone = 'true';
+    return Promise.resolve();
+  }
+  frontKey = '';
+  front.begin(target);
+  const start = performance.now();
+  const one = (ridges) => solver.run('bandFront', { page, band, ridges }).then(({ front: f }) => front.add(f));
+  return one('double').then(() => one('single')).then(() => {
+    entry.front = performance.now() - start;
+    frontKey = key;
+    $('band-caption').dataset.took = String(entry.front);
+    document.body.dataset.frontDone = 'true';
+  });
+}
+
+function searchBand() {
+  if (searching) return;
+  const page = pageInput();
+  const band = bandInput();
+  const messages = module.bandMessages(page, band);
+  showBandMessages(messages);
+  if (hasMessages(messages)) return;
+  searching = true;
+  delete document.body.dataset.bandDone;
+  delete document.body.dataset.frontDone;
+  $('band-search').disabled = true;
+  bandStatus('Searching the atlas\'s shapes and solving the best designs directly…', true);
+  const start = performance.now();
+  const finished = () => {
+    searching = false;
+    $('band-search').disabled = false;
+  };
+  solver.run('designBand', { page, band }).then(({ result, search }) => {
+    const took = performance.now() - start;
+    showBandMessages(result.messages);
+    if (hasMessages(result.messages)) {
+      bandStatus('');
+      finished();
+      return null;
+    }
+    const entry = { total: took, search };
+    timings.band.push(entry);
+    bandResult = result;
+    showNotes($('band-notes'), result);
+    showDesigns($('band-table-title'), $('band-table-box'), result, loadDesign);
+    $('band-load-hint').hidden = result.rows.length === 0;
+    $('band-loaded').textContent = '';
+    const done = `Done in ${(took / 1000).toFixed(2)} s.` + (result.found
+      ? ` ${result.rows.length} designs hold the band, each confirmed by a direct solve.` : '');
+    bandStatus(`${done} Drawing the limit of what ridge guides can do…`, true);
+    document.body.dataset.bandDone = 'true';
+    return drawFronts(page, band, result.target, entry).then(() => bandStatus(done));
+  }).catch((error) => {
+    bandStatus(String(error));
+  }).finally(finished);
+}
+
+// Row i's guide into the calculator, in the unit its lengths were given in:
+// the results update and the address holds it.
+function loadDesign(i) {
+  const row = bandResult.rows[i];
+  const g = row.guide;
+  setValue('unit', bandResult.unit);
+  setValue('size', '');
+  setValue('ridges', g.ridges);
+  for (const name of guideFields) setValue(name, g[name]);
+  update();
+  markLoaded($('band-table-box'), i);
+  $('band-loaded').textContent = `Design ${i + 1} loaded into the guide (${g.ridges} ridge, width ${g.width}, ` +
+    `height ${g.height}, gap ${g.ridgeGap}, ridge width ${g.ridgeWidth} ${bandResult.unit}); its results are above.`;
+  document.body.dataset.loaded = String(i);
+}
+
 function download() {
   if (!lastSweep) return;
   const blob = new Blob([lastSweep.csv], { type: 'text/csv' });
@@ -341,13 +472,19 @@ function modelChoice(models) {
 async function start() {
   module = await window.ridgecalModule;
   timings.moduleReady = performance.now();
-  // For the browser tests: the sweep's CSV as the download holds it.
-  window.ridgecalPage = { csv: () => lastSweep?.csv ?? null };
+  // For the browser tests: the sweep's CSV as the download holds it, and the band design's picture.
+  window.ridgecalPage = {
+    csv: () => lastSweep?.csv ?? null,
+    // The band design's picture as drawn: each ridge type's front and the requested point.
+    fronts: () => ({ target: front.target, fronts: Object.fromEntries(Object.entries(front.fronts).map(([ridges, f]) => [
+      ridges, { impedance: Array.from(f.impedance), ratio: Array.from(f.ratio), power: Array.from(f.power) }])) }),
+  };
   const tables = module.tables();
   for (const size of tables.sizes) option($('size'), size.name, `${size.name} (${size.bandLow}–${size.bandHigh} GHz)`);
   for (const metal of tables.materials) option($('material'), metal);
   for (const finish of tables.finishes) option($('finish'), finish);
   modelChoice(tables.models);
+  bandChoices(module.bandChoices());
   $('version').textContent = tables.version;
   const state = { size: 'WRD-750', material: tables.defaultMaterial, finish: tables.defaultFinish,
     model: tables.models[0].word, ...readState(location.search) };
@@ -363,6 +500,16 @@ async function start() {
   $('synth').addEventListener('click', synthesize);
   $('check').addEventListener('click', runCheck);
   $('csv').addEventListener('click', download);
+  front = new FrontPlot($('band-figure'));
+  const bandForm = $('band-form');
+  bandForm.addEventListener('input', () => {
+    showBandMessages(module.bandMessages(pageInput(), bandInput()), true);
+    writeState(currentState());
+  });
+  bandForm.addEventListener('submit', (event) => {
+    event.preventDefault();
+    searchBand();
+  });
   addEventListener('resize', () => { chartKey = ''; scheduleChart(); });
   update();
   document.body.dataset.ready = 'true';

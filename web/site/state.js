@@ -2,7 +2,9 @@
 // parameter, so that a link reproduces the design.
 export const stateFields = ['model', 'size', 'unit', 'ridges', 'width', 'height', 'ridgeGap', 'ridgeWidth', 'material',
   'finish', 'frequency', 'sweepFrom', 'sweepTo', 'sweepStep', 'chartKind', 'chartPoints', 'synthKind',
-  'impedance', 'synthFrequency'];
+  'impedance', 'synthFrequency', 'bandFrom', 'bandTo', 'bandImpedance', 'bandKind', 'bandAt', 'bandMarginLow',
+  'bandMarginHigh', 'bandRidges', 'bandWidth', 'bandHeight', 'bandMaxWidth', 'bandMaxHeight', 'bandMinGap',
+  'bandMinRidgeWidth', 'bandObjective', 'bandCount'];
 
 export function readState(search) {
   const params = new URLSearchParams(search);

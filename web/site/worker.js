@@ -1,6 +1,7 @@
 // The page's solves off its thread, in a copy of the module of its own: the
 // full-wave check and the TE10 field, a guide outside the atlas under the
-// full wave, and the full wave's synthesis. Jobs run one at a time, in order.
+// full wave, the full wave's synthesis, and the band design's search with
+// its picture's fronts. Jobs run one at a time, in order.
 /* global createRidgecal */
 importScripts('ridgecal.js');
 const ready = createRidgecal();
@@ -20,6 +21,16 @@ const jobs = {
     const result = module.check(input);
     if (Object.keys(result.messages).length) throw new Error(Object.values(result.messages).join('; '));
     return { result, solve: performance.now() - start };
+  },
+  designBand: (module, { page, band }) => {
+    const start = performance.now();
+    const result = module.designBand(page, band);
+    return { result, search: performance.now() - start };
+  },
+  bandFront: (module, { page, band, ridges }) => {
+    const start = performance.now();
+    const front = module.bandFront(page, band, ridges);
+    return { front, took: performance.now() - start };
   },
   field: (module, { input, mode }) => {
     const start = performance.now();

@@ -1,7 +1,8 @@
 // The web calculator in a real browser: Debian's chromium, headless, driven
 // by puppeteer-core over the built site. The page's figures are set beside
 // the command line's (the built ridgecal) for the same guide and model: its
-// table's digits, its words, and its sweep CSV byte for byte. Only checks
+// table's digits, its words, and its sweep CSV byte for byte; the band
+// design panel's table beside `ridgecal design`'s. Only checks
 // count; speed and size are measured and printed, never asserted.
 //
 //   node web/tests/browser.mjs --site build/web --exe build/release/ridgecal --out build/web-test
@@ -42,14 +43,14 @@ function cliRefusal(...argv) {
 function spans(line) {
   return [...line.matchAll(/\S+(?: \S+)*/g)].map((m) => ({ text: m[0], start: m.index, end: m.index + m[0].length }));
 }
-function cliTable(...argv) {
-  const lines = cli(...argv).split('\n');
+function tableOf(output) {
+  const lines = output.split('\n');
   const rule = lines.findIndex((line) => /^-{10,}$/.test(line));
   // The heading's first line; a line of units in parentheses may follow it.
   const heading = lines.slice(0, rule).reverse().find((line) => line.trim() && !line.trim().startsWith('('));
   const columns = spans(heading);
   const overlap = (a, b) => Math.min(a.end, b.end) - Math.max(a.start, b.start);
-  return lines.slice(rule + 1).filter((line) => line.trim()).map((line) => {
+  const rows = lines.slice(rule + 1).filter((line) => line.trim()).map((line) => {
     const row = {};
     for (const cell of spans(line)) {
       const best = columns.reduce((a, b) => (overlap(cell, b) > overlap(cell, a) ? b : a));
@@ -57,6 +58,16 @@ function cliTable(...argv) {
     }
     return row;
   });
+  return { headings: columns.map((c) => c.text), rows };
+}
+function cliTable(...argv) {
+  return tableOf(cli(...argv)).rows;
+}
+// `ridgecal design`, whose exit status is 4 when the band cannot be had.
+function cliDesign(...argv) {
+  const run = spawnSync(args.exe, ['design', ...argv], { encoding: 'utf8' });
+  if (run.status !== 0 && run.status !== 4) throw new Error(`ridgecal design ${argv.join(' ')}: exit ${run.status}\n${run.stderr}`);
+  return run;
 }
 
 // The site over HTTP, as a static host serves it.
@@ -350,6 +361,252 @@ await test('ridge-gap synthesis: the gap to the table\'s digits, at infinite fre
   await page.close();
 });
 
+// The band design panel beside the command line's `design`: the same request
+// typed into the panel (through the address) and given as options. The
+// panel searches in the worker; its table holds the command line's columns
+// and digits, its notes the command line's sentences, and its picture's
+// fronts agree with the nearest designs.
+const bandCases = [
+  { name: '3.5-18 GHz at 50 ohm Z(P,V) at 10 GHz, double ridge', found: true, shot: 'band-design',
+    query: '?size=WRD-750&bandFrom=3.5&bandTo=18&bandImpedance=50&bandAt=10&bandRidges=double',
+    options: ['--from', '3.5', '--to', '18', '--impedance', '50', '--at', '10', '--ridges', 'double'] },
+  { name: '2-18 GHz at 50 ohm, which cannot be had', found: false, shot: 'band-nearest',
+    query: '?size=WRD-750&bandFrom=2&bandTo=18&bandImpedance=50',
+    options: ['--from', '2', '--to', '18', '--impedance', '50'] },
+  { name: 'millimetres, least loss with polished copper, Z(V,I) at 12 GHz, an envelope and a margin', found: true,
+    query: '?size=WRD-750&unit=mm&material=copper&finish=polished&bandFrom=6&bandTo=18&bandImpedance=50&bandKind=vi' +
+      '&bandAt=12&bandMarginLow=1.1&bandMaxHeight=6&bandMinGap=0.3&bandObjective=loss&bandCount=3',
+    options: ['--unit', 'mm', '--material', 'copper', '--finish', 'polished', '--from', '6', '--to', '18', '--impedance',
+      '50', '--kind', 'vi', '--at', '12', '--margin-low', '1.1', '--max-height', '6', '--min-gap', '0.3', '--minimize',
+      'loss', '--count', '3'] },
+];
+
+async function searchBand(page) {
+  await page.click('#band-search');
+  await page.waitForSelector('body[data-band-done="true"]', { timeout: 60000 });
+}
+// The panel's table: its headings as the command line's table writes them ("oo" for "∞"), and its rows.
+const bandTable = (page) => page.$eval('#band-table-box table', (table) => {
+  const headings = [...table.tHead.rows[0].cells].slice(1).map((th) => th.firstChild.textContent.replace('∞', 'oo'));
+  const rows = [...table.tBodies[0].rows].map((tr) => [...tr.cells].slice(1).map((td) => td.textContent));
+  return { headings, rows };
+});
+const bandNotes = (page) => page.$$eval('#band-notes li', (items) => items.map((li) => li.textContent));
+
+async function samePanel(page, c) {
+  const run = cliDesign(...c.options);
+  const expected = tableOf(run.stdout);
+  const shown = await bandTable(page);
+  equal(shown.headings, expected.headings, `${c.name}: columns`);
+  equal(shown.rows.length, expected.rows.length, `${c.name}: rows`);
+  shown.rows.forEach((cells, i) => {
+    shown.headings.forEach((heading, k) => equal(dash(cells[k]), dash(expected.rows[i][heading]), `${c.name}: row ${i + 1} ${heading}`));
+  });
+  const prefix = 'ridgecal design: ';
+  const notes = run.stderr.split('\n').filter((line) => line.startsWith(prefix)).map((line) => line.slice(prefix.length));
+  equal(await bandNotes(page), notes, `${c.name}: notes`);
+  const status = /^result: status (.*), dropped/m.exec(run.stdout)[1];
+  equal(status === 'found', c.found, `${c.name}: the command line's status`);
+  if (!c.found) equal(await text(page, 'band-notes').then((t) => t.split('.')[0]), `Status: ${status}`, `${c.name}: the status`);
+  const done = await text(page, 'band-status-text');
+  if (!/^Done in \d+\.\d\d s\./.test(done)) throw new Error(`${c.name}: the status after the search: "${done}"`);
+  return JSON.parse(cliDesign(...c.options, '--format', 'json').stdout).rows;
+}
+
+// The picture's fronts at the target impedance: a ratio per ridge type.
+async function frontsAtTarget(page) {
+  await page.waitForSelector('body[data-front-done="true"]', { timeout: 60000 });
+  const { target, fronts } = await page.evaluate(() => window.ridgecalPage.fronts());
+  const at = Object.fromEntries(Object.entries(fronts).map(([ridges, f]) => [ridges, f.ratio[f.impedance.indexOf(target.impedance)]]));
+  return { target, at };
+}
+
+for (const c of bandCases) {
+  await test(`the band design panel equals the command line's design: ${c.name}`, async () => {
+    const page = await open(c.query);
+    await searchBand(page);
+    const rows = await samePanel(page, c);
+    const { target, at } = await frontsAtTarget(page);
+    equal(Object.keys(at).sort(), ['double', 'single'], `${c.name}: the picture's fronts`);
+    if (c.found) {
+      // Designs hold the band: the requested point lies under the front of a ridge type searched.
+      const ridges = c.options.includes('double') ? ['double'] : ['double', 'single'];
+      if (!ridges.some((r) => at[r] >= target.ratio)) throw new Error(`${c.name}: the band ${target.ratio} lies above the fronts ${JSON.stringify(at)}`);
+    } else {
+      // The widest band at the impedance is the front's at it: the nearest design's F2/F1.
+      if (Math.max(at.double, at.single) >= target.ratio) throw new Error(`the band ${target.ratio} lies under a front ${JSON.stringify(at)}`);
+      const widest = rows.find((r) => r.status === 'nearest: widest band');
+      const ratio = widest.band_high / widest.band_low;
+      // The command line's JSON holds floats: about 1e-7 of the ratio.
+      if (Math.abs(Math.max(at.double, at.single) / ratio - 1) > 1e-6) {
+        throw new Error(`the front at ${target.impedance} ohm: ${JSON.stringify(at)}, the widest band's ratio ${ratio}`);
+      }
+    }
+    figures.band ??= [];
+    figures.band.push({ name: c.name, ...(await page.evaluate(() => window.ridgecalTimings.band.at(-1))) });
+    if (c.shot) await page.screenshot({ path: join(out, `${c.shot}-desktop.png`), fullPage: true });
+    noErrors(page);
+    await page.close();
+  });
+}
+
+await test('a click on a design loads its guide into the calculator, Enter on a focused row too; the results are its own', async () => {
+  const c = bandCases[0];
+  const page = await open(c.query);
+  await searchBand(page);
+  const rows = JSON.parse(cliDesign(...c.options, '--format', 'json').stdout).rows;
+  const shown = await bandTable(page);
+  const loaded = async (i) => {
+    const row = rows[i];
+    await page.waitForSelector(`body[data-loaded="${i}"][data-solving="false"]`);
+    equal(await page.$eval('#size', (node) => node.value), '', `design ${i + 1}: no standard size`);
+    equal(await page.$eval('input[name="ridges"]:checked', (node) => node.value), row.ridges, `design ${i + 1}: ridges`);
+    equal(await page.$eval('input[name="unit"]:checked', (node) => node.value), 'in', `design ${i + 1}: unit`);
+    const fields = { width: 'width', height: 'height', ridgeGap: 'gap', ridgeWidth: 'ridge_width' };
+    const typed = {};
+    for (const [id, key] of Object.entries(fields)) {
+      typed[id] = await page.$eval(`#${id}`, (node) => node.value);
+      // Every digit of the design's float, as the command line's JSON and CSV write it.
+      equal(Number(typed[id]), row[key], `design ${i + 1}: ${id}`);
+    }
+    const url = new URL(page.url());
+    for (const id of Object.keys(fields)) equal(url.searchParams.get(id), typed[id], `design ${i + 1}: ${id} in the address`);
+    return ['--width', typed.width, '--height', typed.height, '--gap', typed.ridgeGap, '--ridge-width', typed.ridgeWidth,
+      '--ridges', row.ridges];
+  };
+  // A click on the second row: the calculator's results, by the closed form, are the command line's for that guide.
+  await page.$eval('#band-table-box tbody tr[data-index="1"]', (tr) => tr.scrollIntoView());
+  await page.click('#band-table-box tbody tr[data-index="1"]');
+  const options = await loaded(1);
+  const frequency = await page.$eval('#frequency', (node) => node.value);
+  const cutoff = cliTable('cutoff', ...options)[0];
+  const point = cliTable('sweep', ...options, '--from', frequency, '--to', frequency, '--step', '1')[0];
+  const results = await resultsOf(page);
+  for (const [id, heading] of Object.entries(cutoffColumns['closed-form'])) equal(dash(results[id]), dash(cutoff[heading]), `loaded: ${heading}`);
+  for (const [id, heading] of Object.entries(sweepColumns)) equal(dash(results[id]), dash(point[heading]), `loaded: ${heading} at ${frequency} GHz`);
+  // By the full wave the calculator's band is the row's (the guide's own atlas lookup, the lengths to a float's digits).
+  await chooseModel(page, 'full-wave');
+  const fullWave = await resultsOf(page);
+  const column = (heading) => shown.rows[1][shown.headings.indexOf(heading)];
+  equal(fullWave['second-mode'], column('second mode'), 'loaded, by the full wave: the second mode');
+  for (const [id, heading] of [['te10', 'TE10 cutoff'], ['second', '2nd cutoff']]) {
+    // One in the table's last digit: the lengths typed are the float's, the row's the search's double.
+    if (Math.abs(Number(fullWave[id]) - Number(column(heading))) > 1.5e-4) {
+      throw new Error(`loaded, by the full wave: ${heading} ${fullWave[id]}, the row's ${column(heading)}`);
+    }
+  }
+  await chooseModel(page, 'closed-form');
+  // Enter on the first row, focused from the keyboard.
+  await page.focus('#band-table-box tbody tr[data-index="0"]');
+  await page.keyboard.press('Enter');
+  await loaded(0);
+  const marked = await page.$$eval('#band-table-box tbody tr', (trs) => trs.map((tr) => tr.classList.contains('loaded')));
+  equal(marked, shown.rows.map((_, i) => i === 0), 'the loaded row marked');
+  noErrors(page);
+  await page.close();
+});
+
+await test('a second search with the lower edge moved: the picture\'s fronts kept, the requested band marked anew', async () => {
+  const page = await open(bandCases[0].query);
+  await searchBand(page);
+  await frontsAtTarget(page);
+  const first = await page.evaluate(() => window.ridgecalPage.fronts());
+  await type(page, 'bandFrom', '4');
+  await searchBand(page);
+  const { target, at } = await frontsAtTarget(page);
+  const second = await page.evaluate(() => window.ridgecalPage.fronts());
+  equal(target.low, '4', 'the requested lower edge');
+  equal(target.ratio, 18 / 4, 'the requested band ratio');
+  equal(second.fronts, first.fronts, 'the fronts, which do not read the lower edge');
+  // Still under the double ridge's front: the search found designs.
+  if (!(at.double >= target.ratio)) throw new Error(`the band ${target.ratio} above the double ridge's front ${at.double}`);
+  noErrors(page);
+  await page.close();
+});
+
+await test('band design refusals: the library\'s message beside its field, and no search', async () => {
+  const page = await open('?size=WRD-750&bandFrom=3&bandTo=18&bandImpedance=50');
+  const band = ['--from', '3', '--to', '18', '--impedance', '50'];
+  const cases = [
+    { id: 'bandTo', typed: '2', cli: ['--from', '3', '--to', '2', '--impedance', '50'], option: '--to 2: ' },
+    { id: 'bandAt', typed: '0', cli: [...band, '--at', '0'], option: '--at 0: ' },
+    { id: 'bandMarginLow', typed: '3', cli: [...band, '--margin-low', '3'], option: '--margin-low 3: ' },
+    { id: 'bandMinGap', typed: '-1', cli: [...band, '--min-gap', '-1'], option: '--min-gap -1: ' },
+    { id: 'bandCount', typed: '51', cli: [...band, '--count', '51'], option: '--count 51: ' },
+    // Numbers in the page's unit, as the command line's.
+    { id: 'bandWidth', typed: '0.5', also: ['bandMaxWidth', '0.4'], cli: [...band, '--width', '0.5', '--max-width', '0.4'],
+      option: '--width 0.5: ' },
+  ];
+  // A field set as typing leaves it, an input event after (typing nothing sends none).
+  const put = async (id, typed) => {
+    await page.$eval(`#${id}`, (node, t) => {
+      node.value = t;
+      node.dispatchEvent(new Event('input', { bubbles: true }));
+    }, typed);
+  };
+  for (const c of cases) {
+    const before = await page.$eval(`#${c.id}`, (node) => node.value);
+    if (c.also) await type(page, c.also[0], c.also[1]);
+    await type(page, c.id, c.typed);
+    const refusal = cliRefusal('design', ...c.cli);
+    const reason = refusal.slice(refusal.indexOf(c.option) + c.option.length);
+    const shown = await text(page, `${c.id}-message`);
+    // The count's range is the library's; the command line says a whole number besides.
+    if (c.id === 'bandCount' ? !reason.endsWith(shown.replace('must be ', '')) : shown !== reason) {
+      throw new Error(`${c.id} ${c.typed}: page "${shown}", command line "${reason}"`);
+    }
+    equal(await page.$eval(`#${c.id}`, (node) => node.getAttribute('aria-invalid')), 'true', `${c.id} marked`);
+    await page.click('#band-search');
+    equal(await page.$eval('#band-table-box', (node) => node.childElementCount), 0, `no table with ${c.id} ${c.typed}`);
+    equal(await text(page, 'band-status-text'), '', `no search with ${c.id} ${c.typed}`);
+    await put(c.id, before);
+    if (c.also) await put(c.also[0], '');
+    equal(await text(page, `${c.id}-message`), '', `${c.id} ${before} again: no message`);
+  }
+  // A missing edge is said on a search, not while the field is still empty.
+  await put('bandFrom', '');
+  equal(await text(page, 'bandFrom-message'), '', 'no message while the lower edge is empty');
+  await page.click('#band-search');
+  if (!(await text(page, 'bandFrom-message')).startsWith('missing')) throw new Error('no message for a missing lower edge');
+  noErrors(page);
+  await page.close();
+});
+
+for (const c of bandCases.filter((b) => b.shot)) {
+  await test(`the band design panel at phone width: nothing cut off, the table scrolling in its own box: ${c.name}`, async () => {
+    const page = await open(c.query, phone);
+    await searchBand(page);
+    await page.waitForSelector('body[data-front-done="true"]', { timeout: 60000 });
+    const overflow = await page.evaluate(() => {
+      const width = document.documentElement.clientWidth;
+      const out = [];
+      if (document.documentElement.scrollWidth > width) out.push(`page ${document.documentElement.scrollWidth} wide`);
+      const panel = document.querySelector('section[aria-labelledby="band-title"]');
+      for (const node of panel.querySelectorAll('input, select, label, button, p, li, canvas, figcaption, .table-box')) {
+        const r = node.getBoundingClientRect();
+        if (r.width > 0 && (r.right > width + 0.5 || r.left < -0.5)) out.push(`${node.tagName} "${node.textContent.slice(0, 30)}" ${r.left.toFixed(0)}..${r.right.toFixed(0)}`);
+      }
+      // Each choice's words within its select (the arrow's room beside them).
+      const measure = document.createElement('canvas').getContext('2d');
+      for (const select of panel.querySelectorAll('select')) {
+        const style = getComputedStyle(select);
+        measure.font = `${style.fontSize} ${style.fontFamily}`;
+        const words = measure.measureText(select.selectedOptions[0].textContent).width;
+        const room = select.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 16;
+        if (words > room) out.push(`select ${select.id}: "${select.selectedOptions[0].textContent}" ${words.toFixed(0)} px in ${room.toFixed(0)}`);
+      }
+      const box = panel.querySelector('.table-box');
+      return { width, out, scrolls: box.scrollWidth > box.clientWidth };
+    });
+    if (overflow.out.length) throw new Error(`beyond ${overflow.width} px: ${overflow.out.slice(0, 5).join('; ')}`);
+    if (!overflow.scrolls) throw new Error('the designs\' table fits a phone: expected it to scroll in its box');
+    const panel = await page.$('section[aria-labelledby="band-title"]');
+    await panel.screenshot({ path: join(out, `${c.shot}-phone.png`) });
+    noErrors(page);
+    await page.close();
+  });
+}
+
 // The check's rows and the picture: the WRD-750 at desktop width, the single
 // ridge at phone width. The check's loss is the page's wall's, at the page's
 // frequency when one is typed, per foot beside inches and per metre beside
@@ -461,6 +718,10 @@ console.log(`  first results after load      ${ms(figures.firstResults)}  (targe
 console.log(`  edit to results and plot      ${figures.edit?.toFixed(1)}  (target 50)`);
 console.log(`  design chart 200 x 200        ${ms(figures.chart?.total)}  (computed in ${ms(figures.chart?.compute)}; target 500)`);
 console.log(`  full-wave check of WRD-750    ${ms(figures.check?.total)}  (solver ${ms(figures.check?.solve)}; target 2000; then the TE10 field ${ms(figures.check?.field)})`);
+for (const b of figures.band ?? []) {
+  console.log(`  band design: ${b.name}`);
+  console.log(`    search to table             ${ms(b.total)}  (target 2000; in the worker ${ms(b.search)}; then the picture's two fronts ${ms(b.front)})`);
+}
 console.log(`  module                        ${(figures.module.wasm / 1e6).toFixed(2)} MB WebAssembly + ${(figures.module.js / 1e3).toFixed(0)} kB JavaScript  (target 6 MB)`);
 console.log(`screenshots in ${out}`);
 writeFileSync(join(out, 'figures.json'), JSON.stringify(figures, null, 2));
