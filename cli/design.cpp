@@ -172,12 +172,6 @@ RequestInput requestOf(const DesignArgs& args) {
     return in;
 }
 
-// The row's words in the status column: "verified" for a design that holds
-// the band, else which nearest design it is.
-std::string_view statusOf(const BandDesignRow& row) {
-    return row.kind == BandRowKind::holdsBand ? name(row.verification.status) : name(row.kind);
-}
-
 Fields<BandDesignRow> designFields(const Units& u, const BandRequest& r) {
     const auto ghz = [](double hz) { return numberCell(toGigahertz(hz)); };
     const auto length = [u](double m) { return numberCell(toLength(u, m)); };
@@ -234,7 +228,7 @@ Fields<BandDesignRow> designFields(const Units& u, const BandRequest& r) {
               return numberCell(row.verification.largestDifference,
                                 [](double share) { return static_cast<float>(share * percentPerShare); });
           });
-    f.add(columns::text("status", "status", rowStatusWidth), [](const BandDesignRow& row) { return textCell(statusOf(row)); });
+    f.add(columns::text("status", "status", rowStatusWidth), [](const BandDesignRow& row) { return textCell(statusWord(row)); });
     return f;
 }
 
