@@ -29,20 +29,6 @@
 namespace ridgecal::cli {
 namespace {
 
-constexpr std::array<Choice<RidgeChoice>, 3> ridgeChoices{{
-    {"double", RidgeChoice::doubleRidge},
-    {"single", RidgeChoice::singleRidge},
-    {"both", RidgeChoice::both},
-}};
-constexpr std::array<Choice<BandObjective>, 2> maximized{{
-    {"power", BandObjective::peakPower},
-    {"peak-power", BandObjective::peakPower},
-}};
-constexpr std::array<Choice<BandObjective>, 2> minimized{{
-    {"loss", BandObjective::loss},
-    {"width", BandObjective::width},
-}};
-
 // Table widths of the word columns: "single", "TE20-type", "nearest: widest band".
 constexpr int ridgesWidth = 6;
 constexpr int rowStatusWidth = 20;
@@ -148,7 +134,7 @@ RequestInput requestOf(const DesignArgs& args) {
     }
     const bool minimizing = args.minimizeOption != nullptr && args.minimizeOption->count() > 0;
     if (minimizing && args.maximizeOption != nullptr && args.maximizeOption->count() > 0) {
-        throw UsageError("--minimize " + std::string(nameOf<BandObjective>(minimized, args.minimize)) +
+        throw UsageError("--minimize " + std::string(spellingOf(args.minimize)) +
                          ": give --maximize or --minimize, not both");
     }
     r.objective = minimizing ? args.minimize : args.maximize;
@@ -259,7 +245,7 @@ Echo echoOf(const RequestInput& in, const Units& units, const BandDesign& design
         }
     }
     EchoGroup search{"search", "", {}};
-    search.add("ridges", std::string(nameOf<RidgeChoice>(ridgeChoices, r.ridges)));
+    search.add("ridges", std::string(spellingOf(r.ridges)));
     search.add("objective", objectiveWords(r.objective));
     search.add("count", static_cast<std::int64_t>(r.count));
     search.add("breakdown_field", toKilovoltsPerCm(r.breakdownField), std::string(breakdownFieldName));
@@ -335,7 +321,7 @@ Command addDesign(CLI::App& root, OptionRules& rules) {
                    "The real second mode's cutoff at least F2 / R, R from 0.5 to 1 (default " +
                        shortest(static_cast<float>(bandDesignDefaults::marginHigh)) + ": above F2)",
                    "R");
-    addChoiceOption<RidgeChoice>(*app, "--ridges", args->ridges, ridgeChoices,
+    addChoiceOption<RidgeChoice>(*app, "--ridges", args->ridges, ridgeChoiceSpellings,
                                  "Ridge types searched: double, single or both (default)");
     addValueOption(*app, "--width", args->width, "Fixed inside width a", "LENGTH");
     addValueOption(*app, "--height", args->height, "Fixed inside height b", "LENGTH");
@@ -344,10 +330,10 @@ Command addDesign(CLI::App& root, OptionRules& rules) {
     addValueOption(*app, "--min-gap", args->minGap, "Ridge gap d at least (what a mill can make)", "LENGTH");
     addValueOption(*app, "--min-ridge-width", args->minRidgeWidth, "Ridge width s at least", "LENGTH");
     CLI::Option* maximize = addChoiceOption<BandObjective>(
-        *app, "--maximize", args->maximize, maximized,
+        *app, "--maximize", args->maximize, maximizedObjectiveSpellings,
         "power (default; also peak-power): the most peak power at F1, the band's weakest point");
     CLI::Option* minimize = addChoiceOption<BandObjective>(
-        *app, "--minimize", args->minimize, minimized,
+        *app, "--minimize", args->minimize, minimizedObjectiveSpellings,
         "loss: the least conductor loss, the largest over the band (with the wall options); width: the "
         "narrowest guide");
     args->maximizeOption = maximize;

@@ -6,20 +6,11 @@
 #include "ridgecal/names.h"
 
 namespace ridgecal::cli {
-namespace {
-
-constexpr std::array<Choice<ImpedanceDefinition>, 3> kinds{{
-    {"pi", ImpedanceDefinition::powerCurrent},
-    {"vi", ImpedanceDefinition::voltageCurrent},
-    {"pv", ImpedanceDefinition::powerVoltage},
-}};
-
-}  // namespace
 
 void addKindOption(CLI::App& app, ImpedanceDefinition& kind, std::string_view purpose) {
     kind = defaultKind;
     addChoiceOption<ImpedanceDefinition>(
-        app, "--kind", kind, kinds,
+        app, "--kind", kind, impedanceKindSpellings,
         std::string(purpose) +
             ": pv = Z(P,V) (default: it stays finite and agrees best with measured data; the Python module's "
             "default too), pi = Z(P,I), vi = Z(V,I)");
@@ -28,7 +19,7 @@ void addKindOption(CLI::App& app, ImpedanceDefinition& kind, std::string_view pu
 std::string_view headingOf(ImpedanceDefinition definition) { return name(definition); }
 
 std::string_view nameOf(ImpedanceDefinition definition) {
-    return cli::nameOf<ImpedanceDefinition>(kinds, definition);
+    return spellingOf(definition);
 }
 
 }  // namespace ridgecal::cli

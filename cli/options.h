@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/usage_error.h"
+#include "ridgecal/names.h"
 
 namespace ridgecal::cli {
 
@@ -22,12 +23,9 @@ namespace ridgecal::cli {
 CLI::Option* addValueOption(CLI::App& app, const std::string& name, std::string& text, const std::string& help,
                             const std::string& typeName);
 
-// A choice's spelling and the value it stands for.
+// A choice's spelling and the value it stands for (the library's tables).
 template <typename T>
-struct Choice {
-    std::string_view name;
-    T value;
-};
+using Choice = Spelling<T>;
 
 // "pi, vi or pv".
 std::string alternatives(const std::vector<std::string_view>& names);

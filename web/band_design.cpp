@@ -204,9 +204,9 @@ val wordsVal(const Word (&words)[N]) {
 template <typename Word, std::size_t N, typename Value>
 std::string wordOf(const Word (&words)[N], Value Word::*member, Value value) {
     for (const Word& w : words) {
-        if (w.*member == value) return w.word;
+        if (w.*member == value) return std::string(w.word);
     }
-    return words[0].word;
+    return std::string(words[0].word);
 }
 
 // A range's ends as text: "1 to 2".
@@ -222,10 +222,10 @@ val rangeVal(double least, double most) {
 val bandChoices() {
     const BandRequest defaults;
     val kinds = val::array();
-    for (const KindWord& k : kindWords) {
+    for (const Spelling<ImpedanceDefinition>& k : impedanceKindSpellings) {
         val item = val::object();
-        item.set("word", std::string(k.word));
-        item.set("label", std::string(name(k.definition)));
+        item.set("word", std::string(k.name));
+        item.set("label", std::string(name(k.value)));
         kinds.call<void>("push", item);
     }
     val chosen = val::object();

@@ -140,7 +140,11 @@ BandRead bandRequestOf(const PageInput& page, const BandInput& band) {
     if (low) r.low = static_cast<double>(*low) * units::hertzPerGigahertz;
     if (high) r.high = static_cast<double>(*high) * units::hertzPerGigahertz;
     if (impedance) r.impedance = static_cast<double>(*impedance);
-    r.definition = choiceOf(kindWords, &KindWord::definition, band.kind, r.definition, "bandKind", messages);
+    if (!band.kind.empty()) {
+        const std::optional<ImpedanceDefinition> kind = definitionOfWord(band.kind);
+        if (kind) r.definition = *kind;
+        else messages["bandKind"] = unknownWord;
+    }
     if (!band.at.empty()) {
         const Typed at = typedFloat(band.at);
         if (at.value) r.frequency = static_cast<double>(*at.value) * units::hertzPerGigahertz;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "web/inputs.h"
 
@@ -34,27 +35,27 @@ struct BandInput {
     std::string count;       // designs shown; empty: the library's default
 };
 
-// The panel's words for the ridge choices and the objectives, as the command
-// line's --ridges, --maximize and --minimize take them.
+// The panel's labels for the ridge choices and the objectives, beside the
+// library's words for them (the command line's --ridges, --maximize, --minimize).
 struct RidgeWord {
-    const char* word;   // "both"
-    const char* label;  // "double and single"
+    std::string_view word;  // "both"
+    const char* label;      // "double and single"
     RidgeChoice choice;
 };
 inline constexpr RidgeWord ridgeWords[] = {
-    {"double", "double", RidgeChoice::doubleRidge},
-    {"single", "single", RidgeChoice::singleRidge},
-    {"both", "double and single", RidgeChoice::both},
+    {spellingOf(RidgeChoice::doubleRidge), "double", RidgeChoice::doubleRidge},
+    {spellingOf(RidgeChoice::singleRidge), "single", RidgeChoice::singleRidge},
+    {spellingOf(RidgeChoice::both), "double and single", RidgeChoice::both},
 };
 struct ObjectiveWord {
-    const char* word;   // "power"
-    const char* label;  // "most peak power at F1"
+    std::string_view word;  // "power"
+    const char* label;      // "most peak power at F1"
     BandObjective objective;
 };
 inline constexpr ObjectiveWord objectiveWords[] = {
-    {"power", "most peak power at F1", BandObjective::peakPower},
-    {"loss", "least loss over the band", BandObjective::loss},
-    {"width", "narrowest guide", BandObjective::width},
+    {spellingOf(BandObjective::peakPower), "most peak power at F1", BandObjective::peakPower},
+    {spellingOf(BandObjective::loss), "least loss over the band", BandObjective::loss},
+    {spellingOf(BandObjective::width), "narrowest guide", BandObjective::width},
 };
 
 // The request read from the panel, with the page's units and a message per

@@ -61,18 +61,13 @@ TypedDouble typedDouble(const std::string& text) {
 }
 
 std::optional<ImpedanceDefinition> definitionOfWord(const std::string& word) {
-    for (const KindWord& k : kindWords) {
-        if (word == k.word) return k.definition;
+    for (const Spelling<ImpedanceDefinition>& k : impedanceKindSpellings) {
+        if (word == k.name) return k.value;
     }
     return std::nullopt;
 }
 
-std::string kindWordOf(ImpedanceDefinition definition) {
-    for (const KindWord& k : kindWords) {
-        if (definition == k.definition) return k.word;
-    }
-    return kindWords[0].word;
-}
+std::string kindWordOf(ImpedanceDefinition definition) { return std::string(spellingOf(definition)); }
 
 Wall wallOf(const PageInput& input, FieldMessages& messages) {
     Wall wall = defaultWall();

@@ -50,17 +50,7 @@ Design designOf(const PageInput& input);
 // empty; a message under "resistivity" or "roughness" for a name it has not.
 Wall wallOf(const PageInput& input, FieldMessages& messages);
 
-// The impedance kinds as the page and the command line's --kind name them.
-struct KindWord {
-    const char* word;  // "pv"
-    ImpedanceDefinition definition;
-};
-inline constexpr KindWord kindWords[] = {
-    {"pv", ImpedanceDefinition::powerVoltage},
-    {"pi", ImpedanceDefinition::powerCurrent},
-    {"vi", ImpedanceDefinition::voltageCurrent},
-};
-// The definition of a kind's word; empty for a word that names none.
+// The definition of a kind's word (the library's: "pv"); empty for a word that names none.
 std::optional<ImpedanceDefinition> definitionOfWord(const std::string& word);
 // The word of a definition: "pv".
 std::string kindWordOf(ImpedanceDefinition definition);

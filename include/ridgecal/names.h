@@ -3,6 +3,8 @@
 // status strings read them here.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "ridgecal/analysis.h"
@@ -39,5 +41,50 @@ std::string_view name(BandRowKind kind);           // "holds the band", "nearest
 // for a design that holds the band ("verified"), else which nearest design
 // it is ("nearest: widest band").
 std::string_view statusWord(const BandDesignRow& row);
+
+// The words the front ends take for a choice, one table each for all of them:
+// the command line's options, the Python module's arguments, the page's fields.
+template <typename T>
+struct Spelling {
+    std::string_view name;
+    T value;
+};
+// An impedance kind (--kind, kind=): "pi", "vi", "pv".
+inline constexpr std::array<Spelling<ImpedanceDefinition>, 3> impedanceKindSpellings{{
+    {"pi", ImpedanceDefinition::powerCurrent},
+    {"vi", ImpedanceDefinition::voltageCurrent},
+    {"pv", ImpedanceDefinition::powerVoltage},
+}};
+// A band design's ridge types (--ridges, ridges=): the two types first.
+inline constexpr std::array<Spelling<RidgeChoice>, 3> ridgeChoiceSpellings{{
+    {"double", RidgeChoice::doubleRidge},
+    {"single", RidgeChoice::singleRidge},
+    {"both", RidgeChoice::both},
+}};
+// A band design's objectives: those to maximize (--maximize; "peak-power" is
+// "power" spelled out) and those to minimize (--minimize).
+inline constexpr std::array<Spelling<BandObjective>, 2> maximizedObjectiveSpellings{{
+    {"power", BandObjective::peakPower},
+    {"peak-power", BandObjective::peakPower},
+}};
+inline constexpr std::array<Spelling<BandObjective>, 2> minimizedObjectiveSpellings{{
+    {"loss", BandObjective::loss},
+    {"width", BandObjective::width},
+}};
+
+// A value's first word in its table: "pv", "both", "power".
+template <typename T, std::size_t N>
+constexpr std::string_view spellingOf(const std::array<Spelling<T>, N>& table, T value) {
+    for (const Spelling<T>& s : table) {
+        if (s.value == value) return s.name;
+    }
+    return {};
+}
+constexpr std::string_view spellingOf(ImpedanceDefinition d) { return spellingOf(impedanceKindSpellings, d); }
+constexpr std::string_view spellingOf(RidgeChoice c) { return spellingOf(ridgeChoiceSpellings, c); }
+constexpr std::string_view spellingOf(BandObjective o) {
+    const std::string_view most = spellingOf(maximizedObjectiveSpellings, o);
+    return most.empty() ? spellingOf(minimizedObjectiveSpellings, o) : most;
+}
 
 }  // namespace ridgecal

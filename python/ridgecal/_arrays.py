@@ -9,9 +9,10 @@ from . import _ridgecal
 from ._arguments import reals
 from ._errors import InvalidInput
 
-# Impedance definitions by short name, as ridgecal's ImpedanceDefinition numbers them.
-DEFINITIONS = {"pi": 1, "vi": 2, "pv": 3}
-DEFINITION_LABELS = {"pi": "Z(P,I)", "vi": "Z(V,I)", "pv": "Z(P,V)"}
+# Impedance definitions by short name, as ridgecal's ImpedanceDefinition
+# numbers them, and their headings: the library's words.
+DEFINITIONS = dict(_ridgecal.IMPEDANCE_KIND_WORDS)
+DEFINITION_LABELS = dict(_ridgecal.IMPEDANCE_KIND_LABELS)
 # The definition every function and figure takes unless told otherwise:
 # Z(P,V), V the voltage across the gap, the one a coaxial or planar launch
 # sees; it stays finite across the guides the model takes and agrees best

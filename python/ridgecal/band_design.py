@@ -22,9 +22,11 @@ BAND_DESIGN_STATUS_NAMES = _ridgecal.BAND_DESIGN_STATUS_NAMES
 VERIFICATION_STATUS_NAMES = _ridgecal.VERIFICATION_STATUS_NAMES
 BAND_ROW_KIND_NAMES = _ridgecal.BAND_ROW_KIND_NAMES
 
-# The words the functions take, in the compiled core's order.
-_RIDGE_CHOICES = ("double", "single", "both")
-_OBJECTIVES = {"power": 0, "peak-power": 0, "loss": 1, "width": 2}
+# The words the functions take, the library's, each with its code in the
+# compiled core; the two ridge types come first among the choices.
+_RIDGE_CHOICES = dict(_ridgecal.RIDGE_CHOICE_WORDS)
+_RIDGE_TYPES = dict(list(_RIDGE_CHOICES.items())[:2])
+_OBJECTIVES = dict(_ridgecal.OBJECTIVE_WORDS)
 _RIDGE_TYPE_NAMES = {1: "double", 2: "single"}
 
 
@@ -230,7 +232,7 @@ def design_for_band(low, high, impedance, definition=DEFAULT_DEFINITION, frequen
         real("impedance_tolerance", d_["impedance_tolerance"] if impedance_tolerance is None else impedance_tolerance),
         real("margin_low", d_["margin_low"] if margin_low is None else margin_low),
         real("margin_high", d_["margin_high"] if margin_high is None else margin_high),
-        _RIDGE_CHOICES.index(ridge_choice), envelope, _OBJECTIVES[objective_key],
+        _RIDGE_CHOICES[ridge_choice], envelope, _OBJECTIVES[objective_key],
         whole("count", d_["count"] if count is None else count), walls_args(wall, ridge_wall),
         real("breakdown_field", breakdown_field, "V/m"), whole("jobs", jobs, 1, 64))
     rows = len(d["width"])
@@ -314,7 +316,7 @@ def band_limit(impedance, high, ridges="double", definition=DEFAULT_DEFINITION, 
         (a ValueError) naming the argument, and the element for an impedance.
     """
     d_ = BAND_DESIGN_DEFAULTS
-    ridge_choice = _choice("ridges", ridges, _RIDGE_CHOICES[:2])
+    ridge_choice = _choice("ridges", ridges, _RIDGE_TYPES)
     z = reals("impedance", impedance, "ohm")
     shape = z.shape
     flat = np.ascontiguousarray(z).ravel()
@@ -323,7 +325,7 @@ def band_limit(impedance, high, ridges="double", definition=DEFAULT_DEFINITION, 
             flat, real("high", high, "Hz"), definition_code(definition), real("frequency", frequency, "Hz"),
             real("margin_low", d_["margin_low"] if margin_low is None else margin_low),
             real("margin_high", d_["margin_high"] if margin_high is None else margin_high),
-            _RIDGE_CHOICES.index(ridge_choice), (None,) * 6, real("breakdown_field", breakdown_field, "V/m"))
+            _RIDGE_CHOICES[ridge_choice], (None,) * 6, real("breakdown_field", breakdown_field, "V/m"))
     except InvalidInput as e:
         if isinstance(e.index, int):
             e.index = None if shape == () else (

@@ -191,9 +191,30 @@ py::tuple wordsOf(const std::array<Status, N>& order) {
     return t;
 }
 
+// A table of the library's words as a dict, word -> the value's code (its
+// enumeration's number), in the table's order.
+template <typename T, std::size_t N>
+void addCodes(py::dict& d, const std::array<Spelling<T>, N>& table) {
+    for (const Spelling<T>& s : table) d[py::str(std::string(s.name))] = static_cast<int>(s.value);
+}
+
 }  // namespace
 
 void bindBandDesign(py::module_& m) {
+    py::dict kinds;
+    addCodes(kinds, impedanceKindSpellings);
+    m.attr("IMPEDANCE_KIND_WORDS") = kinds;
+    py::dict kindLabels;
+    for (const Spelling<ImpedanceDefinition>& k : impedanceKindSpellings)
+        kindLabels[py::str(std::string(k.name))] = py::str(std::string(name(k.value)));
+    m.attr("IMPEDANCE_KIND_LABELS") = kindLabels;
+    py::dict ridges;
+    addCodes(ridges, ridgeChoiceSpellings);
+    m.attr("RIDGE_CHOICE_WORDS") = ridges;
+    py::dict objectives;
+    addCodes(objectives, maximizedObjectiveSpellings);
+    addCodes(objectives, minimizedObjectiveSpellings);
+    m.attr("OBJECTIVE_WORDS") = objectives;
     m.attr("BAND_DESIGN_STATUS_NAMES") = wordsOf(bandDesignStatusOrder);
     m.attr("VERIFICATION_STATUS_NAMES") = wordsOf(verificationStatusOrder);
     m.attr("BAND_ROW_KIND_NAMES") = wordsOf(bandRowKindOrder);
