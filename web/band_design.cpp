@@ -189,10 +189,10 @@ val targetVal(const BandRequest& r) {
     return target;
 }
 
-template <typename Word, std::size_t N>
-val wordsVal(const Word (&words)[N]) {
+template <typename Value, std::size_t N>
+val wordsVal(const LabelledWord<Value> (&words)[N]) {
     val list = val::array();
-    for (const Word& w : words) {
+    for (const LabelledWord<Value>& w : words) {
         val item = val::object();
         item.set("word", std::string(w.word));
         item.set("label", std::string(w.label));
@@ -201,10 +201,10 @@ val wordsVal(const Word (&words)[N]) {
     return list;
 }
 
-template <typename Word, std::size_t N, typename Value>
-std::string wordOf(const Word (&words)[N], Value Word::*member, Value value) {
-    for (const Word& w : words) {
-        if (w.*member == value) return std::string(w.word);
+template <typename Value, std::size_t N>
+std::string wordOf(const LabelledWord<Value> (&words)[N], Value value) {
+    for (const LabelledWord<Value>& w : words) {
+        if (w.value == value) return std::string(w.word);
     }
     return std::string(words[0].word);
 }
@@ -230,8 +230,8 @@ val bandChoices() {
     }
     val chosen = val::object();
     chosen.set("kind", kindWordOf(defaults.definition));
-    chosen.set("ridges", wordOf(ridgeWords, &RidgeWord::choice, defaults.ridges));
-    chosen.set("objective", wordOf(objectiveWords, &ObjectiveWord::objective, defaults.objective));
+    chosen.set("ridges", wordOf(ridgeWords, defaults.ridges));
+    chosen.set("objective", wordOf(objectiveWords, defaults.objective));
     chosen.set("marginLow", shortestText(static_cast<float>(defaults.marginLow)));
     chosen.set("marginHigh", shortestText(static_cast<float>(defaults.marginHigh)));
     chosen.set("count", std::to_string(defaults.count));

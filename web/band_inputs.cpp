@@ -96,12 +96,12 @@ int countOf(const std::string& text, FieldMessages& messages) {
     return static_cast<int>(std::clamp(whole, -farOutside, farOutside));
 }
 
-template <typename Word, std::size_t N, typename Value>
-Value choiceOf(const Word (&words)[N], Value Word::*member, const std::string& text, Value fallback,
+template <typename Value, std::size_t N>
+Value choiceOf(const LabelledWord<Value> (&words)[N], const std::string& text, Value fallback,
                const char* pageField, FieldMessages& messages) {
     if (text.empty()) return fallback;
-    for (const Word& w : words) {
-        if (text == w.word) return w.*member;
+    for (const LabelledWord<Value>& w : words) {
+        if (text == w.word) return w.value;
     }
     messages[pageField] = unknownWord;
     return fallback;
@@ -152,7 +152,7 @@ BandRead bandRequestOf(const PageInput& page, const BandInput& band) {
     }
     r.marginLow = marginOf(band.marginLow, r.marginLow, "bandMarginLow", messages);
     r.marginHigh = marginOf(band.marginHigh, r.marginHigh, "bandMarginHigh", messages);
-    r.ridges = choiceOf(ridgeWords, &RidgeWord::choice, band.ridges, r.ridges, "bandRidges", messages);
+    r.ridges = choiceOf(ridgeWords, band.ridges, r.ridges, "bandRidges", messages);
     for (const EnvelopeField& e : envelopeFields) {
         const std::string& text = band.*e.text;
         if (text.empty()) continue;
@@ -160,7 +160,7 @@ BandRead bandRequestOf(const PageInput& page, const BandInput& band) {
         if (typed.value) r.envelope.*e.member = static_cast<double>(*typed.value) * read.units.metresPerLength;
         else messages[e.pageField] = typed.message;
     }
-    r.objective = choiceOf(objectiveWords, &ObjectiveWord::objective, band.objective, r.objective, "bandObjective",
+    r.objective = choiceOf(objectiveWords, band.objective, r.objective, "bandObjective",
                            messages);
     r.count = countOf(band.count, messages);
     FieldMessages wall;

@@ -37,22 +37,18 @@ struct BandInput {
 
 // The panel's labels for the ridge choices and the objectives, beside the
 // library's words for them (the command line's --ridges, --maximize, --minimize).
-struct RidgeWord {
+template <typename T>
+struct LabelledWord {
     std::string_view word;  // "both"
     const char* label;      // "double and single"
-    RidgeChoice choice;
+    T value;
 };
-inline constexpr RidgeWord ridgeWords[] = {
+inline constexpr LabelledWord<RidgeChoice> ridgeWords[] = {
     {spellingOf(RidgeChoice::doubleRidge), "double", RidgeChoice::doubleRidge},
     {spellingOf(RidgeChoice::singleRidge), "single", RidgeChoice::singleRidge},
     {spellingOf(RidgeChoice::both), "double and single", RidgeChoice::both},
 };
-struct ObjectiveWord {
-    std::string_view word;  // "power"
-    const char* label;      // "most peak power at F1"
-    BandObjective objective;
-};
-inline constexpr ObjectiveWord objectiveWords[] = {
+inline constexpr LabelledWord<BandObjective> objectiveWords[] = {
     {spellingOf(BandObjective::peakPower), "most peak power at F1", BandObjective::peakPower},
     {spellingOf(BandObjective::loss), "least loss over the band", BandObjective::loss},
     {spellingOf(BandObjective::width), "narrowest guide", BandObjective::width},

@@ -40,24 +40,25 @@ std::optional<std::string> decimalDigits(const std::string& text) {
     return digits;
 }
 
-}  // namespace
-
-Typed typedFloat(const std::string& text) {
+// The number of a field's text, read by `read` (strtof or strtod) to its end.
+template <typename T, typename Read>
+TypedNumber<T> typedNumber(const std::string& text, Read read) {
     const std::optional<std::string> digits = decimalDigits(text);
     if (!digits) return {{}, notANumber};
     char* stop = nullptr;
-    const float value = std::strtof(digits->c_str(), &stop);
+    const T value = read(digits->c_str(), &stop);
     if (stop != digits->c_str() + digits->size() || !std::isfinite(value)) return {{}, notANumber};
     return {value, {}};
 }
 
+}  // namespace
+
+Typed typedFloat(const std::string& text) {
+    return typedNumber<float>(text, [](const char* s, char** stop) { return std::strtof(s, stop); });
+}
+
 TypedDouble typedDouble(const std::string& text) {
-    const std::optional<std::string> digits = decimalDigits(text);
-    if (!digits) return {{}, notANumber};
-    char* stop = nullptr;
-    const double value = std::strtod(digits->c_str(), &stop);
-    if (stop != digits->c_str() + digits->size() || !std::isfinite(value)) return {{}, notANumber};
-    return {value, {}};
+    return typedNumber<double>(text, [](const char* s, char** stop) { return std::strtod(s, stop); });
 }
 
 std::optional<ImpedanceDefinition> definitionOfWord(const std::string& word) {

@@ -55,19 +55,18 @@ std::optional<ImpedanceDefinition> definitionOfWord(const std::string& word);
 // The word of a definition: "pv".
 std::string kindWordOf(ImpedanceDefinition definition);
 
-// A number typed into a field as the float of its text, or a message.
-struct Typed {
-    std::optional<float> value;
+// A number typed into a field, or a message.
+template <typename T>
+struct TypedNumber {
+    std::optional<T> value;
     std::string message;  // empty when value is set
 };
+// The float of a field's text.
+using Typed = TypedNumber<float>;
 Typed typedFloat(const std::string& text);
-
-// A number typed into a field as the double of its text, for the inputs
-// the command line also reads in double precision (the band's margins).
-struct TypedDouble {
-    std::optional<double> value;
-    std::string message;  // empty when value is set
-};
+// The double of a field's text, for the inputs the command line also reads
+// in double precision (the band's margins).
+using TypedDouble = TypedNumber<double>;
 TypedDouble typedDouble(const std::string& text);
 
 // The library's refusal in the page's words: its reason with its numbers

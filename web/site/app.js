@@ -10,6 +10,7 @@ import { showCheck, showField } from './check-view.js';
 import { Solver } from './solver.js';
 import { showNotes, showDesigns, markLoaded } from './band-view.js';
 import { FrontPlot } from './band-plot.js';
+import { fillList } from './lists.js';
 
 const form = document.getElementById('design');
 const $ = (id) => document.getElementById(id);
@@ -133,13 +134,7 @@ function showResult(result) {
     ? 'The guide lies outside the full-wave atlas: solving it directly…'
     : closedForm ? 'Figures by the closed form; the full wave\'s band and word beside them.'
       : `Figures by the full wave (${result.source}); the loss by the ${result.lossModel}.`;
-  const list = $('warning-list');
-  list.textContent = '';
-  for (const warning of result.warnings) {
-    const item = document.createElement('li');
-    item.textContent = warning;
-    list.append(item);
-  }
+  fillList($('warning-list'), result.warnings);
   $('warnings').hidden = result.warnings.length === 0;
   document.body.dataset.model = result.model;
 }

@@ -3,6 +3,8 @@
 // a row per design, each row focusable and loaded into the calculator by a
 // click or by Enter.
 
+import { fillList } from './lists.js';
+
 // The status and the notes: what cannot be had, what is offered instead,
 // the designs dropped and why.
 export function showNotes(node, result) {
@@ -13,11 +15,7 @@ export function showNotes(node, result) {
   lead.textContent = `Status: ${result.status}.`;
   const list = document.createElement('ul');
   list.className = 'warnings';
-  for (const note of result.notes) {
-    const item = document.createElement('li');
-    item.textContent = note;
-    list.append(item);
-  }
+  fillList(list, result.notes);
   node.append(lead);
   if (result.notes.length) node.append(list);
 }

@@ -1,6 +1,8 @@
 // The full-wave check's result: the library's rows as one table (the
 // compared figures, the band's ratio, the modes), its warnings, and a
 // picture of the TE10 field's |E| with its colour scale.
+import { fillList } from './lists.js';
+
 const headings = ['quantity', 'unit', 'closed form', 'full wave', 'atlas', 'full-wave error (%)', 'difference (%)',
   'threshold (%)', 'status', 'note'];
 const cellsOf = (r) => [r.quantity, r.unit, r.closedForm, r.fullWave, r.atlas, r.fullWaveError, r.difference,
@@ -41,11 +43,7 @@ export function showCheck(node, result) {
   heading.textContent = result.warnings.length ? 'Warnings:' : 'No warnings: the closed form agrees within its thresholds.';
   const warnings = document.createElement('ul');
   warnings.className = 'warnings';
-  for (const w of result.warnings) {
-    const li = document.createElement('li');
-    li.textContent = w;
-    warnings.append(li);
-  }
+  fillList(warnings, result.warnings);
   node.append(heading, warnings);
 }
 
